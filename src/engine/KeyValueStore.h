@@ -1,0 +1,51 @@
+// The engine's preference store: text entries by name, kept in memory and written to one file in the
+// user data folder atomically (temp file, flush, rename) within a second of a change, on focus loss and
+// on exit. An unreadable file is set aside and the store starts empty.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace ryn {
+
+class Log;
+
+class KeyValueStore final {
+public:
+    // An empty path keeps the store in memory only (tests, or a data folder that cannot be written).
+    explicit KeyValueStore(std::filesystem::path file = {}, Log* log = nullptr);
+    ~KeyValueStore();  // flushes
+
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    std::optional<std::string> Get(const std::string& key) const;
+    void Set(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes pending changes now. Returns false (and logs) when the file could not be written;
+    // the entries stay in memory either way.
+    bool Flush();
+    // Called every frame with the real time in seconds; flushes once a change is a second old.
+    void Tick(double realTimeSeconds);
+
+    bool Dirty() const { return dirty_; }
+    const std::filesystem::path& File() const { return file_; }
+    const std::map<std::string, std::string>& Entries() const { return entries_; }
+
+private:
+    void LoadFromFile();
+
+    std::filesystem::path file_;
+    Log* log_;
+    std::map<std::string, std::string> entries_;
+    bool dirty_ = false;
+    double firstChangeTime_ = -1;
+    double now_ = 0;
+};
+
+}  // namespace ryn
