@@ -39,6 +39,9 @@ public:
 
 private:
     void LoadFromFile();
+    void SetAside();
+    void MarkChanged();
+    bool WriteFile(std::string& error) const;
 
     std::filesystem::path file_;
     Log* log_;
@@ -46,6 +49,7 @@ private:
     bool dirty_ = false;
     double firstChangeTime_ = -1;
     double now_ = 0;
+    bool writeFailing_ = false;
 };
 
 }  // namespace ryn

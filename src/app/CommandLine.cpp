@@ -1,0 +1,102 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace ryn {
+
+namespace {
+
+bool ToInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ToSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+// "W-L" with a world from 1 and a level from 1.
+bool ToWorldLevel(const std::string& text, int& world, int& level) {
+    const auto dash = text.find('-');
+    return dash != std::string::npos && ToInt(text.substr(0, dash), world) && ToInt(text.substr(dash + 1), level) &&
+           world >= 1 && level >= 1;
+}
+
+using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+const std::map<std::string, Setter>& ValueOptions() {
+    static const std::map<std::string, Setter> options{
+        {"--data", [](CommandLine& c, const std::string& v) { c.dataFolder = v; return !v.empty(); }},
+        {"--assets", [](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }},
+        {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
+        {"--play", [](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); }},
+        {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+        {"--after", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }},
+        {"--width", [](CommandLine& c, const std::string& v) { return ToInt(v, c.width) && c.width >= 64; }},
+        {"--height", [](CommandLine& c, const std::string& v) { return ToInt(v, c.height) && c.height >= 64; }},
+    };
+    return options;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            line.help = true;
+            continue;
+        }
+        const auto option = ValueOptions().find(name);
+        if (option == ValueOptions().end()) {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!option->second(line, value)) {
+            error = "bad value for " + name + ": '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: ryn [options]\n"
+           "\n"
+           "  --data DIR         user data folder (preferences, cloud folder, screenshots);\n"
+           "                     default: the system's per-user application data folder\n"
+           "  --assets DIR       asset folder (levels, texts, configuration);\n"
+           "                     default: beside the program, or the source tree's assets/\n"
+           "  --scene NAME       start in scene NAME instead of the first scene\n"
+           "  --play W-L         start level L of world W (development)\n"
+           "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
+           "                     needs no display\n"
+           "  --after SECONDS    game time to run before the screenshot (default 1)\n"
+           "  --width N          window or screenshot width in pixels (default 540)\n"
+           "  --height N         window or screenshot height in pixels (default 960)\n"
+           "  --help             show this text\n"
+           "\n"
+           "Controls: the left mouse button (or a touch) is the finger; Esc is the back key;\n"
+           "closing the window saves and exits.\n";
+}
+
+}  // namespace ryn

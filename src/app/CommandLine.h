@@ -1,0 +1,27 @@
+// The `ryn` command line: options for the data and asset folders, the start scene or level, and a
+// headless screenshot.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ryn {
+
+struct CommandLine {
+    std::filesystem::path dataFolder;    // empty: the user data folder SDL names
+    std::filesystem::path assetFolder;   // empty: found beside the program or in the build tree
+    std::string scene;                   // empty: the game's first scene
+    int world = 0, level = 0;            // --play W-L; 0 when not given
+    std::filesystem::path screenshot;    // --screenshot: render offscreen, write this PNG, exit
+    double screenshotAfter = 1.0;        // seconds of game time before the screenshot
+    int width = 540, height = 960;
+    bool help = false;
+
+    // Null (with `error` set) when the arguments are not understood.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace ryn

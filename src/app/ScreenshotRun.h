@@ -1,0 +1,14 @@
+// Renders the start scene offscreen after a while of game time and writes it as a PNG, with no
+// display and no sound.
+#pragma once
+
+#include <filesystem>
+
+namespace ryn {
+
+struct CommandLine;
+
+// The process exit code: 0 when the image was written.
+int RunScreenshot(const CommandLine& options, const std::filesystem::path& executable);
+
+}  // namespace ryn

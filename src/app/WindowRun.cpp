@@ -1,0 +1,36 @@
+#include "app/WindowRun.h"
+
+#include "app/AppSetup.h"
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlDevice.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/WindowRenderer.h"
+
+namespace ryn {
+
+int RunInWindow(const CommandLine& options, const std::filesystem::path& executable) {
+    Log log;
+    // The backend outlives the engine: destroying scene objects may still play or stop sounds.
+    SdlWindow window("Ryn", options.width, options.height, log);
+    if (!window.Ok()) return 1;
+    const EngineConfig config = MakeEngineConfig(options, executable, log);
+    WindowRenderer renderer(window.Get(), log, config.assetRoot / "Sprites");
+    if (!renderer.Ok()) return 1;
+    SdlAudioDevice audio(log);
+    SdlDevice device(window.Get(), log);
+
+    Engine engine(config);
+    engine.SetRenderer(&renderer);
+    engine.SetAudioDevice(&audio);
+    engine.SetDevice(&device);
+    engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
+    RegisterScenes(engine);
+    engine.LoadScene(StartScene(options, engine, log));
+    DesktopLoop(engine, window, renderer).Run();
+    return 0;
+}
+
+}  // namespace ryn

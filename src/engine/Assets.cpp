@@ -1,0 +1,72 @@
+#include "engine/Assets.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace ryn {
+
+namespace {
+
+// Asset paths are relative and stay inside the root.
+bool SafeRelative(const std::filesystem::path& path) {
+    if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Assets::Resolve(std::string_view path) const {
+    const std::filesystem::path relative{std::string(path)};
+    if (!SafeRelative(relative)) {
+        if (log_) log_->Warning("asset path refused: " + std::string(path));
+        return std::nullopt;
+    }
+    const std::filesystem::path base = root_ / relative;
+    for (const char* extension : {".xml", ".txt", ".json"}) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        if (IsFile(candidate)) return candidate;
+    }
+    if (IsFile(base)) return base;
+    return std::nullopt;
+}
+
+bool Assets::Exists(std::string_view path) const { return Resolve(path).has_value(); }
+
+std::optional<std::string> Assets::LoadText(std::string_view path) const {
+    const auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        if (log_) log_->Warning("asset unreadable: " + std::string(path));
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::filesystem::path Assets::FindRoot(const std::filesystem::path& overrideRoot,
+                                       const std::filesystem::path& executable) {
+    if (!overrideRoot.empty()) return overrideRoot;
+    if (!executable.empty()) {
+        std::error_code ec;
+        const auto beside = executable.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
+    return RYN_ASSET_DIR;
+}
+
+}  // namespace ryn

@@ -1,0 +1,23 @@
+#include "engine/SystemWallClock.h"
+
+#include <ctime>
+
+namespace ryn {
+
+LocalDateTime SystemWallClock::Now() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    LocalDateTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec;
+    t.dayOfYear = local.tm_yday + 1;
+    t.weekday = local.tm_wday;
+    return t;
+}
+
+}  // namespace ryn

@@ -1,0 +1,13 @@
+// The machine's local time.
+#pragma once
+
+#include "engine/WallClock.h"
+
+namespace ryn {
+
+class SystemWallClock final : public WallClock {
+public:
+    LocalDateTime Now() const override;
+};
+
+}  // namespace ryn

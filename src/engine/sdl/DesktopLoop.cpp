@@ -1,0 +1,80 @@
+#include "engine/sdl/DesktopLoop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/sdl/DrawListCompare.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/WindowRenderer.h"
+
+namespace ryn {
+
+DesktopLoop::DesktopLoop(Engine& engine, SdlWindow& window, WindowRenderer& renderer)
+    : engine_(engine), window_(window), renderer_(renderer), input_(window) {}
+
+void DesktopLoop::Run() {
+    while (PumpEvents()) {
+        Frame();
+        if (engine_.QuitRequested()) break;
+    }
+    if (!engine_.GetStore().Flush()) engine_.GetLog().Warning("preferences could not be saved at exit");
+    engine_.GetLog().Info("frames drawn " + std::to_string(drawn_) + ", unchanged and skipped " +
+                          std::to_string(skipped_));
+}
+
+// Waits for the next frame's time (or the first event before it), then takes every pending event.
+bool DesktopLoop::PumpEvents() {
+    SDL_Event event;
+    const std::uint32_t wait = WaitBeforeNextFrame();
+    bool have = wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0 : SDL_PollEvent(&event) != 0;
+    for (; have; have = SDL_PollEvent(&event) != 0) {
+        const SdlInput::Result result = input_.Handle(event, engine_);
+        if (result.quit) return false;
+        if (result.texturesLost) renderer_.DropTextures();
+        redraw_ = redraw_ || result.redraw;
+        if (result.input || result.redraw) stillFrames_ = 0;
+    }
+    return true;
+}
+
+std::uint32_t DesktopLoop::WaitBeforeNextFrame() const {
+    const std::uint32_t frame = pacer_.MillisecondsToNextFrame(engine_.targetFrameRate);
+    const bool resting = stillFrames_ >= kStillFramesBeforeRest && engine_.GetSequences().Count() == 0 &&
+                         engine_.GetTweens().Count() == 0;
+    return resting ? std::max(frame, kRestingWaitMs) : frame;
+}
+
+void DesktopLoop::Frame() {
+    const int w = renderer_.PixelWidth(), h = renderer_.PixelHeight();
+    if (w > 0 && h > 0 && (w != engine_.ScreenWidth() || h != engine_.ScreenHeight())) {
+        engine_.SetScreenSize(w, h);
+        redraw_ = true;
+    }
+    engine_.Tick(pacer_.Step());
+    FollowSettings();
+    frame_.Clear();
+    engine_.BuildDrawList(frame_);
+    if (!redraw_ && SameFrame(frame_, shown_)) {
+        ++skipped_;
+        ++stillFrames_;
+        return;
+    }
+    stillFrames_ = 0;
+    renderer_.Present(frame_);
+    std::swap(shown_, frame_);
+    redraw_ = false;
+    ++drawn_;
+}
+
+void DesktopLoop::FollowSettings() {
+    const bool allowSaver = !engine_.keepScreenOn;
+    if (allowSaver == screenSaverAllowed_) return;
+    screenSaverAllowed_ = allowSaver;
+    if (allowSaver)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+}  // namespace ryn

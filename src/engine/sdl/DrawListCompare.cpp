@@ -1,0 +1,40 @@
+#include "engine/sdl/DrawListCompare.h"
+
+#include <tuple>
+
+namespace ryn {
+
+namespace {
+
+auto Fields(const ShapeItem& s) {
+    return std::tie(s.kind, s.center, s.size, s.rotationDeg, s.color, s.cornerRadius, s.ringThickness, s.sprite);
+}
+auto Fields(const TextItem& t) {
+    return std::tie(t.text, t.center, t.boxSize, t.fontSize, t.rotationDeg, t.color, t.align, t.bold);
+}
+auto Fields(const LineItem& l) {
+    return std::tie(l.from, l.to, l.fromColor, l.toColor, l.fromWidth, l.toWidth, l.material);
+}
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case DrawItem::Kind::Shape: return Fields(a.shape) == Fields(b.shape);
+        case DrawItem::Kind::Text: return Fields(a.text) == Fields(b.text);
+        case DrawItem::Kind::Line: return Fields(a.line) == Fields(b.line);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SameFrame(const DrawList& a, const DrawList& b) {
+    if (std::tie(a.background, a.cameraCenter, a.cameraHeight) != std::tie(b.background, b.cameraCenter, b.cameraHeight))
+        return false;
+    if (a.items.size() != b.items.size()) return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (!SameItem(a.items[i], b.items[i])) return false;
+    return true;
+}
+
+}  // namespace ryn

@@ -1,0 +1,109 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace ryn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each size of each face is a separate FreeType instance; a scale tween on a text could open many.
+constexpr std::size_t kMaxOpenFonts = 24;
+
+struct WantedFile {
+    FontFace face;
+    bool bold;
+    const char* name;
+};
+
+constexpr WantedFile kWanted[] = {
+    {FontFace::Latin, false, "DejaVuSans.ttf"},
+    {FontFace::Latin, true, "DejaVuSans-Bold.ttf"},
+    {FontFace::Hangul, false, "NanumGothic.ttf"},
+    {FontFace::Hangul, true, "NanumGothicBold.ttf"},
+};
+
+}  // namespace
+
+FontLibrary::FontLibrary(const Log& log, std::vector<fs::path> folders) : log_(log) {
+    FindFiles(folders.empty() ? SystemFontFolders() : folders);
+    if (!HasFace(FontFace::Latin)) log_.Error("font DejaVuSans.ttf not found; texts will not show");
+    if (!HasFace(FontFace::Hangul)) log_.Warning("font NanumGothic.ttf not found; Hangul will not show");
+}
+
+std::vector<fs::path> FontLibrary::SystemFontFolders() {
+    std::vector<fs::path> folders{"/usr/share/fonts", "/usr/local/share/fonts", "/system/fonts"};
+    if (const char* data = std::getenv("XDG_DATA_HOME")) folders.push_back(fs::path(data) / "fonts");
+    if (const char* home = std::getenv("HOME")) {
+        folders.push_back(fs::path(home) / ".local/share/fonts");
+        folders.push_back(fs::path(home) / ".fonts");
+    }
+    return folders;
+}
+
+void FontLibrary::FindFiles(const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            for (const WantedFile& wanted : kWanted) {
+                if (name != wanted.name) continue;
+                fs::path& slot = wanted.bold ? files_[wanted.face].bold : files_[wanted.face].regular;
+                if (slot.empty()) slot = it->path();
+            }
+        }
+    }
+}
+
+bool FontLibrary::HasFace(FontFace face) const {
+    const auto it = files_.find(face);
+    return it != files_.end() && !it->second.regular.empty();
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
+    if (pixelSize < 1 || !HasFace(face)) return nullptr;
+    const Key key{face, bold, pixelSize};
+    auto it = open_.find(key);
+    if (it == open_.end()) return OpenFont(key);
+    it->second.lastUsed = ++useCounter_;
+    return it->second.font.get();
+}
+
+TTF_Font* FontLibrary::OpenFont(const Key& key) {
+    if (open_.size() >= kMaxOpenFonts) {
+        auto oldest = open_.begin();
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        open_.erase(oldest);
+    }
+    const auto [face, bold, size] = key;
+    const FaceFiles& files = files_.at(face);
+    // A missing bold file falls back to the regular one made bold by FreeType.
+    const bool synthetic = bold && files.bold.empty();
+    const fs::path& file = bold && !synthetic ? files.bold : files.regular;
+    FontPtr font(TTF_OpenFont(file.c_str(), size));
+    if (!font) {
+        log_.Error("cannot open font " + file.string() + ": " + TTF_GetError());
+        files_.erase(face);  // do not retry a broken file every frame
+        return nullptr;
+    }
+    if (synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    TTF_Font* raw = font.get();
+    open_.emplace(key, Open{std::move(font), ++useCounter_});
+    return raw;
+}
+
+FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, int pixelSize) {
+    for (FontFace face : {FontFace::Latin, FontFace::Hangul}) {
+        TTF_Font* font = Get(face, bold, pixelSize);
+        if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint))) return face;
+    }
+    return FontFace::Latin;
+}
+
+}  // namespace ryn

@@ -1,0 +1,52 @@
+// The game's fonts, found in the system font folders and opened per face, weight and pixel size:
+// DejaVu Sans for Latin text and NanumGothic for Hangul.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/sdl/SdlHandles.h"
+
+namespace ryn {
+
+class Log;
+
+enum class FontFace { Latin, Hangul };
+
+class FontLibrary final {
+public:
+    // Folders searched (recursively) for the font files; SystemFontFolders() when empty.
+    explicit FontLibrary(const Log& log, std::vector<std::filesystem::path> folders = {});
+
+    static std::vector<std::filesystem::path> SystemFontFolders();
+
+    // The font at `pixelSize` (em height), or null when its file is missing or unreadable.
+    TTF_Font* Get(FontFace face, bool bold, int pixelSize);
+    // The first face that has a glyph for `codePoint`, Latin when none has.
+    FontFace FaceFor(char32_t codePoint, bool bold, int pixelSize);
+    bool HasFace(FontFace face) const;
+
+private:
+    struct FaceFiles {
+        std::filesystem::path regular, bold;
+    };
+    using Key = std::tuple<FontFace, bool, int>;
+    struct Open {
+        FontPtr font;
+        std::uint64_t lastUsed;
+    };
+
+    void FindFiles(const std::vector<std::filesystem::path>& folders);
+    TTF_Font* OpenFont(const Key& key);
+
+    const Log& log_;
+    std::map<FontFace, FaceFiles> files_;
+    std::map<Key, Open> open_;
+    std::uint64_t useCounter_ = 0;
+};
+
+}  // namespace ryn

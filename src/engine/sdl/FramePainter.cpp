@@ -1,0 +1,125 @@
+#include "engine/sdl/FramePainter.h"
+
+#include <cmath>
+
+#include "engine/sdl/TexturedQuad.h"
+
+namespace ryn {
+
+namespace {
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+bool AxisAligned(float degrees) { return std::abs(std::remainder(degrees, 90.0f)) < 0.01f; }
+
+MaskShape MaskFor(ShapeKind kind) {
+    switch (kind) {
+        case ShapeKind::RoundedRect: return MaskShape::RoundedRect;
+        case ShapeKind::Circle: return MaskShape::Ellipse;
+        case ShapeKind::Ring: return MaskShape::Ring;
+        case ShapeKind::Triangle: return MaskShape::Triangle;
+        case ShapeKind::Rect:
+        case ShapeKind::Sprite: break;
+    }
+    return MaskShape::Rect;
+}
+
+}  // namespace
+
+FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log,
+                           std::filesystem::path spriteFolder)
+    : renderer_(renderer),
+      rasterizer_(fonts),
+      masks_(renderer),
+      lines_(renderer, masks_),
+      sprites_(renderer, std::move(spriteFolder), log) {}
+
+void FramePainter::Paint(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget) {
+    map_ = ScreenMapping::For(frame, pixelWidth, pixelHeight);
+    SurfaceRaster raster(softwareTarget);
+    const SDL_Color bg = ToSdlColor(frame.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : frame.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Shape: PaintShape(item.shape); break;
+            case DrawItem::Kind::Text: PaintText(item.text); break;
+            case DrawItem::Kind::Line: lines_.Paint(item.line, map_, softwareTarget ? &raster : nullptr); break;
+        }
+    }
+    masks_.EndFrame();
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void FramePainter::PaintShape(const ShapeItem& shape) {
+    const Vec2 size{map_.Length(shape.size.x), map_.Length(shape.size.y)};
+    if (shape.color.a <= 0 || size.x <= 0 || size.y <= 0) return;
+    const Vec2 center = map_.ToPixels(shape.center);
+    if (shape.kind == ShapeKind::Sprite) {
+        if (SDL_Texture* sprite = sprites_.Get(shape.sprite)) {
+            DrawTexturedQuad(renderer_, sprite, {center, size, shape.rotationDeg}, ToSdlColor(shape.color));
+            return;
+        }
+    }
+    if (shape.kind == ShapeKind::Rect || shape.kind == ShapeKind::Sprite) {
+        if (AxisAligned(shape.rotationDeg)) {
+            // Quarter turns swap the sides; a plain fill is much faster than a textured quad.
+            const bool turned = std::abs(std::remainder(shape.rotationDeg, 180.0f)) > 45.0f;
+            const Vec2 s = turned ? Vec2{size.y, size.x} : size;
+            const SDL_Color c = ToSdlColor(shape.color);
+            const SDL_Rect r{Px(center.x - s.x / 2), Px(center.y - s.y / 2), Px(s.x), Px(s.y)};
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &r);
+            return;
+        }
+    }
+    PaintMaskShape(shape, center, size);
+}
+
+void FramePainter::PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size) {
+    const MaskSpec spec{MaskFor(shape.kind), std::max(1, Px(size.x)), std::max(1, Px(size.y)),
+                        Px(map_.Length(shape.cornerRadius)), Px(map_.Length(shape.ringThickness)),
+                        MaskSpec::QuarterDegrees(shape.rotationDeg)};
+    const SDL_Color color = ToSdlColor(shape.color);
+    SDL_Texture* texture = masks_.Get(spec, color);
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, 0}, AlphaOnly(color));
+}
+
+void FramePainter::PaintText(const TextItem& text) {
+    if (text.color.a <= 0 || text.text.empty()) return;
+    const SDL_Color color = ToSdlColor(text.color);
+    const TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
+                            text.align, text.bold, color.r, color.g, color.b};
+    SDL_Texture* texture = TextTexture(key);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Placed in its box by the alignment, centred vertically, turned about the box centre.
+    const float boxWidth = map_.Length(text.boxSize.x);
+    const float shift = text.align == TextAlign::Left    ? (w - boxWidth) / 2
+                        : text.align == TextAlign::Right ? (boxWidth - w) / 2
+                                                         : 0;
+    const float rad = text.rotationDeg * kDegToRad;
+    const Vec2 boxCenter = map_.ToPixels(text.center);
+    const Vec2 center{boxCenter.x + shift * std::cos(rad), boxCenter.y - shift * std::sin(rad)};
+    DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, text.rotationDeg}, AlphaOnly(color));
+}
+
+SDL_Texture* FramePainter::TextTexture(const TextLayoutKey& key) {
+    return texts_.Get(key, [&]() -> TexturePtr {
+        SurfacePtr image = rasterizer_.Render(key);
+        if (!image) return nullptr;
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, image.get()));
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);  // smooth when turned
+        return texture;
+    });
+}
+
+}  // namespace ryn

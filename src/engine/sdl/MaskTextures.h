@@ -1,0 +1,28 @@
+// Coverage masks turned into textures of one colour (alpha = coverage) for one SDL_Renderer, cached by
+// mask and colour. The colour is baked in because SDL's software blitter is about three times slower
+// with a colour modulation than without; alpha stays a modulation so fades do not rebuild masks.
+#pragma once
+
+#include <utility>
+
+#include "engine/sdl/CoverageMask.h"
+#include "engine/sdl/FrameTextureCache.h"
+
+namespace ryn {
+
+class MaskTextures final {
+public:
+    explicit MaskTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Texture* Get(const MaskSpec& spec, SDL_Color rgb);
+    void EndFrame() { cache_.EndFrame(); }
+    std::size_t Size() const { return cache_.Size(); }
+
+private:
+    TexturePtr Make(const MaskSpec& spec, Uint32 rgb) const;
+
+    SDL_Renderer* renderer_;
+    FrameTextureCache<std::pair<MaskSpec, Uint32>> cache_;
+};
+
+}  // namespace ryn

@@ -1,0 +1,48 @@
+// Draws frames with SDL's software renderer into an image in memory, with no display: for tests,
+// CI, benchmarks and `ryn --screenshot`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FramePainter.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlLibraries.h"
+
+namespace ryn {
+
+class Log;
+
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+};
+
+class OffscreenRenderer final : public Renderer {
+public:
+    OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder = {});
+
+    void Present(const DrawList& frame) override;
+    bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
+    int PixelWidth() const override { return width_; }
+    int PixelHeight() const override { return height_; }
+
+    bool Ok() const { return renderer_ != nullptr; }
+    // The last drawn frame; pixels outside the image read as transparent black.
+    Rgba8 Pixel(int x, int y) const;
+    SDL_Surface* Image() const { return image_.get(); }
+    std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
+
+private:
+    const Log& log_;
+    int width_, height_;
+    SdlLibraries libraries_;
+    FontLibrary fonts_;
+    SurfacePtr image_;
+    RendererPtr renderer_;
+    std::unique_ptr<FramePainter> painter_;
+};
+
+}  // namespace ryn

@@ -1,0 +1,37 @@
+// Device calls on the desktop through SDL: links open in the system browser, a shared image opens in
+// the system viewer, the language comes from the preferred locales, "background" minimises the window.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/Device.h"
+
+namespace ryn {
+
+class Log;
+
+class SdlDevice final : public Device {
+public:
+    // `window` may be null (headless): then SendToBackground does nothing.
+    SdlDevice(SDL_Window* window, const Log& log) : window_(window), log_(log) {}
+
+    void OpenURL(const std::string& url) override;
+    void ShareImage(const std::filesystem::path& image, const std::string& text) override;
+    std::string SystemLanguage() const override;
+    void SendToBackground() override;
+    bool NetworkReachable() const override;
+
+    // "file://" URL of a path, made absolute, with reserved characters percent-encoded.
+    static std::string FileUrl(const std::filesystem::path& file);
+    // The language part of a locale name as a lower-case code ("ko_KR.UTF-8" -> "ko"), "" when none.
+    static std::string LanguageCode(const std::string& locale);
+
+private:
+    SDL_Window* window_;
+    const Log& log_;
+};
+
+}  // namespace ryn

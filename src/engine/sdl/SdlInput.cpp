@@ -1,0 +1,58 @@
+#include "engine/sdl/SdlInput.h"
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace ryn {
+
+SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+        case SDL_QUIT: return {.quit = true};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: return Mouse(event, engine);
+        case SDL_KEYDOWN: {
+            const SDL_Scancode key = event.key.keysym.scancode;
+            if (event.key.repeat || (key != SDL_SCANCODE_ESCAPE && key != SDL_SCANCODE_AC_BACK)) return {};
+            engine.InjectBackKey();
+            return {.input = true};
+        }
+        case SDL_WINDOWEVENT: return Window(event.window, engine);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return {.redraw = true, .texturesLost = true};
+        default: return {};
+    }
+}
+
+SdlInput::Result SdlInput::Mouse(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (!held_) return {};
+        engine.InjectPointerMove(window_.PointsToPixels({float(event.motion.x), float(event.motion.y)}));
+        return {.input = true};
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return {};
+    const Vec2 at = window_.PointsToPixels({float(event.button.x), float(event.button.y)});
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        held_ = true;
+        engine.InjectPointerDown(at);
+    } else if (held_) {
+        held_ = false;
+        engine.InjectPointerUp(at);
+    }
+    return {.input = true};
+}
+
+SdlInput::Result SdlInput::Window(const SDL_WindowEvent& event, Engine& engine) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.InjectFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            return {.redraw = true, .input = true};
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: return {.redraw = true};
+        default: return {};
+    }
+}
+
+}  // namespace ryn

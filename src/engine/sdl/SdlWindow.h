@@ -1,0 +1,31 @@
+// The desktop window: portrait by default, resizable, drawn at the display's full pixel density.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlLibraries.h"
+
+namespace ryn {
+
+class Log;
+
+class SdlWindow final {
+public:
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+    SdlWindow(const std::string& title, int width, int height, const Log& log);
+
+    bool Ok() const { return window_ != nullptr; }
+    SDL_Window* Get() const { return window_.get(); }
+
+    // Window coordinates (points, as input events give them) to drawable pixels.
+    Vec2 PointsToPixels(Vec2 points) const;
+
+private:
+    SdlLibraries libraries_;
+    WindowPtr window_;
+};
+
+}  // namespace ryn

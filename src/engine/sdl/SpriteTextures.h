@@ -1,0 +1,33 @@
+// Sprite images by id: "<folder>/<id>.png", loaded with SDL_image on first use and cached.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/sdl/FrameTextureCache.h"
+
+namespace ryn {
+
+class Log;
+
+class SpriteTextures final {
+public:
+    SpriteTextures(SDL_Renderer* renderer, std::filesystem::path folder, const Log& log)
+        : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
+
+    // Null when the sprite has no readable image (logged once per id).
+    SDL_Texture* Get(const std::string& id);
+    void EndFrame() { cache_.EndFrame(); }
+
+private:
+    TexturePtr Load(const std::string& id);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    const Log& log_;
+    FrameTextureCache<std::string> cache_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace ryn

@@ -1,0 +1,176 @@
+#include "engine/sdl/TextRasterizer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/sdl/FontLibrary.h"
+
+namespace ryn {
+
+namespace {
+
+// Decodes the code point at `i` and moves `i` past it; a malformed sequence reads as U+FFFD.
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+struct Run {
+    std::string text;
+    TTF_Font* font;
+    int width = 0;
+};
+
+struct Line {
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+class Layout {
+public:
+    Layout(FontLibrary& fonts, const TextLayoutKey& key) : fonts_(fonts), key_(key) {}
+
+    // Splits into runs of one font; spaces stay with the run they are in so runs stay long.
+    Line Shape(const std::string& text) {
+        Line line;
+        FontFace current = FontFace::Latin;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t start = i;
+            const char32_t cp = NextCodePoint(text, i);
+            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current : fonts_.FaceFor(cp, key_.bold, key_.pixelSize);
+            TTF_Font* font = fonts_.Get(face, key_.bold, key_.pixelSize);
+            if (!font) continue;
+            if (line.runs.empty() || face != current) line.runs.push_back({{}, font, 0});
+            line.runs.back().text.append(text, start, i - start);
+            current = face;
+        }
+        for (Run& run : line.runs) {
+            int h = 0;
+            if (TTF_SizeUTF8(run.font, run.text.c_str(), &run.width, &h) != 0) run.width = 0;
+            line.width += run.width;
+        }
+        return line;
+    }
+
+    int Measure(const std::string& text) { return Shape(text).width; }
+
+    // Greedy word wrap; a single word wider than the limit keeps its own line.
+    std::vector<std::string> Wrap(const std::string& paragraph) {
+        if (key_.wrapWidth <= 0) return {paragraph};
+        std::vector<std::string> lines;
+        std::string current;
+        std::size_t pos = 0;
+        while (pos <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', pos);
+            if (space == std::string::npos) space = paragraph.size();
+            const std::string word = paragraph.substr(pos, space - pos);
+            const std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && Measure(candidate) > key_.wrapWidth) {
+                lines.push_back(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+            pos = space + 1;
+        }
+        lines.push_back(current);
+        return lines;
+    }
+
+private:
+    FontLibrary& fonts_;
+    const TextLayoutKey& key_;
+};
+
+struct LineMetrics {
+    int ascent = 0, height = 0, skip = 0;
+};
+
+// Metrics that fit every face, so a line with Hangul is not clipped and lines keep one spacing.
+LineMetrics MetricsFor(FontLibrary& fonts, const TextLayoutKey& key) {
+    LineMetrics m;
+    int descent = 0;
+    for (FontFace face : {FontFace::Latin, FontFace::Hangul}) {
+        TTF_Font* font = fonts.Get(face, key.bold, key.pixelSize);
+        if (!font) continue;
+        m.ascent = std::max(m.ascent, TTF_FontAscent(font));
+        descent = std::max(descent, -TTF_FontDescent(font));
+        m.skip = std::max(m.skip, TTF_FontLineSkip(font));
+    }
+    m.height = m.ascent + descent;
+    m.skip = std::max(m.skip, m.height);
+    return m;
+}
+
+std::vector<std::string> SplitParagraphs(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (std::size_t nl; (nl = text.find('\n', pos)) != std::string::npos; pos = nl + 1)
+        out.push_back(text.substr(pos, nl - pos));
+    out.push_back(text.substr(pos));
+    return out;
+}
+
+void DrawRun(SDL_Surface* target, const Run& run, int x, int y, int lineAscent, SDL_Color color) {
+    SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
+    if (!glyphs) return;
+    SDL_Rect at{x, y + lineAscent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
+    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+}
+
+int AlignedX(TextAlign align, int lineWidth, int imageWidth) {
+    switch (align) {
+        case TextAlign::Left: return 0;
+        case TextAlign::Center: return (imageWidth - lineWidth) / 2;
+        case TextAlign::Right: return imageWidth - lineWidth;
+    }
+    return 0;
+}
+
+}  // namespace
+
+SurfacePtr TextRasterizer::Render(const TextLayoutKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) return nullptr;
+    Layout layout(fonts_, key);
+    std::vector<Line> lines;
+    for (const std::string& paragraph : SplitParagraphs(key.text))
+        for (const std::string& text : layout.Wrap(paragraph)) lines.push_back(layout.Shape(text));
+    const LineMetrics metrics = MetricsFor(fonts_, key);
+    if (metrics.height == 0) return nullptr;
+
+    int width = 1;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    const int height = metrics.skip * static_cast<int>(lines.size() - 1) + metrics.height;
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!image) return nullptr;
+    // Transparent text colour, so blending glyph edges onto it keeps their colour instead of darkening them.
+    const SDL_Color color{key.r, key.g, key.b, 255};
+    SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, color.r, color.g, color.b, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = AlignedX(key.align, lines[i].width, width);
+        const int y = metrics.skip * static_cast<int>(i);
+        for (const Run& run : lines[i].runs) {
+            DrawRun(image.get(), run, x, y, metrics.ascent, color);
+            x += run.width;
+        }
+    }
+    return image;
+}
+
+}  // namespace ryn

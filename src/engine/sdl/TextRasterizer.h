@@ -1,0 +1,38 @@
+// Lays a UTF-8 text out into an image: lines broken at '\n' and wrapped at a width, each line split
+// into runs of one font (Latin or Hangul) so mixed English and Korean show, lines aligned left, centre
+// or right, in one colour with coverage in alpha.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace ryn {
+
+class FontLibrary;
+
+struct TextLayoutKey {
+    std::string text;
+    int pixelSize = 0;
+    int wrapWidth = 0;  // pixels; 0 means no wrapping
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    std::uint8_t r = 255, g = 255, b = 255;
+    auto operator<=>(const TextLayoutKey&) const = default;
+};
+
+class TextRasterizer final {
+public:
+    explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
+
+    // Null for an empty text or when no font is available.
+    SurfacePtr Render(const TextLayoutKey& key);
+
+private:
+    FontLibrary& fonts_;
+};
+
+}  // namespace ryn

@@ -1,0 +1,44 @@
+#include "engine/sdl/TexturedQuad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ryn {
+
+SDL_Color ToSdlColor(Color c) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Color AlphaOnly(SDL_Color c) { return {255, 255, 255, c.a}; }
+
+namespace {
+
+bool Unrotated(float degrees) {
+    const float r = std::fmod(std::abs(degrees), 360.0f);
+    return r < 0.01f || r > 359.99f;
+}
+
+void DrawRotated(SDL_Renderer* renderer, SDL_Texture* texture, const QuadPlacement& at) {
+    const SDL_FRect dst{at.center.x - at.size.x / 2, at.center.y - at.size.y / 2, at.size.x, at.size.y};
+    // SDL turns clockwise on screen.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -at.rotationDeg, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const QuadPlacement& at, SDL_Color tint) {
+    if (!texture || tint.a == 0) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (!Unrotated(at.rotationDeg)) {
+        DrawRotated(renderer, texture, at);
+        return;
+    }
+    const int w = static_cast<int>(std::lround(at.size.x)), h = static_cast<int>(std::lround(at.size.y));
+    const SDL_Rect dst{static_cast<int>(std::lround(at.center.x - w / 2.0f)),
+                       static_cast<int>(std::lround(at.center.y - h / 2.0f)), w, h};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+}
+
+}  // namespace ryn

@@ -1,0 +1,44 @@
+// Draws frames into the window: a hardware SDL renderer with vsync when there is one, else SDL's
+// software renderer on the window surface.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FramePainter.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace ryn {
+
+class Log;
+
+class WindowRenderer final : public Renderer {
+public:
+    WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder = {});
+
+    void Present(const DrawList& frame) override;
+    bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
+    int PixelWidth() const override;
+    int PixelHeight() const override;
+
+    bool Ok() const { return renderer_ != nullptr; }
+    bool Vsync() const { return vsync_; }
+    bool Software() const { return software_; }
+    // After the renderer lost its textures (a device reset): every cached one is made again.
+    void DropTextures();
+
+private:
+    void Draw(const DrawList& frame);
+
+    SDL_Window* window_;
+    const Log& log_;
+    FontLibrary fonts_;
+    RendererPtr renderer_;
+    std::filesystem::path spriteFolder_;
+    std::unique_ptr<FramePainter> painter_;
+    bool vsync_ = false, software_ = false;
+};
+
+}  // namespace ryn

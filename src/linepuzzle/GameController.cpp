@@ -1,0 +1,276 @@
+// The stroke side of the play scene's controller.
+#include "linepuzzle/GameController.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/LineRenderer.h"
+#include "engine/Text.h"
+#include "linepuzzle/BoardSigns.h"
+#include "linepuzzle/BoardStyle.h"
+#include "linepuzzle/ColorSet.h"
+#include "linepuzzle/MapData.h"
+#include "linepuzzle/SceneMarkers.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+using namespace SceneMarkers;
+
+namespace {
+
+constexpr int kPurpleEdgeColor = 5;
+
+Vec3 NodeAt(std::int32_t node) { return MapData::instance ? MapData::instance->NodePosition(node) : Vec3{}; }
+Vec3 PointerAt(std::int32_t node) { return {NodeAt(node).x, NodeAt(node).y, -1}; }
+
+}  // namespace
+
+int GameController::LevelCode() { return RynData::World * 1000 + RynData::Level; }
+
+bool GameController::InSolutionMode() { return LevelCode() == RynData::Solution; }
+
+GameObject* GameController::NodeObject(std::int32_t node) const {
+    return MapData::instance ? MapData::instance->NodeObject(node) : nullptr;
+}
+
+void GameController::BeginLevel() {
+    if (MapData::instance == nullptr) {
+        GetEngine().GetLog().Error("The play scene has no level model; the board stays idle");
+        return;
+    }
+    rules_.emplace(MapData::instance->level);
+    currentNode = {};
+    prevNode = {};
+    signs_.Settle(greenArrow, magentaO, magentaX);
+}
+
+bool GameController::BeginStroke(std::int32_t node) {
+    if (!rules_ || !rules_->StartStroke(node)) return false;
+    currentNode = NodeObject(node);
+    return true;
+}
+
+void GameController::OfferNode(std::int32_t node) {
+    if (!rules_ || !rules_->HasStroke()) return;
+    if (rules_->State().m_bmakewarp) {
+        MakeSilverWarp(node);
+    } else {
+        CheckAndAdjust(node);
+    }
+}
+
+StepReport GameController::CheckAndAdjust(std::int32_t node) {
+    if (!rules_) return {};
+    const StepReport report = rules_->CheckAndAdjust(node);
+    if (!report.accepted) return report;
+    PianoEffect();
+    if (report.arrowReversed) signs_.TurnGreenArrow(greenArrow);
+    if (report.marksSwapped) signs_.SwapMagenta(magentaO, magentaX);
+    if (report.purpleLowered) DrawPurpleEdgeCounter();
+    if (report.segment) DrawSolve(*report.segment);
+    if (report.cleared) {
+        LevelCleared();
+    } else {
+        ShowNewPosition();
+    }
+    return report;
+}
+
+WarpReport GameController::MakeSilverWarp(std::int32_t node) {
+    if (!rules_) return {};
+    const WarpReport report = rules_->MakeSilverWarp(node);
+    if (!report.made) return report;
+    PianoEffect();
+    currentNode = NodeObject(node);
+    SetNodeKind(node, NODE_TYPE::SILVER);
+    MovePointerLineStart(node);
+    ShowEffect(selected_effect, node, ColorSet::Node(NODE_TYPE::SILVER));
+    if (RynData::Solution == 0) ShowCurrentMarker(node);
+    return report;
+}
+
+void GameController::Undo() {
+    if (!RynData::TouchEnabled || InSolutionMode() || !rules_) return;
+    if (AudioManager::instance) AudioManager::instance->BtnEffect();
+    const UndoReport report = rules_->Undo();
+    if (report.reset) {
+        RunReset();
+        return;
+    }
+    ApplyUndo(report);
+}
+
+void GameController::ApplyUndo(const UndoReport& report) {
+    if (report.warpUnmade) {
+        SetNodeKind(report.unmadeWarpNode, NODE_TYPE::BLUE);
+        if (report.unmadeWarpNodeWasStart) Recolour(start_label, Colors::White);
+    }
+    if (report.arrowReversed) signs_.TurnGreenArrow(greenArrow);
+    if (report.purpleRaised) DrawPurpleEdgeCounter();
+    if (report.marksSwapped) signs_.SwapMagenta(magentaO, magentaX);
+    currentNode = NodeObject(report.current);
+    if (RynData::Solution == 0) ShowCurrentMarker(report.current);
+    prevNode = currentNode;
+    SetLinePoint(edge_pointer, 0, PointerAt(report.current));
+    SetLinePoint(edge_pointer, 1, PointerAt(report.current));
+    MoveTo(pointer, PointerAt(report.current));
+    if (report.segmentRemoved) DestroyLastSegment();
+}
+
+void GameController::RunReset() {
+    if (resetHandler) {
+        resetHandler();
+    } else {
+        ResetBoard();
+    }
+}
+
+void GameController::ResetBoard() {
+    if (!rules_) return;
+    const ResetReport report = rules_->Reset();
+    if (GameObject* line = edge_pointer.Get()) GetEngine().Destroy(line);
+    edge_pointer = {};
+    MoveTo(pointer, kPointerParking);
+    MoveTo(start_label, kStartLabelParking);
+    prevNode = {};
+    const LevelModel& lv = rules_->Level();
+    if (lv.greensrc != -1) DrawGreenArrow();
+    if (lv.magentasrc != -1) DrawMagentaOX();
+    if (lv.purplesrc != -1) DrawPurpleEdgeCounter();
+    signs_.Settle(greenArrow, magentaO, magentaX);
+    if (report.unmadeWarpNode != -1) SetNodeKind(report.unmadeWarpNode, NODE_TYPE::BLUE);
+    DestroyAllSegments();
+    MoveTo(current_selected, kMarkerParking);
+}
+
+void GameController::DrawSolve(const StrokeSegment& segment) {
+    current = segment.from;
+    next = segment.to;
+    const BoardLook look{RynData::Theme == THEME::BLACK, RynData::isColorBlind};
+    DrawEdge(NodeAt(current), NodeAt(next), ColorSet::Edge(SegmentColorIndex(segment.kind, look)));
+}
+
+void GameController::DrawEdge(Vec3 src, Vec3 dest, Color color) {
+    if (!segmentTemplate || !rules_) return;
+    GameObject& object = GetEngine().Instantiate(segmentTemplate, strokeContainer.Get());
+    object.SetName("Solve_" + std::to_string(rules_->State().m_ididNumEdge));
+    if (LineRenderer* line = object.GetComponent<LineRenderer>()) {
+        line->SetPosition(0, src);
+        line->SetPosition(1, dest);
+        line->SetColors(color);
+    }
+}
+
+void GameController::DrawGreenArrow() {
+    GameObject* sign = greenArrow.Get();
+    if (sign == nullptr || !rules_) return;
+    const LevelModel& lv = rules_->Level();
+    BoardSigns::PlaceGreenArrow(*sign, NodeAt(lv.greensrc), NodeAt(lv.greendest),
+                                ColorSet::Edge(RynData::isColorBlind ? 8 : 3));
+}
+
+void GameController::DrawMagentaOX() {
+    if (!rules_) return;
+    const LevelModel& lv = rules_->Level();
+    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr, lv.magentax != -1 ? magentaX.Get() : nullptr,
+                                  NodeAt(lv.magentasrc), NodeAt(lv.magentao), NodeAt(lv.magentax));
+}
+
+void GameController::DrawPurpleEdgeCounter() {
+    if (!rules_ || MapData::instance == nullptr) return;
+    const LevelModel& lv = rules_->Level();
+    const std::int32_t v = rules_->LiveCell(lv.purplesrc, lv.purpledest);
+    GameObject* edge = MapData::instance->purpleedge.Get();
+    if (LineRenderer* line = edge ? edge->GetComponent<LineRenderer>() : nullptr) {
+        const bool locked = v > 10;
+        line->material = locked ? dot : solid;
+        line->SetWidths(locked ? kLockedPurpleWidth : kOpenPurpleWidth);
+        line->SetColors(ColorSet::Edge(kPurpleEdgeColor));
+    }
+    if (GameObject* counter = nodePurpleCounter.Get()) BoardSigns::PlacePurpleCounter(*counter, v - 10, NodeAt(lv.purplesrc));
+}
+
+void GameController::ShowNewPosition() {
+    const StrokeState& s = rules_->State();
+    const std::int32_t at = s.m_icurrent;
+    const LevelModel& lv = rules_->Level();
+    currentNode = NodeObject(at);
+    const Color color = ColorSet::Node(rules_->NodeTypeOf(at));
+    if (RynData::Solution == 0) ShowCurrentMarker(at);
+    SetLinePoint(edge_pointer, 0, PointerAt(at));
+    ShowEffect(selected_effect, at, color);
+    if (at == lv.warp1) ShowEffect(warp_effect, lv.warp2, color);
+    if (at == lv.warp2) ShowEffect(warp_effect, lv.warp1, color);
+    if (s.warpmakerdest != -1) {
+        if (at == lv.warpmakersrc) ShowEffect(warp_effect, s.warpmakerdest, color);
+        if (at == s.warpmakerdest) ShowEffect(warp_effect, lv.warpmakersrc, color);
+    }
+}
+
+void GameController::ShowCurrentMarker(std::int32_t node) {
+    if (NodeObject(node) == nullptr) return;
+    RestartAnimation(current_selected);
+    Recolour(current_selected, ColorSet::Node(rules_->NodeTypeOf(node)));
+    MoveTo(current_selected, NodeAt(node));
+}
+
+void GameController::ShowEffect(const ObjectRef& effect, std::int32_t at, Color color) {
+    if (NodeObject(at) == nullptr) return;
+    MoveTo(effect, NodeAt(at));
+    Recolour(effect, color);
+    FireSelect(effect);
+}
+
+void GameController::MovePointerLineStart(std::int32_t node) { SetLinePoint(edge_pointer, 0, PointerAt(node)); }
+
+void GameController::SetNodeKind(std::int32_t node, NODE_TYPE type) {
+    if (MapData::instance == nullptr) return;
+    MapData::instance->SetNodeType(node, type);
+    if (GameObject* object = NodeObject(node)) Recolour(object, ColorSet::Node(type));
+}
+
+void GameController::LevelCleared() {
+    RynData::TouchEnabled = false;
+    const int code = LevelCode();
+    if (code == RynData::Solution) {
+        SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, 0);
+        MoveTo(solution, kMarkerParking);
+        RynData::Solution = 0;
+    } else if (code == RynData::Hint) {
+        SecurePlayerPrefs::SetInt(RynData::dataHintLevel, 0);
+        RynData::Hint = 0;
+    }
+    SetLinePoint(edge_pointer, 0, kPointerParking);
+    SetLinePoint(edge_pointer, 1, kPointerParking);
+    MoveTo(pointer, kPointerParking);
+    MoveTo(current_selected, kMarkerParking);
+    if (onCleared) onCleared();
+}
+
+// Undo may run more than once in a frame, before destroyed segments are gone: skip those.
+void GameController::DestroyLastSegment() {
+    GameObject* container = strokeContainer.Get();
+    if (container == nullptr) return;
+    const auto& children = container->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->IsDestroyed()) {
+            GetEngine().Destroy(*it);
+            return;
+        }
+    }
+}
+
+void GameController::DestroyAllSegments() {
+    GameObject* container = strokeContainer.Get();
+    if (container == nullptr) return;
+    for (GameObject* segment : container->Children()) GetEngine().Destroy(segment);
+}
+
+void GameController::PianoEffect() {
+    if (AudioManager::instance) AudioManager::instance->PianoEffect();
+}
+
+}  // namespace ryn

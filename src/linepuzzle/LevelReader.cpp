@@ -1,0 +1,202 @@
+// Level text reader: pugixml walk over text nodes, single-space tokens, every bound checked.
+#include "linepuzzle/LevelReader.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "linepuzzle/EdgeCode.h"
+#include "linepuzzle/StepEntry.h"
+
+namespace ryn {
+
+namespace {
+
+struct TextCollector final : pugi::xml_tree_walker {
+    std::vector<std::string_view> texts;
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata) texts.emplace_back(node.value());
+        return true;
+    }
+};
+
+std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t start = 0;
+    for (std::size_t pos = text.find(' '); pos != std::string_view::npos; pos = text.find(' ', start)) {
+        tokens.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+    tokens.push_back(text.substr(start));
+    return tokens;
+}
+
+std::string_view TrimWhite(std::string_view s) {
+    constexpr std::string_view white = " \t\n\r\v\f";
+    const std::size_t first = s.find_first_not_of(white);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(white) - first + 1);
+}
+
+std::optional<std::int32_t> ParseNumber(std::string_view token) {
+    std::string_view s = TrimWhite(token);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return std::nullopt;
+    }
+    std::int32_t value = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    if (s.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view token) { return "\"" + std::string(token) + "\""; }
+
+// Thrown inside the reader only, caught at its one entry point.
+struct Refusal {
+    std::string reason;
+};
+
+class GraphReader final {
+public:
+    GraphReader(std::string_view text, BoardMargins margins)
+        : tokens_(SplitAtSpaces(text)), margins_(margins) {}
+
+    void ReadInto(LevelModel& m) {
+        m.numNode = Number(0, "node count");
+        if (m.numNode < 0 || m.numNode > kMaxNode) {
+            throw Refusal{"graph token 0 " + Quoted(tokens_[0]) + ": node count outside 0 to 30"};
+        }
+        const std::size_t needed = 3 * static_cast<std::size_t>(m.numNode) + 2 +
+                                   static_cast<std::size_t>(m.numNode) * m.numNode;
+        if (tokens_.size() < needed) {
+            throw Refusal{"graph text ends at token " + std::to_string(tokens_.size() - 1) +
+                          " but its " + std::to_string(m.numNode) + " nodes need tokens up to " +
+                          std::to_string(needed - 1)};
+        }
+        m.numEdge = Number(1, "edge count");
+        ReadNodes(m);
+        ReadMatrix(m);
+    }
+
+private:
+    std::int32_t Number(std::size_t index, const char* what) const {
+        const auto value = ParseNumber(tokens_[index]);
+        if (!value) {
+            throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
+                          ": " + what + " is not a number"};
+        }
+        return *value;
+    }
+
+    std::int32_t Shifted(std::size_t index, std::int32_t margin) const {
+        const std::int64_t sum = static_cast<std::int64_t>(Number(index, "coordinate")) + margin;
+        if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) {
+            throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
+                          ": coordinate out of range"};
+        }
+        return static_cast<std::int32_t>(sum);
+    }
+
+    void ReadNodes(LevelModel& m) const {
+        for (std::int32_t i = 0; i < m.numNode; ++i) {
+            const std::size_t t = 2 + 3 * static_cast<std::size_t>(i);
+            const auto type = NodeTypeFromToken(TrimWhite(tokens_[t]));
+            if (!type) {
+                throw Refusal{"graph token " + std::to_string(t) + " " + Quoted(tokens_[t]) +
+                              ": not a node type"};
+            }
+            m.nodeList.push_back({*type, Shifted(t + 1, margins_.width), Shifted(t + 2, margins_.height)});
+            if (*type == NODE_TYPE::SILVER) m.warpmakersrc = i;  // the last silver node wins
+        }
+    }
+
+    void ReadMatrix(LevelModel& m) const {
+        const std::size_t first = 3 * static_cast<std::size_t>(m.numNode) + 2;
+        for (std::int32_t r = 0; r < m.numNode; ++r) {
+            for (std::int32_t c = 0; c < m.numNode; ++c) {
+                const std::int32_t d = Number(first + static_cast<std::size_t>(r) * m.numNode + c, "edge code");
+                m.SetEdge(r, c, d);
+                NoteSpecial(m, r, c, d);
+            }
+        }
+    }
+
+    static void NoteSpecial(LevelModel& m, std::int32_t r, std::int32_t c, std::int32_t d) {
+        switch (d) {
+        case EdgeCode::Double: m.redline = 1; break;
+        case EdgeCode::MagentaOpen: m.magentasrc = r; m.magentao = c; break;
+        case EdgeCode::MagentaClosed: m.magentasrc = r; m.magentax = c; break;
+        case EdgeCode::WarpLink: (m.warp1 == -1 ? m.warp1 : m.warp2) = r; break;
+        case EdgeCode::GreenArrow: m.greensrc = r; m.greendest = c; break;
+        case EdgeCode::Orange: m.orangeline = 1; break;
+        default:
+            // The purple edge is taken from below the diagonal only.
+            if (r > c && d >= EdgeCode::PurpleOpen) {
+                const bool rowIsPurple = m.nodeList[r].type == NODE_TYPE::PURPLE;
+                m.purplesrc = rowIsPurple ? r : c;
+                m.purpledest = rowIsPurple ? c : r;
+                m.purplenum = d;
+            }
+        }
+    }
+
+    std::vector<std::string_view> tokens_;
+    BoardMargins margins_;
+};
+
+// Every token but the last; the last (the empty text after the final space) is never read.
+void ReadSolution(std::string_view text, LevelModel& m) {
+    const auto tokens = SplitAtSpaces(text);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const auto entry = ParseNumber(tokens[i]);
+        if (!entry) throw Refusal{"solution token " + std::to_string(i) + " " + Quoted(tokens[i]) + ": not a number"};
+        m.Solution.push_back(*entry);
+    }
+}
+
+void CheckSolutionNodes(const LevelModel& m) {
+    for (std::size_t i = 0; i < m.Solution.size(); ++i) {
+        const std::int32_t node = StepEntry::Decode(m.Solution[i]);
+        if (node < 0 || node >= m.numNode) {
+            throw Refusal{"solution token " + std::to_string(i) + " \"" + std::to_string(m.Solution[i]) +
+                          "\": no such node"};
+        }
+    }
+}
+
+LevelModel ReadModel(std::string_view xml, BoardMargins margins) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        throw Refusal{std::string("not well-formed XML: ") + parsed.description() + " at offset " +
+                      std::to_string(parsed.offset)};
+    }
+    TextCollector collector;
+    doc.traverse(collector);
+    if (collector.texts.size() < 2) throw Refusal{"the file holds no graph text"};
+    if (collector.texts.size() > 2) throw Refusal{"the file holds more than one graph text"};
+
+    LevelModel model;
+    ReadSolution(collector.texts[0], model);
+    GraphReader(collector.texts[1], margins).ReadInto(model);
+    CheckSolutionNodes(model);
+    return model;
+}
+
+}  // namespace
+
+LevelReadResult ReadLevelText(std::string_view xml, BoardMargins margins) {
+    try {
+        return {true, ReadModel(xml, margins), {}};
+    } catch (const Refusal& refusal) {
+        return {false, LevelModel{}, refusal.reason};
+    }
+}
+
+}  // namespace ryn

@@ -1,0 +1,207 @@
+// Loading sequence, level reading and board drawing.
+#include "linepuzzle/Loader.h"
+
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/Text.h"
+#include "linepuzzle/BoardSigns.h"
+#include "linepuzzle/BoardStyle.h"
+#include "linepuzzle/ColorSet.h"
+#include "linepuzzle/LevelReader.h"
+#include "linepuzzle/MapData.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr double kPrepareAt = 0.1;
+constexpr double kReadAt = 0.3;
+constexpr double kDrawAt = 0.5;
+constexpr double kTouchAfterDrawing = 0.4;
+constexpr int kPurpleEdgeColor = 5;
+
+BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
+
+// A copy of the template under `parent`; nullptr when the scene gave no template.
+GameObject* Make(Engine& engine, const Prefab& prefab, const ObjectRef& parent) {
+    return prefab ? &engine.Instantiate(prefab, parent.Get()) : nullptr;
+}
+
+}  // namespace
+
+void Loader::Awake() {
+    RynData::TouchEnabled = false;
+    StartSequence(Init());
+}
+
+void Loader::Start() {
+    StartSequence(LoadData());
+    StartSequence(DrawGraph());
+}
+
+Sequence Loader::Init() {
+    co_await WaitSeconds(kPrepareAt);
+    if (MapData::instance) MapData::instance->level.ClearSpecials();
+}
+
+Sequence Loader::LoadData() {
+    co_await WaitSeconds(kReadAt);
+    ReadLevel();
+}
+
+Sequence Loader::DrawGraph() {
+    co_await WaitSeconds(kDrawAt);
+    if (loadFailed_) {
+        ShowLoadFailed();
+    } else {
+        DrawBoard();
+    }
+    co_await WaitSeconds(kTouchAfterDrawing);
+    RynData::TouchEnabled = true;  // also after a refused file: the scene's buttons must still work
+}
+
+std::string Loader::LevelPath() {
+    return "Levels/" + std::to_string(RynData::World) + "/" + std::to_string(RynData::Level);
+}
+
+void Loader::ReadLevel() {
+    const std::string path = LevelPath();
+    MapData* map = MapData::instance;
+    if (map == nullptr) {
+        RefuseLevel(path, "the scene has no level model");
+        return;
+    }
+    const std::optional<std::string> text = GetEngine().GetAssets().LoadText(path);
+    if (!text) {
+        RefuseLevel(path, "the file is missing");
+        return;
+    }
+    LevelReadResult result = ReadLevelText(*text, {RynData::Width_Margin, RynData::Height_Margin});
+    if (!result.ok) {
+        RefuseLevel(path, result.reason);
+        return;
+    }
+    numNode = result.model.numNode;
+    numEdge = result.model.numEdge;
+    map->SetLevel(std::move(result.model));
+}
+
+void Loader::RefuseLevel(const std::string& path, const std::string& reason) {
+    loadFailed_ = true;
+    numNode = 0;
+    numEdge = 0;
+    if (MapData::instance) MapData::instance->SetLevel({});
+    GetEngine().GetLog().Error("Level file " + path + " could not be loaded: " + reason);
+}
+
+void Loader::ShowLoadFailed() {
+    GameObject* object = loadFailedText.Get();
+    if (object == nullptr) return;
+    if (Text* text = object->GetComponent<Text>()) text->SetText(kLoadFailedText);
+    object->SetActive(true);
+}
+
+void Loader::DrawBoard() {
+    MapData* map = MapData::instance;
+    if (map == nullptr) return;
+    DrawNodes(*map);
+    DrawEdges(*map);
+    if (map->level.greensrc != -1) DrawGreenArrow();
+    if (map->level.magentasrc != -1) DrawMagentaOX();
+    if (map->level.purplesrc != -1) DrawPurpleEdgeCounter();
+}
+
+void Loader::DrawNodes(MapData& map) {
+    for (std::int32_t i = 0; i < numNode && static_cast<std::size_t>(i) < map.nodeList.size(); ++i) {
+        BoardNode& node = map.nodeList[i];
+        GameObject* object = Make(GetEngine(), nodeTemplate, nodeContainer);
+        if (object == nullptr) return;
+        object->SetName(std::to_string(i));
+        object->GetTransform().SetLocalScale({1, 1, 1});
+        if (RectTransform* rect = object->GetRectTransform()) {
+            rect->anchoredPosition = {static_cast<float>(node.x), static_cast<float>(node.y)};
+        }
+        if (Image* image = object->GetComponent<Image>()) image->color = ColorSet::Node(node.type);
+        node.nodeObject = object;
+    }
+}
+
+void Loader::DrawEdges(const MapData& map) {
+    const BoardLook look = CurrentLook();
+    for (std::int32_t r = 0; r < numNode; ++r) {
+        for (std::int32_t c = 0; c < numNode; ++c) {
+            const std::int32_t v = map.GetEdge(r, c);
+            if (v == 0) continue;
+            const std::optional<EdgeLine> line = EdgeLineOf(v, map.GetEdge(c, r), r, c, look);
+            if (!line) continue;
+            const Vec3 src = map.NodePosition(r);
+            const Vec3 dest = map.NodePosition(c);
+            const Color color = ColorSet::Edge(line->colorIndex);
+            DrawEdge(src, dest, color, r, c);
+            if (line->arrow) DrawGraphArrow(src, dest, color);
+        }
+    }
+}
+
+void Loader::DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column) {
+    GameObject* object = Make(GetEngine(), edgeTemplate, edgeContainer);
+    if (object == nullptr) return;
+    object->SetName("Edge_" + std::to_string(row) + "_" + std::to_string(column));
+    if (LineRenderer* line = object->GetComponent<LineRenderer>()) {
+        line->SetPosition(0, src);
+        line->SetPosition(1, dest);
+        line->SetColors(color);
+    }
+}
+
+void Loader::DrawGraphArrow(Vec3 src, Vec3 dest, Color color) {
+    GameObject* object = Make(GetEngine(), arrowTemplate, arrowContainer);
+    if (object == nullptr) return;
+    Transform& t = object->GetTransform();
+    t.SetLocalScale({1, 1, 1});
+    t.SetPosition(BoardSigns::ThreeEighths(src, dest));
+    if (Image* image = object->GetComponent<Image>()) image->color = color;
+    t.SetRotation(t.Rotation() + BoardSigns::DirectionAngle(src, dest));
+}
+
+void Loader::DrawGreenArrow() {
+    const MapData* map = MapData::instance;
+    GameObject* sign = greenArrow.Get();
+    if (map == nullptr || sign == nullptr) return;
+    const int colorIndex = RynData::isColorBlind ? 8 : 3;
+    BoardSigns::PlaceGreenArrow(*sign, map->NodePosition(map->level.greensrc), map->NodePosition(map->level.greendest),
+                                ColorSet::Edge(colorIndex));
+}
+
+void Loader::DrawMagentaOX() {
+    const MapData* map = MapData::instance;
+    if (map == nullptr) return;
+    const LevelModel& lv = map->level;
+    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr, lv.magentax != -1 ? magentaX.Get() : nullptr,
+                                  map->NodePosition(lv.magentasrc), map->NodePosition(lv.magentao),
+                                  map->NodePosition(lv.magentax));
+}
+
+void Loader::DrawPurpleEdgeCounter() {
+    MapData* map = MapData::instance;
+    if (map == nullptr) return;
+    const LevelModel& lv = map->level;
+    const bool locked = map->GetPurpleEdge() > 10;
+    GameObject* object = Make(GetEngine(), locked ? lockedPurpleTemplate : edgeTemplate, edgeContainer);
+    if (object == nullptr) return;
+    object->SetName("Edge_" + std::to_string(lv.purplesrc) + "_" + std::to_string(lv.purpledest));
+    const Vec3 src = map->NodePosition(lv.purplesrc);
+    if (LineRenderer* line = object->GetComponent<LineRenderer>()) {
+        line->SetPosition(0, src);
+        line->SetPosition(1, map->NodePosition(lv.purpledest));
+        line->SetColors(ColorSet::Edge(kPurpleEdgeColor));
+    }
+    map->purpleedge = object;
+    if (GameObject* counter = nodePurpleCounter.Get()) BoardSigns::PlacePurpleCounter(*counter, map->GetPurpleEdge() - 10, src);
+}
+
+}  // namespace ryn

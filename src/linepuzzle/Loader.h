@@ -1,0 +1,67 @@
+// The play scene's level loader: reads the current world's level file into MapData and draws the
+// board (nodes, edge lines, arrows, the special signs), on the timed loading sequence. A file that
+// cannot be read leaves the model empty and shows the scene's "could not be loaded" text instead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+#include "engine/Prefab.h"
+#include "engine/Sequence.h"
+
+namespace ryn {
+
+class MapData;
+
+class Loader final : public Component {
+public:
+    static constexpr const char* kLoadFailedText = "This level could not be loaded";
+
+    // Scene references.
+    ObjectRef nodeContainer;
+    ObjectRef arrowContainer;
+    ObjectRef edgeContainer;
+    Prefab nodeTemplate;          // an image with a collider on the "Node" layer
+    Prefab edgeTemplate;          // a two-point line
+    Prefab lockedPurpleTemplate;  // the line of a locked purple edge
+    Prefab arrowTemplate;         // pointing along +x when not turned
+    ObjectRef greenArrow;
+    ObjectRef nodePurpleCounter;  // a text
+    ObjectRef magentaO;
+    ObjectRef magentaX;
+    ObjectRef loadFailedText;     // a text shown, with kLoadFailedText, when the file is refused
+
+    void Awake() override;
+    void Start() override;
+
+    Sequence Init();
+    Sequence LoadData();
+    Sequence DrawGraph();
+
+    void DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column);
+    void DrawGraphArrow(Vec3 src, Vec3 dest, Color color);
+    void DrawGreenArrow();
+    void DrawMagentaOX();
+    void DrawPurpleEdgeCounter();
+
+    // "Levels/" + World + "/" + Level.
+    static std::string LevelPath();
+    bool LoadFailed() const { return loadFailed_; }
+
+private:
+    void ReadLevel();
+    void RefuseLevel(const std::string& path, const std::string& reason);
+    void DrawBoard();
+    void DrawNodes(MapData& map);
+    void DrawEdges(const MapData& map);
+    void ShowLoadFailed();
+
+    std::int32_t numNode = 0;
+    std::int32_t numEdge = 0;
+    bool loadFailed_ = false;
+};
+
+}  // namespace ryn

@@ -1,0 +1,45 @@
+// Marker and effect moves.
+#include "linepuzzle/SceneMarkers.h"
+
+#include "engine/Animation.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LineRenderer.h"
+#include "engine/Text.h"
+
+namespace ryn::SceneMarkers {
+
+void MoveTo(const ObjectRef& object, Vec3 position) {
+    if (GameObject* o = object.Get()) o->GetTransform().SetPosition(position);
+}
+
+void Recolour(const ObjectRef& object, Color color) {
+    GameObject* o = object.Get();
+    if (o == nullptr) return;
+    if (Image* image = o->GetComponent<Image>()) {
+        image->color = color;
+    } else if (Text* text = o->GetComponent<Text>()) {
+        text->color = color;
+    }
+}
+
+void RestartAnimation(const ObjectRef& object) {
+    GameObject* o = object.Get();
+    Animation* animation = o ? o->GetComponent<Animation>() : nullptr;
+    if (animation == nullptr) return;
+    animation->Rewind();
+    animation->Play();
+}
+
+void FireSelect(const ObjectRef& object) {
+    GameObject* o = object.Get();
+    if (Animator* animator = o ? o->GetComponent<Animator>() : nullptr) animator->SetTrigger("Select");
+}
+
+void SetLinePoint(const ObjectRef& line, int index, Vec3 position) {
+    GameObject* o = line.Get();
+    if (LineRenderer* renderer = o ? o->GetComponent<LineRenderer>() : nullptr) renderer->SetPosition(index, position);
+}
+
+}  // namespace ryn::SceneMarkers

@@ -1,0 +1,23 @@
+// Small moves the stroke drawing makes on markers and effects: place, recolour, restart an animation,
+// fire the "Select" trigger. Each does nothing for an object the scene does not have.
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+
+namespace ryn::SceneMarkers {
+
+// Where markers (hint, solution, current node), the pointer and the start label wait out of view.
+inline constexpr Vec3 kMarkerParking{-5.2f, 1.6f, 90};
+inline constexpr Vec3 kPointerParking{-6, 0, -1};
+inline constexpr Vec3 kStartLabelParking{-6, 1, -1};
+
+void MoveTo(const ObjectRef& object, Vec3 position);
+// The colour of the object's Image, or of its Text when it has no Image.
+void Recolour(const ObjectRef& object, Color color);
+void RestartAnimation(const ObjectRef& object);
+void FireSelect(const ObjectRef& object);
+// Point `index` of the object's two-point line.
+void SetLinePoint(const ObjectRef& line, int index, Vec3 position);
+
+}  // namespace ryn::SceneMarkers

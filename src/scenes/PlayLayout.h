@@ -1,0 +1,47 @@
+// Where the play scene's objects sit and how big they are, in reference pixels of the 1080 x 1920
+// layout, and the widths of its lines in world units. The board's nodes lie in x 100..980 and
+// y 380..1500 (from the bottom-left corner); the top bar stays above and the buttons below.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace ryn::PlayLayout {
+
+// Board pieces.
+inline constexpr float kNodeSize = 120;          // node circle diameter
+inline constexpr float kNodeTouchRadius = 62;    // collider radius, local pixels
+inline constexpr float kEdgeWidth = 0.11f;       // world units, also the open purple edge
+inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it covers
+inline constexpr float kPointerLineWidth = 0.05f;
+inline constexpr Vec2 kArrowSize{62, 54};        // one-way arrows, pointing along +x
+inline constexpr Vec2 kGreenArrowSize{78, 66};
+inline constexpr float kMagentaSignSize = 64;
+inline constexpr float kMarkerSize = 168;        // hint and solution rings
+inline constexpr float kCurrentMarkerSize = 150;
+inline constexpr float kEffectSize = 130;
+inline constexpr float kPointerSize = 46;
+inline constexpr float kNodeLabelSize = 58;      // start label and purple counter
+
+// Top bar, anchored at the top centre. The pause button and the star-coin display sit lower while
+// advertising is on (room for the banner); the game moves them up when it is off.
+inline constexpr Vec2 kLevelTextPosition{0, -372};
+inline constexpr Vec2 kPausePosition{-460, -250};
+inline constexpr Vec2 kStarCoinPosition{380, -250};
+inline constexpr Vec2 kPauseSize{112, 112};
+inline constexpr Vec2 kStarCoinSize{250, 100};
+
+// Bottom buttons, anchored at the bottom centre.
+inline constexpr float kButtonRowY = 210;
+inline constexpr float kButtonSpacing = 240;
+inline constexpr float kButtonSize = 150;
+inline constexpr float kCaptionY = 96;
+
+// Results panel, anchored at the centre; the game moves it in to (0, -50).
+inline constexpr Vec2 kPanelParked{0, 2600};
+inline constexpr Vec2 kPanelSize{860, 820};
+
+// The shared picture, drawn off screen.
+inline constexpr Vec2 kSharePictureParked{4000, 0};
+inline constexpr Vec2 kSharePictureSize{900, 900};
+
+}  // namespace ryn::PlayLayout

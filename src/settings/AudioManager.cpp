@@ -1,0 +1,107 @@
+// The audio manager's single-instance rule, its settings, the music control and the piano run.
+#include "settings/AudioManager.h"
+
+#include "engine/Engine.h"
+#include "settings/GameSounds.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+constexpr float kMusicVolume = 1.0f;
+}
+
+void AudioManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        GetEngine().Destroy(&GetGameObject());
+        return;
+    }
+    instance = this;
+    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (piano.empty()) LoadGameSounds();
+}
+
+void AudioManager::LoadGameSounds() {
+    GameSounds sounds = GameSounds::Synthesize();
+    AudioDevice& device = source();
+    _btnEffect = device.AddClip(std::move(sounds.button));
+    _clearEffect = device.AddClip(std::move(sounds.clear));
+    _getCoinEffect = device.AddClip(std::move(sounds.getCoin));
+    _resetEffect = device.AddClip(std::move(sounds.reset));
+    _blockUpEffect = device.AddClip(std::move(sounds.blockUp));
+    _blockDownEffect = device.AddClip(std::move(sounds.blockDown));
+    for (AudioClip& note : sounds.piano) piano.push_back(device.AddClip(std::move(note)));
+    music = device.AddClip(std::move(sounds.music));
+}
+
+void AudioManager::Start() {
+    if (instance != this) return;  // a duplicate on its way out
+    sound = SecurePlayerPrefs::GetInt(RynData::dataBGM, 0) == 1;
+    if (sound) StartSequence(PlayBGMLater());
+    effect = SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1;
+    direction = 1;
+    index = 0;
+}
+
+void AudioManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Sequence AudioManager::PlayBGMLater() {
+    co_await WaitSeconds(kMusicDelaySeconds);
+    PlayBGM();
+}
+
+AudioDevice& AudioManager::source() const { return GetEngine().GetAudio(); }
+
+void AudioManager::PlayEffect(ClipId clip) {
+    if (effect && clip >= 0) source().PlayOneShot(clip, vol);
+}
+
+void AudioManager::BtnEffect() { PlayEffect(_btnEffect); }
+void AudioManager::ClearEffect() { PlayEffect(_clearEffect); }
+void AudioManager::GetCoinEffect() { PlayEffect(_getCoinEffect); }
+void AudioManager::ResetEffect() { PlayEffect(_resetEffect); }
+void AudioManager::BlockUpEffect() { PlayEffect(_blockUpEffect); }
+void AudioManager::BlockDownEffect() { PlayEffect(_blockDownEffect); }
+
+void AudioManager::PianoEffect() {
+    const int notes = static_cast<int>(piano.size());
+    if (notes == 0) return;
+    PlayEffect(piano[static_cast<std::size_t>(index)]);
+    index += direction;
+    if (index == notes) {
+        direction = -1;
+        index = notes - 1;
+    } else if (index == -1) {
+        direction = 1;
+        index = 0;
+    }
+}
+
+void AudioManager::PianoReset() {
+    direction = 1;
+    index = 0;
+}
+
+void AudioManager::PlayBGM() {
+    if (sound && music >= 0 && !source().IsMusicPlaying()) source().PlayMusic(music, true, kMusicVolume);
+}
+
+void AudioManager::StopBGM() { source().StopMusic(); }
+
+void AudioManager::PauseBGM() {
+    if (sound) source().PauseMusic();
+}
+
+void AudioManager::UnPauseBGM() {
+    if (sound) source().ResumeMusic();
+}
+
+void AudioManager::ResetSound() {
+    sound = SecurePlayerPrefs::GetInt(RynData::dataBGM, 0) == 1;
+    effect = SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1;
+}
+
+}  // namespace ryn

@@ -1,0 +1,66 @@
+// The game's one sound player: background music, the six effects and the piano notes that rise and
+// fall along a stroke, honouring the music and effects settings. The first instance created lives
+// for the whole run (it survives scene loads); any later one removes itself. Other code reaches it
+// through `instance`.
+#pragma once
+
+#include <vector>
+
+#include "engine/AudioDevice.h"
+#include "engine/Component.h"
+
+namespace ryn {
+
+class AudioManager final : public Component {
+public:
+    static inline AudioManager* instance = nullptr;
+
+    bool sound = false;   // music is on
+    bool effect = false;  // sound effects are on
+
+    // Clips on the engine's audio device. Left unset (-1), the instance synthesises the game's own
+    // sounds when it wakes.
+    ClipId _btnEffect = -1;
+    ClipId _clearEffect = -1;
+    ClipId _getCoinEffect = -1;
+    ClipId _resetEffect = -1;
+    ClipId _blockUpEffect = -1;
+    ClipId _blockDownEffect = -1;
+    std::vector<ClipId> piano;  // lowest note first
+    ClipId music = -1;          // the source's own clip
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void BtnEffect();
+    void ClearEffect();
+    void GetCoinEffect();
+    void ResetEffect();
+    void BlockUpEffect();
+    void BlockDownEffect();
+    // The next note of the rising and falling run; the run advances even with effects off.
+    void PianoEffect();
+    void PianoReset();
+
+    void PlayBGM();
+    void StopBGM();
+    void PauseBGM();
+    void UnPauseBGM();
+    // Re-reads both settings; starts and stops nothing.
+    void ResetSound();
+
+private:
+    static constexpr double kMusicDelaySeconds = 2.0;
+
+    void LoadGameSounds();
+    Sequence PlayBGMLater();
+    void PlayEffect(ClipId clip);
+    AudioDevice& source() const;
+
+    float vol = 1.0f;
+    int direction = 1;
+    int index = 0;
+};
+
+}  // namespace ryn

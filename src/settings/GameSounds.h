@@ -1,0 +1,26 @@
+// Every sound of the game, synthesised at start by our own code: six effects, the eight piano notes
+// of a stroke (a rising C major scale, lowest first) and the looping background music.
+#pragma once
+
+#include <vector>
+
+#include "engine/AudioDevice.h"
+
+namespace ryn {
+
+struct GameSounds {
+    static constexpr int kPianoNotes = 8;
+
+    AudioClip button;
+    AudioClip clear;
+    AudioClip getCoin;
+    AudioClip reset;
+    AudioClip blockUp;
+    AudioClip blockDown;
+    std::vector<AudioClip> piano;  // kPianoNotes clips, lowest first
+    AudioClip music;               // meant to loop
+
+    static GameSounds Synthesize();
+};
+
+}  // namespace ryn

@@ -1,0 +1,40 @@
+// The game's configuration: the secure store's secrets and the outside services' identifiers and
+// links. Development values live in assets/config.json; a release build points RYN_CONFIG at its own.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/ConfigError.h"
+#include "state/StoreSecrets.h"
+
+namespace ryn {
+
+class Config final {
+public:
+    static constexpr const char* kPathVariable = "RYN_CONFIG";
+
+    // The file named by RYN_CONFIG when it is set and not empty, else config.json in the asset folder.
+    static std::filesystem::path Locate(const std::filesystem::path& assetRoot);
+    // Both throw ConfigError for a missing or malformed file or malformed secrets.
+    static Config Load(const std::filesystem::path& file);
+    static Config Parse(std::string_view text, const std::string& origin);
+
+    const StoreSecrets& Secrets() const { return secrets_; }
+
+    // Everything but the secrets, for other code to query ("/services/AdBannerID").
+    const nlohmann::json& Values() const { return values_; }
+    // The text at a JSON pointer; nothing when absent, not text, or the pointer is malformed.
+    std::optional<std::string> Text(std::string_view pointer) const;
+
+private:
+    Config(StoreSecrets secrets, nlohmann::json values);
+
+    StoreSecrets secrets_;
+    nlohmann::json values_;
+};
+
+}  // namespace ryn

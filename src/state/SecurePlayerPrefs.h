@@ -1,0 +1,72 @@
+// Every persistent value of the game, kept in the engine's key-value store with the name hashed and
+// the value encrypted and sealed with a digest, so an edited value reads back as missing.
+//
+// The class is static, like the rest of the game's shared state: start-up binds it once to the
+// engine's store and the configured secrets with Use(), and from then on any code calls
+// SecurePlayerPrefs::GetInt("data3", 0) and so on. Calling an operation before Use() throws
+// std::logic_error: it is a wiring fault of the program, never a condition of the player's data.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/StoreSecrets.h"
+
+namespace ryn {
+
+class KeyValueStore;
+class AesCbcCipher;
+
+class SecurePlayerPrefs final {
+public:
+    SecurePlayerPrefs() = delete;
+
+    // Binds the store. The keys are derived from the secrets on the first call and again only when a
+    // later call brings different secrets (tests); the store must outlive its use here.
+    static void Use(KeyValueStore& store, const StoreSecrets& secrets);
+
+    static std::string MakeHash(std::string_view text);
+    static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain);
+    static std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> sealed);
+    static std::string Encrypt(std::string_view plain);
+    // Nothing when the text is not Base64 or does not decrypt.
+    static std::optional<std::string> Decrypt(std::string_view sealed);
+
+    static void SetSecurityValue(std::string_view key, std::string_view value);
+    // The stored value, or the empty text when it is missing or not genuine.
+    static std::string GetSecurityValue(std::string_view key);
+
+    static void SetInt(std::string_view key, std::int32_t value);
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
+    static void SetLong(std::string_view key, std::int64_t value);
+    static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+
+private:
+    static constexpr int keySize = 256;
+    static constexpr int blockSize = 128;
+    static constexpr std::size_t _hashLen = 32;
+
+    static KeyValueStore& Store();
+    static const AesCbcCipher& Cipher();
+    static std::string EntryName(std::string_view key);
+
+    static KeyValueStore* store_;
+    static StoreSecrets secrets_;  // the secrets the derived values below come from
+    static std::string _saltForKey;
+    static std::unique_ptr<AesCbcCipher> cipher_;  // holds _keys and _iv
+};
+
+}  // namespace ryn

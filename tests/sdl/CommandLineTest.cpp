@@ -1,0 +1,61 @@
+// The `ryn` command line: every option, both spellings of a value, and the mistakes it refuses.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace ryn {
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string ignored;
+    return CommandLine::Parse(args, error ? *error : ignored);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const auto line = Parse({"--data", "/tmp/d", "--assets=/a", "--scene", "Main", "--play", "2-15",
+                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280"});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->dataFolder, "/tmp/d");
+    EXPECT_EQ(line->assetFolder, "/a");
+    EXPECT_EQ(line->scene, "Main");
+    EXPECT_EQ(line->world, 2);
+    EXPECT_EQ(line->level, 15);
+    EXPECT_EQ(line->screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(line->screenshotAfter, 2.5);
+    EXPECT_EQ(line->width, 720);
+    EXPECT_EQ(line->height, 1280);
+    EXPECT_FALSE(line->help);
+}
+
+TEST(CommandLineTest, DefaultsToAPortraitWindowAndTheFirstScene) {
+    const auto line = Parse({});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->width, 540);
+    EXPECT_EQ(line->height, 960);
+    EXPECT_TRUE(line->scene.empty());
+    EXPECT_TRUE(line->screenshot.empty());
+    EXPECT_TRUE(Parse({"-h"})->help);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"}, {"--data"},          {"--play", "2"},      {"--play", "0-3"}, {"--play", "a-b"},
+        {"--width", "x"}, {"--width", "10"},   {"--after", "-1"},    {"--after", "soon"}, {"--scene="},
+        {"--height", "960px"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(Parse(args, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--width",
+                               "--height", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace ryn

@@ -1,0 +1,80 @@
+// The configuration: the development file, the override variable, and secrets that stop the game.
+#include "state/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace ryn {
+namespace {
+
+const std::filesystem::path kAssets = RYN_ASSET_DIR;
+
+std::string WithSecrets(const std::string& a, const std::string& b, const std::string& salt) {
+    return R"({"secureStore": {"passPhraseA": ")" + a + R"(", "passPhraseB": ")" + b + R"(", "salt": ")" + salt +
+           R"("}, "services": {"AppID": "app", "Count": 3}})";
+}
+
+TEST(ConfigTest, TheDevelopmentFileIsWellFormed) {
+    const Config config = Config::Load(kAssets / "config.json");
+    EXPECT_EQ(config.Secrets().passPhraseA.size(), 32u);
+    EXPECT_NE(config.Secrets().passPhraseA, config.Secrets().passPhraseB);
+    EXPECT_TRUE(config.Text("/services/AdBannerID").has_value());
+}
+
+TEST(ConfigTest, SecretsAreParsedAndKeptOutOfTheQueryableValues) {
+    const std::string a(32, 'a');
+    const std::string b = "0123456789ABCDEF!#%&*+-.:;<=>?@^";
+    const Config config = Config::Parse(WithSecrets(a, b, "00ff10A0b1c2d3e4"), "test");
+    EXPECT_EQ(config.Secrets().passPhraseA, a);
+    EXPECT_EQ(config.Secrets().passPhraseB, b);
+    EXPECT_EQ(config.Secrets().salt, (std::array<std::uint8_t, 8>{0x00, 0xff, 0x10, 0xa0, 0xb1, 0xc2, 0xd3, 0xe4}));
+    EXPECT_FALSE(config.Values().contains("secureStore"));
+    EXPECT_EQ(config.Text("/services/AppID"), "app");
+    EXPECT_EQ(config.Text("/services/Count"), std::nullopt) << "not text";
+    EXPECT_EQ(config.Text("/services/Missing"), std::nullopt);
+    EXPECT_EQ(config.Text("no leading slash"), std::nullopt);
+}
+
+TEST(ConfigTest, MalformedSecretsStopWithAMessageThatQuotesNoSecret) {
+    const std::string good(32, 'g');
+    const std::string secretLooking = "SECRETSECRETSECRETSECRETSECRET";  // 30 characters: too short
+    struct Case { const char* what; std::string text; };
+    const Case cases[] = {
+        {"phrase A too short", WithSecrets(secretLooking, good, "0011223344556677")},
+        {"phrase B too long", WithSecrets(good, secretLooking + "SECRET", "0011223344556677")},
+        {"phrase not ASCII", WithSecrets(good, secretLooking + "\xc3\xa9", "0011223344556677")},
+        {"salt of 7 bytes", WithSecrets(good, good, "00112233445566")},
+        {"salt not hex", WithSecrets(good, good, "SECRETSECRETSECR")},
+        {"secrets missing", R"({"services": {}})"},
+        {"phrase not text", R"({"secureStore": {"passPhraseA": 5, "passPhraseB": "", "salt": ""}})"},
+        {"not JSON", R"({"secureStore": {"passPhraseA": "SECRETSECRET)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Config::Parse(c.text, "test.json");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const ConfigError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("test.json"), std::string::npos) << c.what;
+            EXPECT_EQ(message.find("SECRET"), std::string::npos) << c.what << ": " << message;
+        }
+    }
+}
+
+TEST(ConfigTest, AMissingFileIsAConfigError) {
+    EXPECT_THROW(Config::Load(kAssets / "no-such-config.json"), ConfigError);
+}
+
+TEST(ConfigTest, TheEnvironmentVariableOverridesTheAssetFile) {
+    ::unsetenv(Config::kPathVariable);
+    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/game/assets/config.json"));
+    ::setenv(Config::kPathVariable, "", 1);
+    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/game/assets/config.json"));
+    ::setenv(Config::kPathVariable, "/etc/ryn/release.json", 1);
+    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/etc/ryn/release.json"));
+    ::unsetenv(Config::kPathVariable);
+}
+
+}  // namespace
+}  // namespace ryn

@@ -1,0 +1,129 @@
+// The shared state's reset and the preference key table, checked through a fresh store.
+#include "state/RynData.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/KeyValueStore.h"
+#include "state/Config.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+namespace {
+
+// Every live field, so the state after Reset can be compared with the state the process started with.
+struct LiveState {
+    std::array<int, RynData::_num_World> levelWorld = RynData::_level_World;
+    bool unlockWorld = RynData::UnlockWorld;
+    std::array<int, 8> loadedTime = {RynData::LoadedTime.year, RynData::LoadedTime.month, RynData::LoadedTime.day,
+                                     RynData::LoadedTime.hour, RynData::LoadedTime.minute, RynData::LoadedTime.second,
+                                     RynData::LoadedTime.dayOfYear, RynData::LoadedTime.weekday};
+    THEME theme = RynData::Theme;
+    int world = RynData::World, level = RynData::Level, hint = RynData::Hint, solution = RynData::Solution;
+    bool touchEnabled = RynData::TouchEnabled;
+    int widthMargin = RynData::Width_Margin, heightMargin = RynData::Height_Margin;
+    bool paused = RynData::IsPaused, language = RynData::IsLanguage, settings = RynData::IsSettings;
+    bool exitDialog = RynData::IsExitDialog, hintMenu = RynData::IsHintMenu, solutionMenu = RynData::IsSolutionMenu;
+    std::optional<int> interstitial = RynData::Interstitial;
+    REWARD reward = RynData::Reward;
+    bool rewardHandler = RynData::IsRewardAdHandler, refreshCoin = RynData::NeedResfreshCoin;
+    bool resetForHint = RynData::NeedResetforHint, adClosed = RynData::IsAdClosed;
+    bool colorBlind = RynData::isColorBlind, autoReset = RynData::isAutoReset, gpgs = RynData::isGPGSProcessing;
+    int backBtnTime = RynData::BackBtnTime;
+
+    bool operator==(const LiveState&) const = default;
+};
+
+// Taken during static initialisation, before any test has changed anything.
+const LiveState kAtStart;
+
+TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
+    RynData::_level_World[2] = 1;
+    RynData::UnlockWorld = true;
+    RynData::LoadedTime = LocalDateTime{2025, 3, 4, 5, 6, 7, 63, 2};
+    RynData::Theme = THEME::BLACK;
+    RynData::World = RynData::Level = RynData::Hint = RynData::Solution = 5;
+    RynData::TouchEnabled = false;
+    RynData::Width_Margin = RynData::Height_Margin = RynData::BackBtnTime = 9;
+    RynData::IsPaused = RynData::IsLanguage = RynData::IsSettings = RynData::IsExitDialog = true;
+    RynData::IsHintMenu = RynData::IsSolutionMenu = RynData::IsRewardAdHandler = RynData::NeedResfreshCoin = true;
+    RynData::NeedResetforHint = RynData::IsAdClosed = RynData::isColorBlind = RynData::isAutoReset = true;
+    RynData::isGPGSProcessing = true;
+    RynData::Interstitial = 3;
+    RynData::Reward = REWARD::STARCOIN2;
+    ASSERT_NE(LiveState{}, kAtStart);
+
+    RynData::Reset();
+    EXPECT_EQ(LiveState{}, kAtStart);
+    EXPECT_EQ(kAtStart.theme, THEME::WHITE);
+    EXPECT_EQ(kAtStart.loadedTime[0], 1) << "the zero date";
+    EXPECT_EQ(kAtStart.levelWorld, (std::array<int, 6>{140, 120, 120, 100, 100, 100}));
+}
+
+TEST(RynDataTest, EveryKeyIsListedOnce) {
+    std::set<std::string_view> keys;
+    for (const PreferenceKey& row : RynData::PreferenceKeys()) EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+    EXPECT_EQ(keys.size(), 43u);
+    EXPECT_NE(RynData::FindPreferenceKey("data08"), nullptr);
+    EXPECT_EQ(RynData::FindPreferenceKey("data8"), nullptr);
+}
+
+class FreshInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const Config config = Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json");
+        SecurePlayerPrefs::Use(store_, config.Secrets());
+    }
+
+    // What start-up does on the very first launch.
+    static void WriteFirstLaunchValues(int dayOfYear) {
+        for (const PreferenceKey& row : RynData::PreferenceKeys()) {
+            if (!row.firstLaunch.Present()) continue;
+            if (row.type == PreferenceType::Text) {
+                SecurePlayerPrefs::SetString(row.key, row.firstLaunch.text);
+            } else {
+                SecurePlayerPrefs::SetInt(row.key, RynData::IntValue(row.firstLaunch, dayOfYear));
+            }
+        }
+    }
+
+    KeyValueStore store_;
+};
+
+TEST_F(FreshInstallTest, BeforeStartUpEveryKeyReadsItsDefault) {
+    for (const PreferenceKey& row : RynData::PreferenceKeys()) {
+        if (!row.readDefault.Present()) continue;
+        if (row.type == PreferenceType::Text) {
+            EXPECT_EQ(SecurePlayerPrefs::GetString(row.key, row.readDefault.text), row.readDefault.text);
+        } else {
+            EXPECT_EQ(SecurePlayerPrefs::GetInt(row.key, -99), -99) << row.key;
+        }
+    }
+    EXPECT_EQ(RynData::IntValue(RynData::FindPreferenceKey("data0")->readDefault), 0);
+    EXPECT_EQ(RynData::IntValue(RynData::FindPreferenceKey("data64")->readDefault), 100);
+}
+
+TEST_F(FreshInstallTest, FirstLaunchValuesFromTheTable) {
+    WriteFirstLaunchValues(200);
+    const std::pair<std::string_view, int> expected[] = {
+        {"data3", 15},  {"data9", 1},   {"data41", 1},  {"data5", 1},  {"data6", 1},  {"dataNoti", 0},
+        {"data51", 1},  {"data56", 1},  {"data61", 140}, {"data62", 120}, {"data63", 120}, {"data64", 100},
+        {"data65", 100}, {"data66", 100}, {"dataLaunchDay", 200}, {"dataMoreBonusDay", 200},
+        {"Zel_ClearedLevel", 1}, {"dataLanguageSet", 0},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(SecurePlayerPrefs::GetInt(key, -99), value) << key;
+    EXPECT_EQ(SecurePlayerPrefs::GetString("PlayedTime", "none"), "0");
+    for (const char* untouched : {"data0", "InitialLoad", "AgreeTermsOfUse", "AgreePrivacyPolicy", "SelectTheme"}) {
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(untouched, -99), -99) << untouched;
+    }
+}
+
+TEST_F(FreshInstallTest, LevelCountsFollowTheLiveTable) {
+    RynData::_level_World[0] = 150;  // a release that adds levels to world 1
+    EXPECT_EQ(RynData::IntValue(RynData::FindPreferenceKey("data61")->firstLaunch), 150);
+    RynData::Reset();
+}
+
+}  // namespace
+}  // namespace ryn

@@ -1,0 +1,15 @@
+// The board rules every shipped level keeps: nodes inside the play area and apart from each other,
+// no line through a node it does not join, no two lines lying on each other.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "linepuzzle/LevelModel.h"
+
+namespace ryn::levelgen {
+
+// The first broken rule, described; nothing when the board is sound.
+std::optional<std::string> CheckGeometry(const LevelModel& level);
+
+}  // namespace ryn::levelgen

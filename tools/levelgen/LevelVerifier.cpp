@@ -1,0 +1,106 @@
+// Level checks.
+#include "levelgen/LevelVerifier.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "levelgen/GeometryCheck.h"
+#include "levelgen/LevelFile.h"
+#include "levelgen/LevelWriter.h"
+#include "levelgen/OfferedCrossings.h"
+#include "levelgen/ScheduleCheck.h"
+#include "levelgen/WorldTable.h"
+#include "linepuzzle/LevelReader.h"
+#include "linepuzzle/SolutionReplay.h"
+#include "linepuzzle/StepEntry.h"
+#include "linepuzzle/StrokeRules.h"
+
+namespace ryn::levelgen {
+
+namespace {
+
+// Index of the entry on which the solution first clears; the entry count when it never does.
+std::size_t FirstClear(const LevelModel& level) {
+    StrokeRules rules(level);
+    const auto& entries = level.Solution;
+    if (entries.empty() || !rules.StartStroke(StepEntry::Decode(entries[0]))) return entries.size();
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const std::int32_t node = StepEntry::Decode(entries[i]);
+        if (rules.State().m_bmakewarp) {
+            rules.MakeSilverWarp(node);
+        } else if (rules.CheckAndAdjust(node).cleared) {
+            return i;
+        }
+    }
+    return entries.size();
+}
+
+std::optional<std::string> CheckSolution(const LevelModel& level) {
+    const ReplayResult replay = ReplaySolution(level, level.Solution);
+    if (replay.stoppedAt < level.Solution.size()) {
+        return "solution entry " + std::to_string(replay.stoppedAt) + " is refused or recorded differently";
+    }
+    if (!replay.cleared || FirstClear(level) + 1 != level.Solution.size()) return "solution does not clear on its last entry";
+    return std::nullopt;
+}
+
+std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
+    const LevelReadResult read = ReadLevelText(text, {});
+    if (!read.ok) return "unreadable: " + read.reason;
+    const LevelModel& level = read.model;
+    if (WriteLevelText(level) != text) return "not in the exact file format (tokens, spacing or order)";
+    if (auto reason = CheckSolution(level)) return *reason;
+    if (OfferedCrossings(level) != level.numEdge) {
+        return "edge count " + std::to_string(level.numEdge) + " differs from the " +
+               std::to_string(OfferedCrossings(level)) + " crossings its lines offer";
+    }
+    if (auto reason = CheckGeometry(level)) return *reason;
+    const LevelSummary s{CountMechanics(level), level.numNode};
+    if (summary != nullptr) *summary = s;
+    if (auto reason = CheckLevelSchedule(id, s)) return *reason;
+    return {};
+}
+
+// Files in the folder that are no level of any world.
+void NoteStrayFiles(const std::filesystem::path& dir, std::vector<VerifyFailure>& failures) {
+    std::set<std::filesystem::path> expected;
+    for (int world = 1; world <= kWorldCount; ++world) {
+        expected.insert(dir / std::to_string(world));
+        for (int level = 1; level <= LevelsInWorld(world); ++level) expected.insert(LevelFilePath(dir, world, level));
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
+        if (!expected.contains(entry.path())) failures.push_back({entry.path().string(), "is no level of any world"});
+    }
+}
+
+}  // namespace
+
+std::string VerifyLevelText(const std::string& text, LevelId id) { return Check(text, nullptr, id); }
+
+std::vector<VerifyFailure> VerifyLevels(const std::filesystem::path& dir) {
+    std::vector<VerifyFailure> failures;
+    std::map<LevelId, LevelSummary> summaries;
+    for (int world = 1; world <= kWorldCount; ++world) {
+        for (int level = 1; level <= LevelsInWorld(world); ++level) {
+            const std::filesystem::path path = LevelFilePath(dir, world, level);
+            const std::optional<std::string> text = ReadFileText(path);
+            if (!text) {
+                failures.push_back({path.string(), "missing or unreadable"});
+                continue;
+            }
+            LevelSummary summary;
+            if (std::string reason = Check(*text, &summary, {world, level}); !reason.empty()) {
+                failures.push_back({path.string(), reason});
+                continue;
+            }
+            summaries.emplace(LevelId{world, level}, summary);
+        }
+    }
+    for (const std::string& reason : CheckRecurrence(summaries)) failures.push_back({dir.string(), reason});
+    NoteStrayFiles(dir, failures);
+    return failures;
+}
+
+}  // namespace ryn::levelgen

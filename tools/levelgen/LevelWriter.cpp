@@ -1,0 +1,39 @@
+// Level text output.
+#include "levelgen/LevelWriter.h"
+
+#include <string_view>
+
+#include "levelgen/NodeTypeName.h"
+
+namespace ryn::levelgen {
+
+namespace {
+
+void Token(std::string& out, std::string_view token) {
+    out += token;
+    out += ' ';
+}
+
+void Token(std::string& out, std::int32_t value) { Token(out, std::to_string(value)); }
+
+}  // namespace
+
+std::string WriteLevelText(const LevelModel& level) {
+    std::string out = "<level><solution>";
+    for (std::int32_t entry : level.Solution) Token(out, entry);
+    out += "</solution><graph>";
+    Token(out, level.numNode);
+    Token(out, level.numEdge);
+    for (const Node& node : level.nodeList) {
+        Token(out, NodeTypeName(node.type));
+        Token(out, node.x);
+        Token(out, node.y);
+    }
+    for (int r = 0; r < level.numNode; ++r) {
+        for (int c = 0; c < level.numNode; ++c) Token(out, level.GetEdge(r, c));
+    }
+    out += "</graph></level>\n";
+    return out;
+}
+
+}  // namespace ryn::levelgen

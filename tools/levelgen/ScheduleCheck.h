@@ -1,0 +1,26 @@
+// Checks that the shipped levels follow the mechanics schedule.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levelgen/Mechanic.h"
+#include "levelgen/MechanicSchedule.h"
+
+namespace ryn::levelgen {
+
+struct LevelSummary {
+    MechanicCounts counts{};
+    int numNode = 0;
+};
+
+// What one level breaks on its own: a mechanic before its first level, an introduction that is not
+// simple, a reminder without its mechanic, a first level that is not small.
+std::optional<std::string> CheckLevelSchedule(LevelId id, const LevelSummary& level);
+
+// A mechanic that stops coming back after its introduction, one line per world where it fades.
+std::vector<std::string> CheckRecurrence(const std::map<LevelId, LevelSummary>& levels);
+
+}  // namespace ryn::levelgen

@@ -1,0 +1,24 @@
+// Seed mixing: splitmix64 steps over the three numbers.
+#include "levelgen/SeedTable.h"
+
+namespace ryn::levelgen {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::uint32_t LevelSeed(int world, int level, int attempt) {
+    std::uint64_t h = Mix(kWorldSeeds[world - 1]);
+    h = Mix(h ^ static_cast<std::uint64_t>(level));
+    h = Mix(h ^ static_cast<std::uint64_t>(attempt));
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+}  // namespace ryn::levelgen

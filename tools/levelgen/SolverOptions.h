@@ -1,0 +1,19 @@
+// How far and how cleverly the solver searches.
+#pragma once
+
+#include <cstddef>
+
+namespace ryn::levelgen {
+
+struct SolverOptions {
+    // On: states already met are not searched again and states that can no longer clear are cut
+    // off (ClearBound). Off: plain depth-first search, kept from looping only by never repeating a
+    // state of the current stroke.
+    bool pruning = true;
+    // Stop once this many clearing strokes are counted; 1 finds a solution and stops.
+    std::size_t solutionCap = 1;
+    // Give up after visiting this many states.
+    std::size_t stateBudget = 20'000'000;
+};
+
+}  // namespace ryn::levelgen

@@ -1,0 +1,24 @@
+// A 64-bit fingerprint of everything that decides a stroke's future: the live cells that can change,
+// where the stroke is, the count so far, whether it waits for a warp target and the made warp's end.
+// The stroke list and the undo history are left out: two strokes that differ only there play on alike.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "levelgen/PairCells.h"
+#include "linepuzzle/StrokeState.h"
+
+namespace ryn::levelgen {
+
+class StateKey final {
+public:
+    explicit StateKey(const PairCells& cells);
+
+    std::uint64_t Of(const StrokeState& state) const;
+
+private:
+    std::vector<std::uint16_t> cells_;  // row * 30 + column of every cell that can ever be non-zero
+};
+
+}  // namespace ryn::levelgen
