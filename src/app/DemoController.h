@@ -24,7 +24,6 @@ public:
     static constexpr const char* kClicksKey = "demoClicks";
 
     void OnButton();
-    int Clicks() const { return clicks_; }
 
 private:
     void ShowClicks();

@@ -14,13 +14,6 @@ void ClipPlayer::Add(AnimationClip clip) {
     clips_.push_back(std::move(clip));
 }
 
-const AnimationClip* ClipPlayer::Find(const std::string& name) const {
-    for (const auto& clip : clips_) {
-        if (clip.name == name) return &clip;
-    }
-    return nullptr;
-}
-
 bool ClipPlayer::Play(GameObject& object, const std::string& name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].name != name) continue;

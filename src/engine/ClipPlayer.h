@@ -14,7 +14,6 @@ class GameObject;
 class ClipPlayer final {
 public:
     void Add(AnimationClip clip);
-    const AnimationClip* Find(const std::string& name) const;
 
     // Starts the named clip from its beginning and applies its first frame; false when unknown.
     bool Play(GameObject& object, const std::string& name);

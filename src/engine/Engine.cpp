@@ -127,11 +127,10 @@ void Engine::BuildDrawList(DrawList& list) {
 
 void Engine::Emit(const GameObject& object, DrawList& list, float alpha) const {
     if (!object.ActiveSelf()) return;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled) alpha *= group->alpha;
+    if (const CanvasGroup* group = object.Group(); group && group->enabled) alpha *= group->alpha;
     if (alpha <= 0) return;
-    for (const auto& component : object.Components()) {
-        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-        if (drawable && component->enabled) drawable->Draw(list, alpha);
+    for (const auto& [component, drawable] : object.Drawables()) {
+        if (component->enabled) drawable->Draw(list, alpha);
     }
     for (const GameObject* child : object.Children()) Emit(*child, list, alpha);
 }

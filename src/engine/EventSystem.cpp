@@ -40,10 +40,9 @@ void Send(GameObject* object, Call call) {
 
 void CollectHits(GameObject& object, Vec2 world, std::vector<GameObject*>& hits) {
     if (!object.ActiveSelf()) return;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled && !group->blocksRaycasts) return;
-    for (const auto& c : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (graphic && graphic->enabled && graphic->raycastTarget && graphic->Contains(world)) {
+    if (const CanvasGroup* group = object.Group(); group && group->enabled && !group->blocksRaycasts) return;
+    for (const Graphic* graphic : object.Graphics()) {
+        if (graphic->enabled && graphic->raycastTarget && graphic->Contains(world)) {
             hits.push_back(&object);
             break;
         }
@@ -82,8 +81,7 @@ void EventSystem::PointerDown(Vec2 screen) {
     down_ = true;
     GameObject* hit = data_.hitObject;
     GameObject* downHandler = HandlerFor<PointerDownHandler>(hit);
-    click_ = HandlerFor<PointerClickHandler>(hit);
-    press_ = downHandler ? downHandler : click_.Get();
+    press_ = downHandler ? downHandler : HandlerFor<PointerClickHandler>(hit);
     drag_ = HandlerFor<DragHandler>(hit);
     eligibleForClick_ = true;
     data_.pressObject = press_.Get();
@@ -131,7 +129,6 @@ void EventSystem::Cancel() {
     down_ = false;
     eligibleForClick_ = false;
     press_ = nullptr;
-    click_ = nullptr;
     drag_ = nullptr;
     data_.dragging = false;
 }

@@ -42,8 +42,7 @@ private:
     PointerEventData data_;
     bool down_ = false;
     bool eligibleForClick_ = false;
-    ObjectRef press_;   // handler of the press (down or click)
-    ObjectRef click_;   // click handler found at the press
+    ObjectRef press_;   // handler of the press (down, else click)
     ObjectRef drag_;    // drag handler found at the press
 };
 

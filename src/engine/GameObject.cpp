@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/CanvasGroup.h"
+#include "engine/Drawable.h"
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
 
 namespace ryn {
 
@@ -108,6 +111,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     if (component->RequiresRectTransform()) AddRectTransform();
     Component& ref = *component;
+    if (const auto* drawable = dynamic_cast<const Drawable*>(&ref)) drawables_.push_back({&ref, drawable});
+    if (auto* graphic = dynamic_cast<Graphic*>(&ref)) graphics_.push_back(graphic);
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&ref); group && !group_) group_ = group;
     components_.push_back(std::move(component));
     engine_.Graph().Attached(ref);
     return ref;

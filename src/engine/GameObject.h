@@ -18,7 +18,10 @@
 
 namespace ryn {
 
+class CanvasGroup;
+class Drawable;
 class Engine;
+class Graphic;
 
 class GameObject final {
 public:
@@ -72,6 +75,14 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The components the frame walk and the pointer need, found once when they were added.
+    struct DrawableEntry {
+        const Component* component;
+        const Drawable* drawable;
+    };
+    const std::vector<DrawableEntry>& Drawables() const { return drawables_; }
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    const CanvasGroup* Group() const { return group_; }
 
     // Calls every handler registered under `message` on this object; nothing when there is none
     // or the object is inactive or destroyed.
@@ -104,6 +115,9 @@ private:
     Transform transform_;
     std::unique_ptr<RectTransform> rect_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<DrawableEntry> drawables_;
+    std::vector<Graphic*> graphics_;
+    const CanvasGroup* group_ = nullptr;
     std::vector<MessageHandler> messages_;
 };
 

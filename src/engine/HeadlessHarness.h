@@ -1,6 +1,8 @@
 // Drives an Engine without a window for tests: a virtual clock at 60 frames per second, a screen of
 // 1080 x 1920 pixels unless told otherwise, an optional temporary data folder, and touches given in
 // reference coordinates (origin bottom-left of the 1080 x 1920 layout, y up) or on a named object.
+// The reference layout is centred on the scene's canvas (the root "Canvas", else the first root
+// canvas), so on screens of another shape it maps as centred margins would place it.
 #pragma once
 
 #include <filesystem>
@@ -38,7 +40,8 @@ public:
     FixedWallClock& Clock() { return clock_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
-    // Requests the scene and runs frames until it is the active one; false if it never loads.
+    // Requests the scene and runs frames until it is the active one (built, Awake done; Start runs in
+    // the next frame, as after any load); false if it never loads.
     bool LoadScene(const std::string& name);
     void RunFrames(int frames);
     // Runs as many frames as it takes for `seconds` of virtual time to pass.

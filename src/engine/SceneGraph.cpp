@@ -62,6 +62,8 @@ void SceneGraph::EndBuild() {
 void SceneGraph::Attached(Component& component) {
     components_.push_back(&component);
     if (auto* layout = dynamic_cast<LayoutController*>(&component)) layouts_.push_back({&component, layout});
+    // Scaled at once, so a scene builder already reads world positions under it correctly.
+    if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvas->ApplyLayout();
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) engine_.GetPhysics().Add(*collider);
     if (buildDepth_ > 0 || !component.gameObject_->ActiveInHierarchy()) {
         pendingAwake_.push_back(&component);

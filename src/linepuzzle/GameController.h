@@ -1,7 +1,9 @@
-// The play scene's controller, stroke side: it holds the stroke rules for the level in MapData, offers
-// them the nodes input reaches, and turns what each step, warp making, undo or reset changed into
-// segments, sign tweens, marker moves and stroke sounds. Input and level play drive it through the
-// entry points below.
+// The play scene's controller. Stroke side (GameController.cpp): it holds the stroke rules for the
+// level in MapData, offers them the nodes input reaches, and turns what each step, warp making, undo
+// or reset changed into segments, sign tweens, marker moves and stroke sounds. Input side
+// (GameControllerInput.cpp): touch down, drag and touch up on the board, the pointer line and the
+// start label. Level play (GameControllerLevelPlay.cpp): the top bar, the start sequence, Reset, the
+// bought hint or solution on the board and the clear sequence.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,9 @@
 #include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "engine/PointerHandlers.h"
 #include "engine/Prefab.h"
+#include "engine/Sequence.h"
 #include "linepuzzle/NodeType.h"
 #include "linepuzzle/SignMotion.h"
 #include "linepuzzle/StepReport.h"
@@ -22,9 +26,13 @@
 
 namespace ryn {
 
-class GameController final : public Component {
+class GameController final : public Component,
+                             public PointerDownHandler,
+                             public DragHandler,
+                             public PointerUpHandler {
 public:
-    static constexpr float kLockedPurpleWidth = 1.0f;
+    // The locked purple edge is dotted with dots as wide as the line: a modest width keeps it a line.
+    static constexpr float kLockedPurpleWidth = 0.13f;
     static constexpr float kOpenPurpleWidth = 0.11f;
 
     // Scene references for drawing.
@@ -47,6 +55,19 @@ public:
     ObjectRef solution;          // the solution marker
     ObjectRef currentNode;
     ObjectRef prevNode;
+    ObjectRef hint;                  // the hint marker
+    Prefab pointerLineTemplate;      // a two-point line
+    ObjectRef pointerLineContainer;  // where the pointer line is made
+
+    // Scene references for level play.
+    ObjectRef canvas;           // the root canvas, following the width on screens taller than 9:16
+    ObjectRef clearMenu;        // results panel, Animator with "Clear"
+    ObjectRef numStarCoin;      // text
+    ObjectRef Level;            // text "W-L"
+    ObjectRef pause_menu;
+    ObjectRef starcoin_menu;
+    ObjectRef HintMenu;         // the hint pop-up
+    ObjectRef StarRewardinGame; // the in-game star reward offer
 
     // Ends of the last drawn segment (node numbers).
     std::int32_t current = -1;
@@ -56,6 +77,22 @@ public:
     std::function<void()> onCleared;
     // The board reset that undo asks for (level play's whole Reset); ResetBoard when unset.
     std::function<void()> resetHandler;
+
+    void Awake() override;
+    void Start() override;
+
+    // --- Input ---
+    void OnPointerDown(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+
+    // --- Level play ---
+    // Entry `index` of the level's solution as a node number; -1 past its end.
+    std::int32_t SolutionNode(std::int32_t index) const;
+    // The whole board reset: reset button, automatic reset, undo of the first step, "Reset" message.
+    void Reset();
+    Sequence Init();
+    Sequence Clear();
 
     // --- Entry points ---
     // Takes the level now in MapData into fresh rules: the level-start copy (and at every scene load).
@@ -97,6 +134,22 @@ private:
     void DestroyAllSegments();
     void PianoEffect();
     void ApplyUndo(const UndoReport& report);
+
+    // Input.
+    std::int32_t StrokeAt() const;
+    void TouchNode(GameObject& hit, std::int32_t n, bool& ignoreRest);
+    void StartStrokeAt(std::int32_t n, bool& ignoreRest);
+    void ShowStartLabel(std::int32_t n);
+    void UpdatePointerLine(Vec2 screen);
+    void MakePointerLine();
+    void FollowFinger(Vec2 screen);
+    void ShowNextSolutionNode();
+
+    // Level play.
+    void PlaceTopBar();
+    void ShowTopBarTexts();
+    void ShowMarkerOn(const ObjectRef& marker, std::int32_t node);
+    void ShowBoughtHelp();
 
     std::optional<StrokeRules> rules_;
     SignMotion signs_;

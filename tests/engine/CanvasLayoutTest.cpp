@@ -81,6 +81,20 @@ TEST(RectLayout, AnchorsPivotsAndSizesFollowTheParentRect) {
     EXPECT_NEAR(node.GetTransform().Position().z, 90, 1e-3);
 }
 
+TEST(RectLayout, ASceneBuilderReadsWorldPositionsUnderItsCanvasAlready) {
+    HeadlessHarness h({.screenWidth = 540, .screenHeight = 960});
+    Vec3 seen;
+    h.GetEngine().RegisterScene("Play", [&seen](Engine& e) {
+        GameObject& canvas = e.CreateUIObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& node = e.CreateUIObject("0", &canvas);
+        node.GetRectTransform()->anchoredPosition = {192, -384};
+        seen = node.GetTransform().Position();
+    });
+    ASSERT_TRUE(h.LoadScene("Play"));
+    ExpectNear(seen.xy(), {1, -2});
+}
+
 TEST(Camera, ScreenPixelsMapToWorldUnitsWithYUp) {
     HeadlessHarness h({.screenWidth = 540, .screenHeight = 960});
     const Camera& camera = h.GetEngine().GetCamera();

@@ -23,6 +23,7 @@
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
 #include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn::test {
 
@@ -108,6 +109,9 @@ protected:
         options.assetRoot = assets_;
         harness_ = std::make_unique<HeadlessHarness>(options);
         harness_->GetEngine().RegisterScene("Play", BuildPlayBoard);
+        // Level play reads held hints and solutions, so every test binds the store it plays on.
+        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     ~PlayBoard() override {
         harness_.reset();

@@ -190,10 +190,6 @@ TEST_F(Stroke, TheMadeWarpsFarNodeShowsSilverUntilUndone) {
 
 class Clearing : public Stroke {
 protected:
-    Clearing() {
-        StoreSecrets secrets{std::string(32, 'a'), std::string(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}};
-        SecurePlayerPrefs::Use(H().Store(), secrets);
-    }
     int cleared = 0;
     void ClearTriangle() {
         WriteLevel(1, TriangleLevel());
@@ -218,6 +214,7 @@ TEST_F(Clearing, TurnsTouchOffReleasesTheHintAndHandsOver) {
 TEST_F(Clearing, UsesUpABoughtSolution) {
     RynData::Solution = 1001;
     RynData::Hint = 1001;
+    SecurePlayerPrefs::SetInt("data21", 1001);
     SecurePlayerPrefs::SetInt("data22", 1001);
     ClearTriangle();
     EXPECT_EQ(cleared, 1);
@@ -228,6 +225,7 @@ TEST_F(Clearing, UsesUpABoughtSolution) {
 
 TEST_F(Clearing, KeepsAHintBoughtForAnotherLevel) {
     RynData::Hint = 1002;
+    SecurePlayerPrefs::SetInt("data21", 1002);
     ClearTriangle();
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(RynData::Hint, 1002);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <SDL_image.h>
+
 #include "app/DemoController.h"
 #include "app/DemoScene.h"
 #include "engine/HeadlessHarness.h"
@@ -84,12 +86,13 @@ TEST_F(DemoSceneRenderTest, DottedLineHasGapsAndTheSolidOneHasNone) {
     EXPECT_LE(runs(kSolidLineY), 1);
 }
 
-TEST_F(DemoSceneRenderTest, ButtonBeepsAndStartsATween) {
+TEST_F(DemoSceneRenderTest, ButtonBeepsCountsAndStartsATween) {
     GameObject* triangle = harness_.Find("Triangle");
     ASSERT_TRUE(triangle);
     const Rgba8 apexBefore = At(kCircleCenter + Vec2{2 * kShapeSpacing, kShapeSize / 2 - 8});
     ASSERT_TRUE(harness_.Tap("SoundButton"));
     EXPECT_EQ(harness_.Audio().shots.size(), 1u);
+    EXPECT_EQ(harness_.Store().Get(DemoController::kClicksKey), "1");
     harness_.Advance(0.1);
     const float midway = triangle->GetTransform().Rotation();
     EXPECT_GT(midway, 0);
@@ -109,6 +112,24 @@ TEST_F(DemoSceneRenderTest, BackKeyShowsThePanelAndHidesItAgain) {
     harness_.Advance(0.5);
     Render();
     EXPECT_EQ(Lit(kPanelCenter, kPanelSize), 0);
+}
+
+TEST(DemoSceneCaptureTest, ScreenCaptureLandsInTheDataFolderAsPng) {
+    HeadlessHarness harness({.temporaryDataFolder = true});
+    Log log([](LogLevel, std::string_view) {});
+    OffscreenRenderer renderer(1080, 1920, log);
+    Engine& engine = harness.GetEngine();
+    engine.SetRenderer(&renderer);
+    engine.RegisterScene(kSceneName, BuildDemoScene);
+    ASSERT_TRUE(harness.LoadScene(kSceneName));
+    ASSERT_TRUE(engine.CaptureScreenshot("shot.png"));
+    harness.RunFrames(1);
+    SurfacePtr image(IMG_Load((harness.DataFolder() / "shot.png").c_str()));
+    ASSERT_TRUE(image) << IMG_GetError();
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    const Vec2 at = harness.ReferenceToScreen(kCircleCenter);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch + static_cast<int>(at.x) * 4;
+    EXPECT_EQ((Rgba8{px[0], px[1], px[2], px[3]}), (Rgba8{242, 89, 89, 255}));
 }
 
 }  // namespace

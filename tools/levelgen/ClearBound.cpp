@@ -1,6 +1,8 @@
 // Reach, capacity and parity bounds over the live matrix.
 #include "levelgen/ClearBound.h"
 
+#include <cstdlib>
+
 #include "linepuzzle/EdgeCode.h"
 
 namespace ryn::levelgen {
@@ -14,7 +16,7 @@ struct PairState {
     PairUse use = PairUse::Dead;
     int capacity = 0;      // counted crossings it can still give
     bool magenta = false;  // one of the magenta node's two lines: they give one crossing between them
-    bool plainTwoWay = false;
+    bool orange = false;   // free: crossed any number of times
 };
 
 bool IsPlain(int code) { return code == EdgeCode::Plain || code == EdgeCode::Double; }
@@ -27,21 +29,18 @@ PairState Classify(int ab, int ba) {
     if (IsPlain(ab) && ba == 0) return {PairUse::Forward, ab, false, false};
     if (IsPlain(ba) && ab == 0) return {PairUse::Backward, ba, false, false};
     if (IsMagenta(ab) || IsMagenta(ba)) return {PairUse::BothWays, 0, true, false};
-    if (ab == EdgeCode::Orange || ba == EdgeCode::Orange) return {PairUse::BothWays, 0, false, false};
-    if (IsPlain(ab) && IsPlain(ba)) return {PairUse::BothWays, ab > ba ? ab : ba, false, true};
-    return {PairUse::BothWays, 1, false, false};  // green arrow either way round, purple at any count
+    if (ab == EdgeCode::Orange || ba == EdgeCode::Orange) return {PairUse::BothWays, 0, false, true};
+    if (IsPlain(ab) && IsPlain(ba)) return {PairUse::BothWays, ab > ba ? ab : ba, false, false};
+    // The green arrow either way round and the purple line at any count: crossed once, in a
+    // direction the arrivals decide.
+    return {PairUse::BothWays, 1, false, false};
 }
 
 constexpr std::uint32_t Bit(std::int32_t n) { return n >= 0 && n < 32 ? 1u << n : 0u; }
 
 }  // namespace
 
-ClearBound::ClearBound(const LevelModel& level, const PairCells& cells) : level_(&level), cells_(&cells) {
-    for (std::int32_t n : {level.warp1, level.warp2, level.greensrc, level.greendest, level.magentasrc,
-                           level.magentao, level.magentax, level.purplesrc, level.purpledest, level.warpmakersrc}) {
-        specialNodes_ |= Bit(n);
-    }
-}
+ClearBound::ClearBound(const LevelModel& level, const PairCells& cells) : level_(&level), cells_(&cells) {}
 
 std::uint32_t ClearBound::Reachable(const StrokeState& s) const {
     const LevelModel& lv = *level_;
@@ -79,34 +78,60 @@ std::uint32_t ClearBound::Reachable(const StrokeState& s) const {
     return reach;
 }
 
-int ClearBound::ReachableCapacity(const StrokeState& s, std::uint32_t reach, std::uint32_t& impure,
-                                  CrossingCounts& crossingsLeft) const {
+// The node that stands for `node` in the balance: warp partners and the made warp's ends are one.
+std::int32_t ClearBound::Merged(const StrokeState& s, std::int32_t node) const {
+    const LevelModel& lv = *level_;
+    if (node == lv.warp2 && lv.warp1 != -1) return lv.warp1;
+    if (node == s.warpmakerdest && lv.warpmakersrc != -1) return lv.warpmakersrc;
+    return node;
+}
+
+int ClearBound::ReachableCapacity(const StrokeState& s, std::uint32_t reach, NodeFlow& flow) const {
     int capacity = 0;
     bool magentaLeft = false;
     for (const NodePair& p : cells_->Pairs()) {
         const PairState ps = Classify(CellOf(s.Edge, p.a, p.b), CellOf(s.Edge, p.b, p.a));
-        if (ps.use == PairUse::Dead) continue;
-        if (!ps.plainTwoWay) impure |= Bit(p.a) | Bit(p.b);
         const std::uint32_t tail = ps.use == PairUse::Forward ? Bit(p.a)
                                  : ps.use == PairUse::Backward ? Bit(p.b)
                                                                : Bit(p.a) | Bit(p.b);
-        if (!(reach & tail)) continue;
-        crossingsLeft[p.a] += ps.capacity;
-        crossingsLeft[p.b] += ps.capacity;
+        if (ps.use == PairUse::Dead || ps.use == PairUse::Link || !(reach & tail)) continue;
+        const std::int32_t a = Merged(s, p.a);
+        const std::int32_t b = Merged(s, p.b);
+        if (ps.use == PairUse::Forward) {
+            flow.out[a] += ps.capacity;
+            flow.in[b] += ps.capacity;
+        } else if (ps.use == PairUse::Backward) {
+            flow.out[b] += ps.capacity;
+            flow.in[a] += ps.capacity;
+        } else if (ps.magenta || ps.orange) {
+            flow.unjudged |= Bit(a) | Bit(b);
+        } else {
+            flow.free[a] += ps.capacity;
+            flow.free[b] += ps.capacity;
+        }
         capacity += ps.capacity;
         magentaLeft = magentaLeft || ps.magenta;
     }
     return capacity + (magentaLeft ? 1 : 0);
 }
 
-bool ClearBound::ParityAllows(const StrokeState& s, std::uint32_t impure, const CrossingCounts& crossingsLeft) const {
+bool ClearBound::BalanceAllows(const StrokeState& s, const NodeFlow& flow) const {
     const LevelModel& lv = *level_;
-    // Until the warp is made, any ordinary node may become one end of it.
-    if (lv.warpmakersrc != -1 && s.warpmakerdest == -1) return true;
-    const std::uint32_t skip = impure | specialNodes_ | Bit(s.warpmakerdest) | Bit(s.m_icurrent);
-    int oddEnds = 0;
+    // A warp node that is also an end of the made warp would chain two jumps: not judged at all.
+    for (std::int32_t w : {lv.warp1, lv.warp2}) {
+        if (w != -1 && (w == lv.warpmakersrc || w == s.warpmakerdest)) return true;
+    }
+    // Until the warp is made, one node may still become its far end and share the maker's balance.
+    const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
+    const std::uint32_t unjudged = flow.unjudged | Bit(Merged(s, s.m_icurrent)) | (makerPending ? Bit(lv.warpmakersrc) : 0u);
+    int unbalancedLeft = makerPending ? 2 : 1;
     for (std::int32_t n = 0; n < lv.numNode; ++n) {
-        if ((skip & Bit(n)) == 0 && crossingsLeft[n] % 2 == 1 && ++oddEnds > 1) return false;
+        if ((unjudged & Bit(n)) || Merged(s, n) != n) continue;
+        const int total = flow.in[n] + flow.out[n] + flow.free[n];
+        const int excessOut = flow.out[n] - flow.in[n];
+        if (total % 2 == 0 && std::abs(excessOut) <= flow.free[n]) continue;  // can balance
+        const bool canEnd = total % 2 == 1 && std::abs(excessOut + 1) <= flow.free[n];
+        if ((!canEnd && !makerPending) || --unbalancedLeft < 0) return false;
     }
     return true;
 }
@@ -115,13 +140,11 @@ bool ClearBound::CanStillClear(const StrokeState& s) const {
     const int needed = level_->numEdge - s.m_ididNumEdge;
     if (needed < 0) return false;  // counts only go up: past the edge count there is no way back
     if (needed == 0) return true;
-    const std::uint32_t reach = Reachable(s);
-    std::uint32_t impure = 0;
-    CrossingCounts crossingsLeft{};
-    const int capacity = ReachableCapacity(s, reach, impure, crossingsLeft);
+    NodeFlow flow;
+    const int capacity = ReachableCapacity(s, Reachable(s), flow);
     if (needed > capacity) return false;
-    // Only when every reachable crossing is needed must each node's lines be used up.
-    return needed < capacity || ParityAllows(s, impure, crossingsLeft);
+    // Only when every reachable crossing is needed must every node's lines be used up.
+    return needed < capacity || BalanceAllows(s, flow);
 }
 
 }  // namespace ryn::levelgen

@@ -2,9 +2,11 @@
 // It over-estimates what is still possible (every line that could ever open counts as usable), so
 // it never cuts off a real solution:
 //  - the crossings still needed must fit into the lines the stroke can still reach;
-//  - when every one of those crossings is needed, an ordinary node (no special element touching it)
-//    with an odd number of crossings left must be where the stroke ends, so at most one such node
-//    other than the current one may exist.
+//  - when every one of those crossings is needed, each node must be left as often as it is entered,
+//    except where the stroke ends: a node whose one-way lines and remaining crossings cannot balance
+//    must be that end, and there is only one. The two warp nodes count as one node (arriving at one
+//    leaves from the other), as do the warp maker and its far end once the warp is made; nodes on a
+//    free orange line or on the magenta node's pair of lines are not judged.
 #pragma once
 
 #include <array>
@@ -23,16 +25,21 @@ public:
     bool CanStillClear(const StrokeState& state) const;
 
 private:
-    using CrossingCounts = std::array<int, kMaxNode>;  // crossings left at each node
+    // Crossings left at each node, by how they may run.
+    struct NodeFlow {
+        std::array<int, kMaxNode> in{};    // one-way lines into the node
+        std::array<int, kMaxNode> out{};   // one-way lines out of it
+        std::array<int, kMaxNode> free{};  // lines that may be crossed either way
+        std::uint32_t unjudged = 0;        // nodes whose balance is not judged
+    };
 
     std::uint32_t Reachable(const StrokeState& state) const;
-    int ReachableCapacity(const StrokeState& state, std::uint32_t reach, std::uint32_t& impure,
-                          CrossingCounts& crossingsLeft) const;
-    bool ParityAllows(const StrokeState& state, std::uint32_t impure, const CrossingCounts& crossingsLeft) const;
+    std::int32_t Merged(const StrokeState& state, std::int32_t node) const;
+    int ReachableCapacity(const StrokeState& state, std::uint32_t reach, NodeFlow& flow) const;
+    bool BalanceAllows(const StrokeState& state, const NodeFlow& flow) const;
 
     const LevelModel* level_;
     const PairCells* cells_;
-    std::uint32_t specialNodes_ = 0;  // nodes where a jump, a turn, a swap or a counter can act
 };
 
 }  // namespace ryn::levelgen

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMaxAttempts = 2000;
 constexpr std::size_t kCandidates = 4;
+constexpr int kTriesPerPlan = 200;
 
 // The first level is a triangle in the middle of the board: one look and one stroke.
 const std::vector<Point> kFirstLevelLayout{{540, 1200}, {290, 760}, {790, 760}};
@@ -25,8 +26,11 @@ const std::vector<Point> kFirstLevelLayout{{540, 1200}, {290, 760}, {790, 760}};
 bool Pinned(LevelId id) { return id.level == 1 || IntroAt(id) != nullptr || ReminderAt(id) != nullptr; }
 
 std::optional<LevelModel> TryBuild(LevelId id, int attempt) {
-    SeededRandom rng(LevelSeed(id.world, id.level, attempt));
-    const LevelPlan plan = PlanLevel(id, rng);
+    // The plan stays the same over a run of tries, so plans that are harder to build are not
+    // passed over for easier ones and each world keeps the mix of mechanics it was planned with.
+    SeededRandom planRng(LevelSeed(id.world, id.level, SeedUse::Plan, attempt / kTriesPerPlan));
+    const LevelPlan plan = PlanLevel(id, planRng);
+    SeededRandom rng(LevelSeed(id.world, id.level, SeedUse::Build, attempt));
     const std::vector<Point> layout = id == LevelId{1, 1} ? kFirstLevelLayout : PlaceNodes(plan.nodes, rng);
     if (layout.empty()) return std::nullopt;
     return StrokeWalk(plan, layout, rng).Build();

@@ -7,17 +7,16 @@ namespace ryn::levelgen {
 
 namespace {
 
-constexpr std::size_t kCountBudget = 3'000'000;
-constexpr std::size_t kSolveBudget = 300'000;  // keeps every shipped level quick to solve
+constexpr std::size_t kSolveBudget = 200'000;   // keeps every shipped level quick to solve
+constexpr std::size_t kCountBudget = 2'000'000;
 
 }  // namespace
 
 std::optional<LevelGrade> GradeLevel(const LevelModel& level) {
-    const SolveResult counted = Solver(level, {true, kGradeSolutionCap, kCountBudget}).Solve();
-    if (!counted.solved || counted.exhausted) return std::nullopt;
     const SolveResult first = Solver(level, {true, 1, kSolveBudget}).Solve();
     if (!first.solved) return std::nullopt;
-    return LevelGrade{counted.statesVisited, counted.solutions, first.statesVisited};
+    const SolveResult counted = Solver(level, {true, kGradeSolutionCap, kCountBudget}).Solve();
+    return LevelGrade{first.statesVisited, counted.solutions};
 }
 
 }  // namespace ryn::levelgen

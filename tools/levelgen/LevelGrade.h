@@ -1,5 +1,6 @@
-// How hard a level is to search: the solver's effort counting its solutions up to a cap, and its
-// effort finding the first one. Levels too costly to grade are not shipped.
+// How hard a level is to search: the solver's effort finding a solution (states visited, trying the
+// start nodes in order) and how many solutions it counts up to a cap. Levels too costly to solve are
+// not shipped.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +13,11 @@ namespace ryn::levelgen {
 inline constexpr std::size_t kGradeSolutionCap = 200;
 
 struct LevelGrade {
-    std::size_t effort = 0;       // states visited counting solutions up to the cap
-    std::size_t solutions = 0;    // at most the cap
-    std::size_t solveStates = 0;  // states visited finding one solution
+    std::size_t effort = 0;     // states visited finding one solution
+    std::size_t solutions = 0;  // clearing strokes, at most the cap
 };
 
-// Nothing when the level has no solution or a search ran out of budget.
+// Nothing when the level has no solution or the search ran out of budget.
 std::optional<LevelGrade> GradeLevel(const LevelModel& level);
 
 }  // namespace ryn::levelgen

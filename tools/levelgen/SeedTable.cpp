@@ -14,10 +14,11 @@ std::uint64_t Mix(std::uint64_t z) {
 
 }  // namespace
 
-std::uint32_t LevelSeed(int world, int level, int attempt) {
-    std::uint64_t h = Mix(kWorldSeeds[world - 1]);
+std::uint32_t LevelSeed(int world, int level, SeedUse use, int index) {
+    std::uint64_t h = Mix(kWorldSeeds[static_cast<std::size_t>(world - 1)]);
     h = Mix(h ^ static_cast<std::uint64_t>(level));
-    h = Mix(h ^ static_cast<std::uint64_t>(attempt));
+    h = Mix(h ^ static_cast<std::uint64_t>(use));
+    h = Mix(h ^ static_cast<std::uint64_t>(index));
     return static_cast<std::uint32_t>(h >> 32);
 }
 

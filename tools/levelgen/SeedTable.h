@@ -12,8 +12,11 @@ namespace ryn::levelgen {
 inline constexpr std::array<std::uint32_t, kWorldCount> kWorldSeeds{
     0x52594E01u, 0x52594E02u, 0x52594E03u, 0x52594E04u, 0x52594E05u, 0x52594E06u};
 
-// The seed of one try at building a level: a mix of the world's seed, the level number and the
-// try number, so each try draws independently and none depends on the tries before it.
-std::uint32_t LevelSeed(int world, int level, int attempt);
+// What a level seed is drawn for: a level's plan, or one try at building it.
+enum class SeedUse : std::uint64_t { Plan = 1, Build = 2 };
+
+// A mix of the world's seed, the level number, the use and its index, so every plan and every try
+// draws independently and none depends on the ones before it.
+std::uint32_t LevelSeed(int world, int level, SeedUse use, int index);
 
 }  // namespace ryn::levelgen

@@ -7,6 +7,7 @@
 #include "levelgen/GeometryCheck.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/NodeLayout.h"
+#include "levelgen/OfferedCrossings.h"
 #include "linepuzzle/EdgeCode.h"
 #include "linepuzzle/LevelReader.h"
 #include "linepuzzle/StepEntry.h"
@@ -313,7 +314,21 @@ bool StrokeWalk::Finished() const {
     if (std::find(linesAt_.begin(), linesAt_.end(), 0) != linesAt_.end()) return false;
     // Dead ends beyond the stroke's two ends make a board look like loose twigs.
     if (std::count(linesAt_.begin(), linesAt_.end(), 1) > kMaxDeadEnds) return false;
-    return SpecialsDone();
+    return SpecialsDone() && !HasUntouchedLine();
+}
+
+// A line laid but never crossed (the far end of the warp gets one before the stroke lands there).
+bool StrokeWalk::HasUntouchedLine() const {
+    for (const BoardLine& l : lines_) {
+        const int ab = level_.GetEdge(l.a, l.b);
+        const int ba = level_.GetEdge(l.b, l.a);
+        const bool counted = ab == EdgeCode::Plain || ab == EdgeCode::Double || ba == EdgeCode::Plain || ba == EdgeCode::Double;
+        if (counted && l.a != level_.magentasrc && l.b != level_.magentasrc && rules_->LiveCell(l.a, l.b) == ab &&
+            rules_->LiveCell(l.b, l.a) == ba) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<LevelModel> StrokeWalk::Finish() {
@@ -358,7 +373,7 @@ std::optional<LevelModel> StrokeWalk::Finish() {
     level_.Solution = replay.State().m_vsolve;
 
     LevelReadResult read = ReadLevelText(WriteLevelText(level_), {});
-    if (!read.ok || CheckGeometry(read.model)) return std::nullopt;
+    if (!read.ok || CheckGeometry(read.model) || OfferedCrossings(read.model) != read.model.numEdge) return std::nullopt;
     return std::move(read.model);
 }
 

@@ -59,6 +59,7 @@ private:
     bool HasCell(int a, int b) const;
     bool SpecialsDone() const;
     bool Finished() const;
+    bool HasUntouchedLine() const;
     std::optional<LevelModel> Finish();
 
     LevelPlan plan_;

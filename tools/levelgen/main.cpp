@@ -51,12 +51,12 @@ void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels, dou
     int minNodes = 30, maxNodes = 0;
     for (const GeneratedLevel& g : levels) {
         maxEffort = std::max(maxEffort, g.grade.effort);
-        maxSolve = std::max(maxSolve, g.grade.solveStates);
+        maxSolve = std::max(maxSolve, g.grade.solutions);
         minNodes = std::min(minNodes, g.model.numNode);
         maxNodes = std::max(maxNodes, g.model.numNode);
     }
     std::cout << "world " << world << ": " << levels.size() << " levels, " << minNodes << "-" << maxNodes
-              << " nodes, effort up to " << maxEffort << " states (solve up to " << maxSolve << "), "
+              << " nodes, effort up to " << maxEffort << " states, up to " << maxSolve << " solutions, "
               << seconds << " s\n";
 }
 

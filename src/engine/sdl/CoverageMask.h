@@ -30,7 +30,6 @@ inline constexpr int kMaskPadding = 1;
 struct CoverageMask {
     int width = 0, height = 0;          // including the padding
     std::vector<std::uint8_t> coverage; // row-major, top row first, 0..255
-    std::uint8_t At(int x, int y) const { return coverage[static_cast<std::size_t>(y * width + x)]; }
 };
 
 CoverageMask MakeCoverageMask(const MaskSpec& spec);

@@ -31,7 +31,6 @@ public:
     }
 
     std::size_t Size() const { return entries_.size(); }
-    void Clear() { entries_.clear(); }
 
 private:
     struct Entry {

@@ -16,7 +16,6 @@ public:
 
     SDL_Texture* Get(const MaskSpec& spec, SDL_Color rgb);
     void EndFrame() { cache_.EndFrame(); }
-    std::size_t Size() const { return cache_.Size(); }
 
 private:
     TexturePtr Make(const MaskSpec& spec, Uint32 rgb) const;

@@ -32,7 +32,6 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;
-    SDL_Surface* Image() const { return image_.get(); }
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
 
 private:

@@ -25,10 +25,6 @@ struct ScreenMapping {
         return {pixelWidth / 2 + (world.x - cameraCenter.x) * pixelsPerUnit,
                 pixelHeight / 2 - (world.y - cameraCenter.y) * pixelsPerUnit};
     }
-    Vec2 ToWorld(Vec2 pixel) const {
-        return {cameraCenter.x + (pixel.x - pixelWidth / 2) / pixelsPerUnit,
-                cameraCenter.y - (pixel.y - pixelHeight / 2) / pixelsPerUnit};
-    }
     float Length(float worldLength) const { return worldLength * pixelsPerUnit; }
 };
 

@@ -35,10 +35,11 @@ SdlInput::Result SdlInput::Mouse(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         held_ = true;
         engine.InjectPointerDown(at);
-    } else if (held_) {
-        held_ = false;
-        engine.InjectPointerUp(at);
+        return {.input = true};
     }
+    if (!held_) return {};
+    held_ = false;
+    engine.InjectPointerUp(at);
     return {.input = true};
 }
 

@@ -20,6 +20,8 @@ SdlLibraries::SdlLibraries(std::uint32_t subsystems, const Log& log) : subsystem
 SdlLibraries::~SdlLibraries() {
     if (ttfUp_) TTF_Quit();
     if (sdlUp_) SDL_QuitSubSystem(subsystems_);
+    // The last user also lets SDL release what it keeps outside the subsystems (its D-Bus link).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace ryn

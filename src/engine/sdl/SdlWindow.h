@@ -1,4 +1,4 @@
-// The desktop window: portrait by default, resizable, drawn at the display's full pixel density.
+// The desktop window: resizable, drawn at the display's full pixel density.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ class Log;
 
 class SdlWindow final {
 public:
-    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
-
     SdlWindow(const std::string& title, int width, int height, const Log& log);
 
     bool Ok() const { return window_ != nullptr; }

@@ -13,15 +13,27 @@ constexpr int kRowsAhead = 4;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// Narrows [lo, hi] to the x with lower <= coef * x + constant <= upper; false when nothing is left.
-bool Narrow(float coef, float constant, float lower, float upper, float& lo, float& hi) {
-    if (std::abs(coef) < 1e-6f) return constant >= lower && constant <= upper;
-    float a = (lower - constant) / coef, b = (upper - constant) / coef;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a);
-    hi = std::min(hi, b);
-    return lo <= hi;
-}
+// The points with lower <= coef * x + slope * y <= upper: a band across or along a line. Per row it
+// narrows an x range to the band, with the division done once per line.
+class Slab final {
+public:
+    Slab(float coef, float slope, float lower, float upper)
+        : flat_(std::abs(coef) < 1e-6f), inverse_(flat_ ? 0 : 1 / coef), slope_(slope), lower_(lower), upper_(upper) {}
+
+    // False when the row misses the band (or nothing of [lo, hi] is left).
+    bool Narrow(float y, float& lo, float& hi) const {
+        const float c = slope_ * y;
+        if (flat_) return c >= lower_ && c <= upper_;
+        const float a = (lower_ - c) * inverse_, b = (upper_ - c) * inverse_;
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+        return lo <= hi;
+    }
+
+private:
+    bool flat_;
+    float inverse_, slope_, lower_, upper_;
+};
 
 }  // namespace
 
@@ -69,6 +81,8 @@ void SurfaceRaster::BlendLine(const PixelLine& line) {
     const SDL_Rect box = Clip(std::min(line.from.x, line.to.x) - f.reach, std::min(line.from.y, line.to.y) - f.reach,
                               std::max(line.from.x, line.to.x) + f.reach, std::max(line.from.y, line.to.y) + f.reach);
     const float solidHalf = std::min(line.fromWidth, line.toWidth) / 2 - 0.5f;
+    const Slab across(f.n.x, f.n.y, -f.reach, f.reach), along(f.dir.x, f.dir.y, -1, f.len + 1);
+    const Slab solidAcross(f.n.x, f.n.y, -solidHalf, solidHalf), solidAlong(f.dir.x, f.dir.y, 0.5f, f.len - 0.5f);
     const float drift = std::abs(f.n.x) > 0.05f ? -f.n.y / f.n.x * kRowsAhead : 0;
     SDL_LockSurface(surface_);
     for (int y = box.y; y < box.y + box.h; ++y) {
@@ -76,8 +90,7 @@ void SurfaceRaster::BlendLine(const PixelLine& line) {
         // In offsets of pixel centres from line.from.x.
         const float left = box.x + 0.5f - line.from.x, right = box.x + box.w - 0.5f - line.from.x;
         float lo = left, hi = right;
-        if (!Narrow(f.n.x, py * f.n.y, -f.reach, f.reach, lo, hi)) continue;
-        if (!Narrow(f.dir.x, py * f.dir.y, -1, f.len + 1, lo, hi)) continue;
+        if (!across.Narrow(py, lo, hi) || !along.Narrow(py, lo, hi)) continue;
         const auto column = [&](float offset, float round) {
             return std::clamp(static_cast<int>(round + line.from.x + offset - 0.5f), box.x, box.x + box.w);
         };
@@ -89,8 +102,8 @@ void SurfaceRaster::BlendLine(const PixelLine& line) {
             __builtin_prefetch(ahead + std::clamp(x1 - 1 + static_cast<int>(drift), box.x, box.x + box.w - 1), 1);
         }
         float solidLo = left, solidHi = right;
-        const bool solid = solidHalf > 0 && Narrow(f.n.x, py * f.n.y, -solidHalf, solidHalf, solidLo, solidHi) &&
-                           Narrow(f.dir.x, py * f.dir.y, 0.5f, f.len - 0.5f, solidLo, solidHi);
+        const bool solid =
+            solidHalf > 0 && solidAcross.Narrow(py, solidLo, solidHi) && solidAlong.Narrow(py, solidLo, solidHi);
         const int s0 = solid ? std::clamp(column(solidLo, 0.999f), x0, x1) : x1;
         const int s1 = solid ? std::clamp(column(solidHi, 0.001f) + 1, s0, x1) : x1;
         LineRow(f, {y, x0, s0});

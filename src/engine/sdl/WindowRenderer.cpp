@@ -21,9 +21,8 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesyst
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_.get(), &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    log_.Info(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
+    log_.Info(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     DropTextures();
 }
 

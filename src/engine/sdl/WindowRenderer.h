@@ -24,8 +24,6 @@ public:
     int PixelHeight() const override;
 
     bool Ok() const { return renderer_ != nullptr; }
-    bool Vsync() const { return vsync_; }
-    bool Software() const { return software_; }
     // After the renderer lost its textures (a device reset): every cached one is made again.
     void DropTextures();
 
@@ -38,7 +36,7 @@ private:
     RendererPtr renderer_;
     std::filesystem::path spriteFolder_;
     std::unique_ptr<FramePainter> painter_;
-    bool vsync_ = false, software_ = false;
+    bool software_ = false;
 };
 
 }  // namespace ryn

@@ -1,0 +1,164 @@
+// The input side of the play scene's controller: touch down, drag and touch up on the board. Touch
+// down takes the topmost UI object under the finger (a node or the board surface); drag casts against
+// the nodes' colliders. Either way a node is known by the number in its name.
+#include "linepuzzle/GameController.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/LayerMask.h"
+#include "engine/PointerEventData.h"
+#include "engine/Text.h"
+#include "linepuzzle/ColorSet.h"
+#include "linepuzzle/MapData.h"
+#include "linepuzzle/SceneMarkers.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+using namespace SceneMarkers;
+
+namespace {
+
+constexpr const char* kBoardSurface = "Board";
+constexpr float kPointerZ = -1;
+constexpr float kNodeRayLength = 1;
+
+// The node number in an object's name, or -1 when the name is not a number of a drawn node.
+std::int32_t NodeNumberOf(const GameObject& object) {
+    const std::string& name = object.Name();
+    std::int32_t n = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (error != std::errc() || end != name.data() + name.size()) return -1;
+    const MapData* map = MapData::instance;
+    return map && map->NodeObject(n) == &object ? n : -1;
+}
+
+Vec3 AtPointerDepth(Vec3 p) { return {p.x, p.y, kPointerZ}; }
+
+// The start label's text colour on each kind of node; on the purple node the counter shows instead.
+Color StartLabelColor(NODE_TYPE type) {
+    const Color onLight = ColorSet::Node(NODE_TYPE::BLUE);
+    switch (type) {
+        case NODE_TYPE::YELLOW:
+        case NODE_TYPE::GREEN: return onLight;
+        case NODE_TYPE::PURPLE: return Colors::Clear;
+        case NODE_TYPE::SILVER: return Colors::Black;
+        case NODE_TYPE::BLUE:
+        case NODE_TYPE::MAGENTA: break;
+    }
+    return Colors::White;
+}
+
+}  // namespace
+
+std::int32_t GameController::StrokeAt() const { return rules_ ? rules_->State().m_icurrent : -1; }
+
+void GameController::OnPointerDown(PointerEventData& event) {
+    if (!RynData::TouchEnabled) return;
+    GameObject* hit = event.hitObject;
+    if (hit == nullptr) return;
+    if (hit->Name() != kBoardSurface && hit != prevNode.Get()) {
+        const std::int32_t n = NodeNumberOf(*hit);
+        if (n < 0) return;
+        bool ignoreRest = false;
+        TouchNode(*hit, n, ignoreRest);
+        if (ignoreRest) return;
+    }
+    UpdatePointerLine(event.position);
+}
+
+void GameController::TouchNode(GameObject& hit, std::int32_t n, bool& ignoreRest) {
+    if (!rules_) {
+        ignoreRest = true;
+        return;
+    }
+    currentNode = &hit;
+    if (RynData::Solution == 0) ShowCurrentMarker(n);
+    prevNode = currentNode;
+    if (rules_->HasStroke()) {
+        if (InSolutionMode() && n != SolutionNode(rules_->State().m_ididNumSolve + 1)) {
+            ignoreRest = true;
+            return;
+        }
+        OfferNode(n);
+        ShowNextSolutionNode();
+        return;
+    }
+    StartStrokeAt(n, ignoreRest);
+}
+
+void GameController::StartStrokeAt(std::int32_t n, bool& ignoreRest) {
+    PianoEffect();
+    if (InSolutionMode() && n != SolutionNode(0)) {
+        ignoreRest = true;
+        return;
+    }
+    if (!BeginStroke(n)) {
+        ignoreRest = true;
+        return;
+    }
+    ShowNextSolutionNode();
+    ShowStartLabel(n);
+    if (LevelCode() == RynData::Hint) MoveTo(hint, kMarkerParking);
+}
+
+void GameController::ShowStartLabel(std::int32_t n) {
+    MoveTo(start_label, AtPointerDepth(NodeObject(n)->GetTransform().Position()));
+    Recolour(start_label, StartLabelColor(rules_->NodeTypeOf(n)));
+}
+
+void GameController::ShowNextSolutionNode() {
+    if (!InSolutionMode() || !rules_) return;
+    ShowMarkerOn(solution, SolutionNode(rules_->State().m_ididNumSolve + 1));
+}
+
+void GameController::UpdatePointerLine(Vec2 screen) {
+    if (edge_pointer.Get() == nullptr) {
+        if (StrokeAt() == -1) return;
+        MakePointerLine();
+        return;
+    }
+    if (StrokeAt() != -1 && RynData::TouchEnabled) FollowFinger(screen);
+}
+
+void GameController::MakePointerLine() {
+    GameObject* node = currentNode.Get();
+    if (!pointerLineTemplate || node == nullptr) return;
+    const Vec3 at = AtPointerDepth(node->GetTransform().Position());
+    edge_pointer = &GetEngine().Instantiate(pointerLineTemplate, pointerLineContainer.Get());
+    SetLinePoint(edge_pointer, 0, at);
+    SetLinePoint(edge_pointer, 1, at);
+    MoveTo(pointer, at);
+    MoveTo(selected_effect, {at.x, at.y, 0});
+    Recolour(selected_effect, ColorSet::Node(*node));
+    FireSelect(selected_effect);
+}
+
+void GameController::FollowFinger(Vec2 screen) {
+    const Vec3 finger = AtPointerDepth(GetEngine().GetCamera().ScreenToWorldPoint(screen));
+    SetLinePoint(edge_pointer, 1, finger);
+    MoveTo(pointer, finger);
+}
+
+void GameController::OnDrag(PointerEventData& event) {
+    if (!RynData::TouchEnabled || StrokeAt() == -1) return;
+    FollowFinger(event.position);
+    const Vec3 p = GetEngine().GetCamera().ScreenToWorldPoint(event.position);
+    const RaycastHit2D hit =
+        GetEngine().GetPhysics().Raycast({p.x, p.y}, {0, 0}, kNodeRayLength, LayerMask::GetMask({"Node"}));
+    if (!hit || hit.object == prevNode.Get()) return;
+    prevNode = hit.object;
+    const std::int32_t n = NodeNumberOf(*hit.object);
+    if (n < 0) return;
+    if (!InSolutionMode() || n == SolutionNode(rules_->State().m_ididNumSolve + 1)) OfferNode(n);
+    ShowNextSolutionNode();
+}
+
+void GameController::OnPointerUp(PointerEventData& /*event*/) {
+    if (RynData::TouchEnabled && edge_pointer.Get() != nullptr && RynData::isAutoReset) Reset();
+}
+
+}  // namespace ryn

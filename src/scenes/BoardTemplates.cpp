@@ -1,0 +1,64 @@
+// Board templates.
+#include "scenes/BoardTemplates.h"
+
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayerMask.h"
+#include "engine/LineRenderer.h"
+#include "linepuzzle/GameController.h"
+#include "scenes/ArrowShape.h"
+#include "scenes/PlayLayout.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn::BoardTemplates {
+
+using namespace PlayLayout;
+
+namespace {
+
+Prefab Line(const char* name, float width, LineMaterial material, Color color = Colors::White) {
+    return [=](GameObject& root) {
+        root.SetName(name);
+        LineRenderer& line = root.AddComponent<LineRenderer>();
+        line.SetWidths(width);
+        line.material = material;
+        line.SetColors(color);
+    };
+}
+
+}  // namespace
+
+Prefab Node() {
+    return [](GameObject& root) {
+        root.SetName("Node");
+        RectTransform& rect = root.AddRectTransform();
+        rect.anchorMin = rect.anchorMax = UiBuilder::BottomLeft;
+        rect.SetSize({kNodeSize, kNodeSize});
+        UiBuilder::AddImage(root, ShapeKind::Circle, Colors::White, true);
+        root.AddComponent<CircleCollider2D>().radius = kNodeTouchRadius;
+        root.SetLayer(LayerMask::NameToLayer("Node"));
+    };
+}
+
+Prefab Edge() { return Line("Edge", kEdgeWidth, LineMaterial::Solid); }
+
+Prefab Segment() { return Line("Solve", kSegmentWidth, LineMaterial::Solid); }
+
+Prefab LockedPurple() { return Line("LockedPurple", GameController::kLockedPurpleWidth, LineMaterial::Dotted); }
+
+Prefab Arrow() {
+    return [](GameObject& root) {
+        root.SetName("Arrow");
+        RectTransform& rect = root.AddRectTransform();
+        rect.SetSize({0, 0});
+        UiBuilder::AddImage(root, ShapeKind::Triangle, Colors::White);
+        ArrowShape& shape = root.AddComponent<ArrowShape>();
+        shape.length = kArrowSize.x;
+        shape.breadth = kArrowSize.y;
+    };
+}
+
+Prefab PointerLine(Color color) { return Line("PointerLine", kPointerLineWidth, LineMaterial::Solid, color); }
+
+}  // namespace ryn::BoardTemplates

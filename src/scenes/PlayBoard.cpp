@@ -1,0 +1,36 @@
+// Building the board layers.
+#include "scenes/PlayBoard.h"
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+namespace {
+constexpr float kPointerAlpha = 0.35f;
+}
+
+PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    PlayBoardObjects board;
+    board.root = &UiBuilder::Filling(engine, "GameController", canvas);
+    GameObject& root = *board.root;
+    board.surface = &UiBuilder::Filling(engine, "Board", root);
+    UiBuilder::AddImage(*board.surface, ShapeKind::Rect, theme.background, true);
+    board.edgeContainer = &UiBuilder::Filling(engine, "Edges", root);
+    board.arrowContainer = &UiBuilder::Filling(engine, "Arrows", root);
+    GameObject& signLayer = UiBuilder::Filling(engine, "Signs", root);
+    board.signs = BoardPieces::Signs(engine, signLayer);
+    board.strokeContainer = &UiBuilder::Filling(engine, "Strokes", root);
+    board.pointerLineContainer = &UiBuilder::Filling(engine, "PointerLines", root);
+    board.nodeContainer = &UiBuilder::Filling(engine, "Nodes", root);
+    GameObject& labelLayer = UiBuilder::Filling(engine, "Labels", root);
+    board.labels = BoardPieces::Labels(engine, labelLayer);
+    GameObject& markerLayer = UiBuilder::Filling(engine, "Markers", root);
+    board.markers = BoardPieces::Markers(engine, markerLayer);
+    board.pointer = &BoardPieces::Pointer(engine, root, WithAlpha(theme.text, kPointerAlpha));
+    return board;
+}
+
+}  // namespace ryn

@@ -1,0 +1,115 @@
+// Building the play scene and setting its components' references.
+#include "scenes/PlayScene.h"
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "linepuzzle/ColorSet.h"
+#include "linepuzzle/GameController.h"
+#include "linepuzzle/Loader.h"
+#include "linepuzzle/MapData.h"
+#include "scenes/BoardTemplates.h"
+#include "scenes/BottomButtons.h"
+#include "scenes/GameStartup.h"
+#include "scenes/PlayBoard.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/ResultsPanel.h"
+#include "scenes/SharePicture.h"
+#include "scenes/TopBar.h"
+#include "scenes/UiBuilder.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr float kPointerLineAlpha = 0.45f;
+
+int StrokeColorIndex() {
+    if (RynData::isColorBlind) return 6;
+    return RynData::Theme == THEME::BLACK ? 11 : 7;
+}
+
+void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject& loadFailed) {
+    loader.nodeContainer = board.nodeContainer;
+    loader.arrowContainer = board.arrowContainer;
+    loader.edgeContainer = board.edgeContainer;
+    loader.nodeTemplate = BoardTemplates::Node();
+    loader.edgeTemplate = BoardTemplates::Edge();
+    loader.lockedPurpleTemplate = BoardTemplates::LockedPurple();
+    loader.arrowTemplate = BoardTemplates::Arrow();
+    loader.greenArrow = board.signs.greenArrow;
+    loader.nodePurpleCounter = board.labels.purpleCounter;
+    loader.magentaO = board.signs.magentaO;
+    loader.magentaX = board.signs.magentaX;
+    loader.loadFailedText = &loadFailed;
+}
+
+void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
+    game.strokeContainer = board.strokeContainer;
+    game.segmentTemplate = BoardTemplates::Segment();
+    game.greenArrow = board.signs.greenArrow;
+    game.nodePurpleCounter = board.labels.purpleCounter;
+    game.magentaO = board.signs.magentaO;
+    game.magentaX = board.signs.magentaX;
+    game.current_selected = board.markers.currentSelected;
+    game.selected_effect = board.markers.selectedEffect;
+    game.warp_effect = board.markers.warpEffect;
+    game.hint = board.markers.hint;
+    game.solution = board.markers.solution;
+    game.pointer = board.pointer;
+    game.start_label = board.labels.startLabel;
+    game.pointerLineContainer = board.pointerLineContainer;
+    game.pointerLineTemplate =
+        BoardTemplates::PointerLine(WithAlpha(ColorSet::Edge(StrokeColorIndex()), kPointerLineAlpha));
+}
+
+void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObjects& top, GameObject& results) {
+    game.canvas = &canvas;
+    game.Level = top.level;
+    game.numStarCoin = top.numStarCoin;
+    game.pause_menu = top.pauseButton;
+    game.starcoin_menu = top.starCoinMenu;
+    game.clearMenu = &results;
+}
+
+BottomButtonActions ButtonActions(GameController& game) {
+    const auto click = [] {
+        if (AudioManager::instance) AudioManager::instance->BtnEffect();
+    };
+    return {click, click, [&game] { game.Reset(); }, [&game] { game.Undo(); }};
+}
+
+GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, UiBuilder::Center, {0, 0}, {1000, 120}, "",
+                                             56, theme.text, true);
+    text.SetActive(false);
+    return text;
+}
+
+}  // namespace
+
+void PlayScene::Build(Engine& engine) {
+    GameStartup::EnsureDone(engine);
+    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    engine.GetCamera().backgroundColor = theme.background;
+    engine.CreateObject("AudioManager").AddComponent<AudioManager>();
+    engine.CreateObject("ColorSet").AddComponent<ColorSet>();
+
+    GameObject& canvas = engine.CreateUIObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
+    board.root->AddComponent<MapData>();
+    GameObject& loadFailed = LoadFailedText(engine, canvas, theme);
+    SetUpLoader(board.root->AddComponent<Loader>(), board, loadFailed);
+    GameController& game = board.root->AddComponent<GameController>();
+    SetUpBoardDrawing(game, board);
+
+    const TopBarObjects top = TopBar::Build(engine, canvas, theme);
+    BottomButtons::Build(engine, canvas, theme, ButtonActions(game));
+    GameObject& sharePicture = SharePicture::Build(engine, canvas);
+    GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
+    SetUpLevelPlay(game, canvas, top, results);
+}
+
+}  // namespace ryn

@@ -1,0 +1,68 @@
+// Building the results panel.
+#include "scenes/ResultsPanel.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "linepuzzle/ClearController.h"
+#include "linepuzzle/NativeShare.h"
+#include "scenes/MarkerClips.h"
+#include "scenes/PlayLayout.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/UiBuilder.h"
+#include "settings/AudioManager.h"
+
+namespace ryn {
+
+using namespace PlayLayout;
+using UiBuilder::Center;
+
+namespace {
+
+GameObject& PanelButton(Engine& engine, GameObject& panel, const char* name, const char* label, float y, Color fill,
+                        Color text) {
+    GameObject& button = UiBuilder::Object(engine, name, panel, Center, {0, y}, {560, 136});
+    UiBuilder::AddImage(button, ShapeKind::RoundedRect, fill, true).cornerRadius = 68;
+    UiBuilder::TextObject(engine, std::string(name) + "Label", button, Center, {0, 0}, {560, 136}, label, 60, text, true);
+    return button;
+}
+
+void Badge(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+    UiBuilder::ImageObject(engine, "ClearBadge", panel, Center, {0, 230}, {150, 150}, ShapeKind::Circle, theme.accent);
+    UiBuilder::TextObject(engine, "ClearBadgeMark", panel, Center, {0, 234}, {150, 150}, "\u2713", 96, Colors::White,
+                          true);
+}
+
+}  // namespace
+
+GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture) {
+    GameObject& panel = UiBuilder::Object(engine, "ClearMenu", canvas, Center, kPanelParked, kPanelSize);
+    UiBuilder::AddImage(panel, ShapeKind::RoundedRect, theme.panel, true).cornerRadius = 48;
+    Animator& animator = panel.AddComponent<Animator>();
+    animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
+    animator.MapTrigger("Clear", "SettleIn");
+
+    Badge(engine, panel, theme);
+    UiBuilder::TextObject(engine, "ClearTitle", panel, Center, {0, 80}, {800, 100}, "Level cleared", 72,
+                          theme.panelText, true);
+    GameObject& level = UiBuilder::TextObject(engine, "ClearedLevel", panel, Center, {0, -20}, {800, 90}, "", 60,
+                                              theme.accent, true);
+    ClearController& results = panel.AddComponent<ClearController>();
+    results.LevelLabel = &level;
+
+    GameObject& next = PanelButton(engine, panel, "Next", "Next", -170, theme.accent, Colors::White);
+    next.AddComponent<Button>().onClick.AddListener([&results] { results.Next(); });
+    GameObject& share = PanelButton(engine, panel, "Share", "Share", -320, theme.buttonFill, theme.buttonGlyph);
+    NativeShare& sharing = share.AddComponent<NativeShare>();
+    sharing.MyImage = &sharePicture;
+    share.AddComponent<Button>().onClick.AddListener([&sharing] {
+        if (AudioManager::instance) AudioManager::instance->BtnEffect();
+        sharing.ShareScreenshotWithText();
+    });
+    return panel;
+}
+
+}  // namespace ryn

@@ -1,0 +1,52 @@
+// Building the share card.
+#include "scenes/SharePicture.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "linepuzzle/ColorSet.h"
+#include "scenes/PlayLayout.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+using namespace PlayLayout;
+using UiBuilder::Center;
+
+namespace {
+
+constexpr Color kCard = Color::FromBytes(246, 246, 243);
+constexpr Color kInk = Color::FromBytes(50, 50, 50);
+constexpr int kStrokeColor = 7;
+
+// A bar from a to b (card pixels from the centre) standing for a drawn line.
+void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
+    const Vec2 d = b - a;
+    GameObject& bar = UiBuilder::ImageObject(engine, "Line", card, Center, (a + b) * 0.5f, {d.Length(), 24},
+                                             ShapeKind::RoundedRect, color);
+    bar.GetComponent<Image>()->cornerRadius = 12;
+    bar.GetTransform().SetLocalRotation(std::atan2(d.y, d.x) * kRadToDeg);
+}
+
+}  // namespace
+
+GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
+    GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas, Center, kSharePictureParked, kSharePictureSize);
+    UiBuilder::AddImage(card, ShapeKind::Rect, kCard);
+    UiBuilder::TextObject(engine, "ShareTitle", card, Center, {0, 300}, {800, 200}, "Ryn", 180, kInk, true);
+    const Vec2 corners[] = {{-230, -190}, {230, -190}, {0, 150}};
+    const Color stroke = ColorSet::Edge(kStrokeColor);
+    Bar(engine, card, corners[0], corners[1], stroke);
+    Bar(engine, card, corners[1], corners[2], stroke);
+    Bar(engine, card, corners[2], corners[0], ColorSet::Edge(0));
+    for (const Vec2 at : corners) {
+        UiBuilder::ImageObject(engine, "Dot", card, Center, at, {110, 110}, ShapeKind::Circle,
+                               ColorSet::Node(NODE_TYPE::BLUE));
+    }
+    UiBuilder::TextObject(engine, "ShareCaption", card, Center, {0, -340}, {840, 80}, "Every line, one stroke", 56,
+                          kInk);
+    return card;
+}
+
+}  // namespace ryn

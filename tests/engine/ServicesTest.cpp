@@ -1,0 +1,106 @@
+// The small services: assets, string tables, the wall clock, the random source and the main-thread queue.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "engine/Assets.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Localization.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/WallClock.h"
+
+namespace ryn {
+namespace {
+
+TEST(Assets, FindsTextByPathWithOrWithoutExtensionAndRefusesEscapes) {
+    Log log([](LogLevel, std::string_view) {});
+    const Assets assets(std::filesystem::path(RYN_TEST_DATA_DIR) / "assets", &log);
+    EXPECT_EQ(assets.LoadText("Levels/2/15"), "<level world=\"2\" number=\"15\"/>\n");
+    EXPECT_EQ(assets.LoadText("Levels/2/16"), "3 3\n");
+    EXPECT_EQ(assets.LoadText("Levels/2/16.txt"), "3 3\n");
+    EXPECT_EQ(assets.LoadText("Levels/2/17"), std::nullopt);
+    EXPECT_EQ(assets.LoadText("../data/assets/Levels/2/15"), std::nullopt);
+    EXPECT_EQ(assets.LoadText("/etc/hostname"), std::nullopt);
+    EXPECT_EQ(Assets::FindRoot("/somewhere", "/usr/bin/ryn"), "/somewhere");
+    EXPECT_EQ(Assets::FindRoot({}, {}), RYN_ASSET_DIR);
+}
+
+TEST(Localization, LooksUpTheCurrentLanguageThenEnglish) {
+    HeadlessHarness h;
+    Localization& loc = h.GetEngine().GetLocalization();
+    ASSERT_TRUE(loc.LoadJson("en", R"({"Instruction1": "Draw every line", "Settings": "Settings"})"));
+    ASSERT_TRUE(loc.LoadJson("ko", R"({"Settings": "설정", "Count": 3})", &h.GetEngine().GetLog()));
+    EXPECT_TRUE(h.Logged("not text"));
+    EXPECT_FALSE(loc.LoadJson("fr", "[1, 2]", &h.GetEngine().GetLog()));
+    EXPECT_FALSE(loc.HasLanguage("fr"));
+
+    Text& title = h.GetEngine().CreateUIObject("title").AddComponent<Text>();
+    title.SetText("fallback");
+    title.SetLocalizationKey("Settings");
+    EXPECT_EQ(title.GetText(), "Settings");
+    loc.SetLanguage("ko");
+    EXPECT_EQ(title.GetText(), "설정");
+    title.SetLocalizationKey("Instruction1");
+    EXPECT_EQ(title.GetText(), "Draw every line");
+    title.SetLocalizationKey("Missing");
+    EXPECT_EQ(title.GetText(), "fallback");
+    title.SetText("1-1");
+    EXPECT_TRUE(title.LocalizationKey().empty());
+}
+
+TEST(WallClock, DatesKnowTheirDayOfYearAndWeekday) {
+    struct Case {
+        int year, month, day;
+        int dayOfYear, weekday;
+    };
+    const Case cases[] = {{2024, 1, 1, 1, 1}, {2024, 12, 31, 366, 2}, {2023, 12, 31, 365, 0}, {2024, 3, 1, 61, 5}};
+    for (const Case& c : cases) {
+        const LocalDateTime t = LocalDateTime::FromDate(c.year, c.month, c.day);
+        EXPECT_EQ(t.dayOfYear, c.dayOfYear) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(t.weekday, c.weekday) << c.year << "-" << c.month << "-" << c.day;
+    }
+    HeadlessHarness h;
+    h.Clock().SetDate(2025, 2, 1);
+    EXPECT_EQ(h.GetEngine().GetWallClock().Now().dayOfYear, 32);
+}
+
+TEST(Random, ASeedGivesTheSameNumbersWithinTheirRanges) {
+    Random a(7), b(7), c(8);
+    std::set<int> seen;
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const int x = a.Range(-2, 3);
+        EXPECT_EQ(x, b.Range(-2, 3));
+        differs |= x != c.Range(-2, 3);
+        EXPECT_GE(x, -2);
+        EXPECT_LT(x, 3);
+        seen.insert(x);
+        const float f = a.Range(0.5f, 1.0f);
+        b.Range(0.5f, 1.0f);
+        c.Range(0.5f, 1.0f);
+        EXPECT_GE(f, 0.5f);
+        EXPECT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Range(4, 4), 4);
+}
+
+TEST(MainThreadQueue, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
+    HeadlessHarness h;
+    std::vector<int> ran;
+    std::thread worker([&h, &ran] {
+        for (int i = 0; i < 100; ++i) h.GetEngine().GetMainThread().Post([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    h.RunFrames(1);
+    ASSERT_EQ(ran.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
+}
+
+}  // namespace
+}  // namespace ryn
