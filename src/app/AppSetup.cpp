@@ -1,11 +1,14 @@
 #include "app/AppSetup.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "scenes/GameScenes.h"
 #include "state/RynData.h"
 
 namespace ryn {
@@ -34,20 +37,29 @@ EngineConfig MakeEngineConfig(const CommandLine& options, const std::filesystem:
     return config;
 }
 
-void RegisterScenes(Engine& engine) { engine.RegisterScene(DemoLayout::kSceneName, BuildDemoScene); }
+void RegisterScenes(Engine& engine) {
+    RegisterGameScenes(engine);
+    engine.RegisterScene(DemoLayout::kSceneName, BuildDemoScene);
+}
 
-std::string StartScene(const CommandLine& options, const Engine& engine, const Log& log) {
-    const std::string fallback = engine.HasScene("Init") ? "Init" : DemoLayout::kSceneName;
-    std::string wanted = options.scene;
-    if (options.world > 0) {
-        RynData::World = options.world;
-        RynData::Level = options.level;
-        if (wanted.empty()) wanted = "Play";
+std::string StartScene(const CommandLine& options, Engine& engine, const Log& log) {
+    bool play = options.world > 0;
+    if (play && (options.world > RynData::_num_World ||
+                 options.level > RynData::_level_World[static_cast<std::size_t>(options.world - 1)])) {
+        log.Warning("there is no level " + std::to_string(options.world) + "-" + std::to_string(options.level) +
+                    "; --play is ignored");
+        play = false;
     }
-    if (wanted.empty()) return fallback;
-    if (engine.HasScene(wanted)) return wanted;
-    log.Warning("no scene named '" + wanted + "' in this build; starting in " + fallback);
-    return fallback;
+    const std::string wanted = !options.scene.empty() ? options.scene : play ? "Play" : "";
+    if (!wanted.empty() && engine.HasScene(wanted)) {
+        if (play) {
+            RynData::World = options.world;
+            RynData::Level = options.level;
+        }
+        return wanted;
+    }
+    if (!wanted.empty()) log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
+    return engine.HasScene("Init") ? std::string("Init") : StartAtFirstUnclearedLevel(engine);
 }
 
 }  // namespace ryn

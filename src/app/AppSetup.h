@@ -14,10 +14,11 @@ class Log;
 struct CommandLine;
 
 EngineConfig MakeEngineConfig(const CommandLine& options, const std::filesystem::path& executable, const Log& log);
-// Every scene the program knows; the game's scenes join here once they exist.
+// Every scene the program knows: the game's, and the backend demo ("Demo").
 void RegisterScenes(Engine& engine);
 // The scene to load first: --scene, or "Play" for --play (which also picks the world and level), or
-// the first registered scene. A name the program does not know is logged and the default is used.
-std::string StartScene(const CommandLine& options, const Engine& engine, const Log& log);
+// where the game opens on a plain start. A name the program does not know is logged and the plain
+// start is used. Call it once the engine has its screen size: the game's start-up lays out margins.
+std::string StartScene(const CommandLine& options, Engine& engine, const Log& log);
 
 }  // namespace ryn

@@ -16,6 +16,12 @@ int RunInWindow(const CommandLine& options, const std::filesystem::path& executa
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
     if (!window.Ok()) return 1;
+    // Without a display SDL would run the game in a window nobody sees; asking for such a driver
+    // on purpose (SDL_VIDEODRIVER) is still allowed.
+    if (window.Invisible() && !SDL_getenv("SDL_VIDEODRIVER")) {
+        log.Error("no display to open the window on; use --screenshot FILE to render without one");
+        return 1;
+    }
     const EngineConfig config = MakeEngineConfig(options, executable, log);
     WindowRenderer renderer(window.Get(), log, config.assetRoot / "Sprites");
     if (!renderer.Ok()) return 1;

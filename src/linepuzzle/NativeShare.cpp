@@ -42,15 +42,16 @@ void NativeShare::Share(const std::string& shareText, const std::filesystem::pat
     if (exists) GetEngine().GetDevice().ShareImage(imagePath, shareText);
 }
 
+// The file is replaced: whatever lay there before is never shared in the picture's place.
 bool NativeShare::WriteImage(const std::filesystem::path& imagePath) const {
+    std::error_code error;
+    std::filesystem::remove(imagePath, error);
     const GameObject* picture = MyImage.Get();
     Renderer* renderer = GetEngine().GetRenderer();
     if (picture == nullptr || renderer == nullptr) {
         GetEngine().GetLog().Warning("share: no picture or no renderer, nothing written");
         return false;
     }
-    std::error_code error;
-    std::filesystem::remove(imagePath, error);
     return renderer->SaveFrame(PictureFrame(*picture), imagePath);
 }
 

@@ -1,11 +1,24 @@
-// The game's scenes by name.
+// The game's scenes by name, and the level a plain start opens.
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "scenes/GameStartup.h"
 #include "scenes/PlayScene.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
 void RegisterGameScenes(Engine& engine) { engine.RegisterScene(PlayScene::kName, PlayScene::Build); }
+
+std::string StartAtFirstUnclearedLevel(Engine& engine) {
+    GameStartup::EnsureDone(engine);
+    const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1);
+    RynData::World = 1;
+    RynData::Level = std::clamp(progress, 1, RynData::_level_World[0]);
+    return PlayScene::kName;
+}
 
 }  // namespace ryn

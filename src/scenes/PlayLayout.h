@@ -37,7 +37,7 @@ inline constexpr float kButtonSize = 150;
 inline constexpr float kCaptionY = 96;
 
 // Results panel, anchored at the centre; the game moves it in to (0, -50).
-inline constexpr Vec2 kPanelParked{0, 2600};
+inline constexpr Vec2 kPanelParked{0, 6000};  // far enough that its backdrop is off screen too
 inline constexpr Vec2 kPanelSize{860, 820};
 
 // The shared picture, drawn off screen.

@@ -22,6 +22,9 @@ using UiBuilder::Center;
 
 namespace {
 
+constexpr Vec2 kBackdropSize{3000, 5000};  // covers any screen around the shown panel
+constexpr Color kBackdrop{0, 0, 0, 0.35f};
+
 GameObject& PanelButton(Engine& engine, GameObject& panel, const char* name, const char* label, float y, Color fill,
                         Color text) {
     GameObject& button = UiBuilder::Object(engine, name, panel, Center, {0, y}, {560, 136});
@@ -40,7 +43,11 @@ void Badge(Engine& engine, GameObject& panel, const PlayTheme& theme) {
 
 GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture) {
     GameObject& panel = UiBuilder::Object(engine, "ClearMenu", canvas, Center, kPanelParked, kPanelSize);
-    UiBuilder::AddImage(panel, ShapeKind::RoundedRect, theme.panel, true).cornerRadius = 48;
+    UiBuilder::ImageObject(engine, "ClearBackdrop", panel, Center, {0, 0}, kBackdropSize, ShapeKind::Rect, kBackdrop)
+        .GetComponent<Image>()
+        ->raycastTarget = true;  // the board behind stays untouched while the panel is up
+    GameObject& card = UiBuilder::Filling(engine, "ClearCard", panel);
+    UiBuilder::AddImage(card, ShapeKind::RoundedRect, theme.panel, true).cornerRadius = 48;
     Animator& animator = panel.AddComponent<Animator>();
     animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
     animator.MapTrigger("Clear", "SettleIn");

@@ -46,7 +46,13 @@ public:
         return *this;
     }
 
-    std::string Text() const { return WriteLevelText(model_); }
+    // A level without a solution gets the start node 0 as one: an empty solution text is no text
+    // node at all, and the reader would miss the graph.
+    std::string Text() const {
+        LevelModel written = model_;
+        if (written.Solution.empty()) written.Solution = {0};
+        return WriteLevelText(written);
+    }
 
     LevelModel Read() const {
         LevelReadResult read = ReadLevelText(Text(), {});

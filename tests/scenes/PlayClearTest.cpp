@@ -77,7 +77,9 @@ TEST_F(PlayClearTest, LastLevelOfAWorldLeadsToTheNextWorld) {
 
 TEST_F(PlayClearTest, ARefusedLevelFileShowsItsMessageAndTheButtonsStillWork) {
     WriteLevel(1, 3, "<level><solution>0 </solution><graph>2 1 BLUE 300 900</graph></level>");
-    Play(1, 3);
+    RynData::Level = 3;
+    ASSERT_TRUE(harness_.LoadScene("Play"));
+    harness_.Advance(kStarted);
     ASSERT_NE(harness_.Find("LoadFailed"), nullptr);
     EXPECT_EQ(TextOf("LoadFailed"), "This level could not be loaded");
     EXPECT_TRUE(harness_.Tap("ResetButton"));

@@ -60,6 +60,7 @@ protected:
         RynData::Level = level;
         ASSERT_TRUE(harness_.LoadScene("Play"));
         harness_.Advance(seconds);
+        ASSERT_FALSE(harness_.Logged("could not be loaded")) << "the level file of " << world << "-" << level;
     }
 
     GameController& Game() { return *harness_.GetEngine().FindObjectOfType<GameController>(); }

@@ -9,15 +9,8 @@ namespace ryn::levelgen {
 
 namespace {
 
-// How a pair of live cells can still be used, whatever the special elements do to it later.
-enum class PairUse { Dead, Link, Forward, Backward, BothWays };
-
-struct PairState {
-    PairUse use = PairUse::Dead;
-    int capacity = 0;      // counted crossings it can still give
-    bool magenta = false;  // one of the magenta node's two lines: they give one crossing between them
-    bool orange = false;   // free: crossed any number of times
-};
+using PairUse = ClearBound::PairUse;
+using PairState = ClearBound::PairState;
 
 bool IsPlain(int code) { return code == EdgeCode::Plain || code == EdgeCode::Double; }
 bool IsMagenta(int code) { return code == EdgeCode::MagentaOpen || code == EdgeCode::MagentaClosed; }
@@ -26,11 +19,11 @@ bool IsLink(int code) { return code == EdgeCode::WarpLink || code == EdgeCode::M
 PairState Classify(int ab, int ba) {
     if (ab == 0 && ba == 0) return {};
     if (IsLink(ab) || IsLink(ba)) return {PairUse::Link, 0, false, false};
-    if (IsPlain(ab) && ba == 0) return {PairUse::Forward, ab, false, false};
-    if (IsPlain(ba) && ab == 0) return {PairUse::Backward, ba, false, false};
+    if (IsPlain(ab) && ba == 0) return {PairUse::Forward, static_cast<std::uint8_t>(ab), false, false};
+    if (IsPlain(ba) && ab == 0) return {PairUse::Backward, static_cast<std::uint8_t>(ba), false, false};
     if (IsMagenta(ab) || IsMagenta(ba)) return {PairUse::BothWays, 0, true, false};
     if (ab == EdgeCode::Orange || ba == EdgeCode::Orange) return {PairUse::BothWays, 0, false, true};
-    if (IsPlain(ab) && IsPlain(ba)) return {PairUse::BothWays, ab > ba ? ab : ba, false, false};
+    if (IsPlain(ab) && IsPlain(ba)) return {PairUse::BothWays, static_cast<std::uint8_t>(ab > ba ? ab : ba), false, false};
     // The green arrow either way round and the purple line at any count: crossed once, in a
     // direction the arrivals decide.
     return {PairUse::BothWays, 1, false, false};
@@ -38,41 +31,45 @@ PairState Classify(int ab, int ba) {
 
 constexpr std::uint32_t Bit(std::int32_t n) { return n >= 0 && n < 32 ? 1u << n : 0u; }
 
+// Whether a stroke at `from` could go along the pair to its other end.
+bool Leads(const PairState& ps, bool fromA) {
+    switch (ps.use) {
+    case PairUse::Dead: return false;
+    case PairUse::Forward: return fromA;
+    case PairUse::Backward: return !fromA;
+    case PairUse::Link:
+    case PairUse::BothWays: return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ClearBound::ClearBound(const LevelModel& level, const PairCells& cells) : level_(&level), cells_(&cells) {}
 
-std::uint32_t ClearBound::Reachable(const StrokeState& s) const {
+std::uint32_t ClearBound::Reachable(const StrokeState& s, const PairStates& pairs) const {
     const LevelModel& lv = *level_;
     const std::uint32_t all = lv.numNode >= 32 ? ~0u : (1u << lv.numNode) - 1u;
-    std::uint32_t reach = Bit(s.m_icurrent);
     const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
-    for (bool grew = true; grew;) {
-        grew = false;
+    std::array<std::int32_t, kMaxNode> queue{};
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    std::uint32_t reach = 0;
+    const auto add = [&](std::int32_t n) {
+        if (n < 0 || (reach & Bit(n))) return;
+        reach |= Bit(n);
+        queue[tail++] = n;
+    };
+    add(s.m_icurrent);
+    while (head < tail) {
+        const std::int32_t u = queue[head++];
         // Before the warp is made, the warp maker may send the stroke to almost any node.
-        if (makerPending && (reach & Bit(lv.warpmakersrc))) return all;
-        for (const NodePair& p : cells_->Pairs()) {
-            const PairState ps = Classify(CellOf(s.Edge, p.a, p.b), CellOf(s.Edge, p.b, p.a));
-            const bool hasA = reach & Bit(p.a);
-            const bool hasB = reach & Bit(p.b);
-            bool addA = false;
-            bool addB = false;
-            switch (ps.use) {
-            case PairUse::Dead: break;
-            case PairUse::Forward: addB = hasA; break;
-            case PairUse::Backward: addA = hasB; break;
-            case PairUse::Link:
-            case PairUse::BothWays: addA = hasB; addB = hasA; break;
-            }
-            if ((addA && !hasA) || (addB && !hasB)) {
-                reach |= (addA ? Bit(p.a) : 0u) | (addB ? Bit(p.b) : 0u);
-                grew = true;
-            }
-        }
-        if (s.warpmakerdest != -1 && (reach & (Bit(s.warpmakerdest) | Bit(lv.warpmakersrc))) &&
-            (reach | Bit(s.warpmakerdest) | Bit(lv.warpmakersrc)) != reach) {
-            reach |= Bit(s.warpmakerdest) | Bit(lv.warpmakersrc);
-            grew = true;
+        if (makerPending && u == lv.warpmakersrc) return all;
+        if (u == lv.warpmakersrc) add(s.warpmakerdest);
+        if (u == s.warpmakerdest) add(lv.warpmakersrc);
+        for (std::int32_t i : cells_->IncidentPairs(u)) {
+            const NodePair& p = cells_->Pairs()[static_cast<std::size_t>(i)];
+            if (Leads(pairs[static_cast<std::size_t>(i)], u == p.a)) add(u == p.a ? p.b : p.a);
         }
     }
     return reach;
@@ -86,11 +83,13 @@ std::int32_t ClearBound::Merged(const StrokeState& s, std::int32_t node) const {
     return node;
 }
 
-int ClearBound::ReachableCapacity(const StrokeState& s, std::uint32_t reach, NodeFlow& flow) const {
+int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs, std::uint32_t reach,
+                                  NodeFlow& flow) const {
     int capacity = 0;
     bool magentaLeft = false;
-    for (const NodePair& p : cells_->Pairs()) {
-        const PairState ps = Classify(CellOf(s.Edge, p.a, p.b), CellOf(s.Edge, p.b, p.a));
+    for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
+        const NodePair& p = cells_->Pairs()[i];
+        const PairState& ps = pairs[i];
         const std::uint32_t tail = ps.use == PairUse::Forward ? Bit(p.a)
                                  : ps.use == PairUse::Backward ? Bit(p.b)
                                                                : Bit(p.a) | Bit(p.b);
@@ -103,8 +102,12 @@ int ClearBound::ReachableCapacity(const StrokeState& s, std::uint32_t reach, Nod
         } else if (ps.use == PairUse::Backward) {
             flow.out[b] += ps.capacity;
             flow.in[a] += ps.capacity;
-        } else if (ps.magenta || ps.orange) {
+        } else if (ps.orange) {
             flow.unjudged |= Bit(a) | Bit(b);
+        } else if (ps.magenta) {
+            // The magenta node gets exactly one crossing from its pair of lines; which far end
+            // gets it is open.
+            flow.unjudged |= p.a == level_->magentasrc ? Bit(b) : Bit(a);
         } else {
             flow.free[a] += ps.capacity;
             flow.free[b] += ps.capacity;
@@ -112,6 +115,7 @@ int ClearBound::ReachableCapacity(const StrokeState& s, std::uint32_t reach, Nod
         capacity += ps.capacity;
         magentaLeft = magentaLeft || ps.magenta;
     }
+    if (magentaLeft) flow.free[static_cast<std::size_t>(Merged(s, level_->magentasrc))] += 1;
     return capacity + (magentaLeft ? 1 : 0);
 }
 
@@ -124,24 +128,41 @@ bool ClearBound::BalanceAllows(const StrokeState& s, const NodeFlow& flow) const
     // Until the warp is made, one node may still become its far end and share the maker's balance.
     const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
     const std::uint32_t unjudged = flow.unjudged | Bit(Merged(s, s.m_icurrent)) | (makerPending ? Bit(lv.warpmakersrc) : 0u);
-    int unbalancedLeft = makerPending ? 2 : 1;
-    for (std::int32_t n = 0; n < lv.numNode; ++n) {
+    struct Unbalanced {
+        bool canEnd;
+        bool canBeWarpEnd;
+    };
+    std::array<Unbalanced, 3> found{};
+    std::size_t count = 0;
+    for (std::int32_t n = 0; n < lv.numNode && count < found.size(); ++n) {
         if ((unjudged & Bit(n)) || Merged(s, n) != n) continue;
         const int total = flow.in[n] + flow.out[n] + flow.free[n];
         const int excessOut = flow.out[n] - flow.in[n];
         if (total % 2 == 0 && std::abs(excessOut) <= flow.free[n]) continue;  // can balance
         const bool canEnd = total % 2 == 1 && std::abs(excessOut + 1) <= flow.free[n];
-        if ((!canEnd && !makerPending) || --unbalancedLeft < 0) return false;
+        const bool canBeWarpEnd = makerPending && s.nodeTypes[static_cast<std::size_t>(n)] == NODE_TYPE::BLUE &&
+                                  lv.GetEdge(lv.warpmakersrc, n) == 0 && lv.GetEdge(n, lv.warpmakersrc) == 0;
+        found[count++] = {canEnd, canBeWarpEnd};
     }
-    return true;
+    // One unbalanced node may be where the stroke ends; with the warp still to make, a second may
+    // become the warp's far end.
+    if (count == 0) return true;
+    if (count == 1) return found[0].canEnd || found[0].canBeWarpEnd;
+    if (count == 2) return (found[0].canEnd && found[1].canBeWarpEnd) || (found[1].canEnd && found[0].canBeWarpEnd);
+    return false;
 }
 
 bool ClearBound::CanStillClear(const StrokeState& s) const {
     const int needed = level_->numEdge - s.m_ididNumEdge;
     if (needed < 0) return false;  // counts only go up: past the edge count there is no way back
     if (needed == 0) return true;
+    PairStates pairs;
+    for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
+        const NodePair& p = cells_->Pairs()[i];
+        pairs[i] = Classify(CellOf(s.Edge, p.a, p.b), CellOf(s.Edge, p.b, p.a));
+    }
     NodeFlow flow;
-    const int capacity = ReachableCapacity(s, Reachable(s), flow);
+    const int capacity = ReachableCapacity(s, pairs, Reachable(s, pairs), flow);
     if (needed > capacity) return false;
     // Only when every reachable crossing is needed must every node's lines be used up.
     return needed < capacity || BalanceAllows(s, flow);

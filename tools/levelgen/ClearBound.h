@@ -24,6 +24,16 @@ public:
 
     bool CanStillClear(const StrokeState& state) const;
 
+    // How a pair of live cells can still be used, whatever the special elements do to it later.
+    enum class PairUse : std::uint8_t { Dead, Link, Forward, Backward, BothWays };
+    struct PairState {
+        PairUse use = PairUse::Dead;
+        std::uint8_t capacity = 0;  // counted crossings it can still give
+        bool magenta = false;       // one of the magenta node's two lines: one crossing between them
+        bool orange = false;        // free: crossed any number of times
+    };
+    using PairStates = std::array<PairState, kMaxNode * (kMaxNode - 1) / 2>;
+
 private:
     // Crossings left at each node, by how they may run.
     struct NodeFlow {
@@ -33,9 +43,9 @@ private:
         std::uint32_t unjudged = 0;        // nodes whose balance is not judged
     };
 
-    std::uint32_t Reachable(const StrokeState& state) const;
+    std::uint32_t Reachable(const StrokeState& state, const PairStates& pairs) const;
     std::int32_t Merged(const StrokeState& state, std::int32_t node) const;
-    int ReachableCapacity(const StrokeState& state, std::uint32_t reach, NodeFlow& flow) const;
+    int ReachableCapacity(const StrokeState& state, const PairStates& pairs, std::uint32_t reach, NodeFlow& flow) const;
     bool BalanceAllows(const StrokeState& state, const NodeFlow& flow) const;
 
     const LevelModel* level_;

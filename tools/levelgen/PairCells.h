@@ -22,10 +22,13 @@ public:
     const std::vector<NodePair>& Pairs() const { return pairs_; }
     // Nodes a step from `node` could go to.
     const std::vector<std::int32_t>& Neighbours(std::int32_t node) const { return neighbours_[node]; }
+    // Indices into Pairs() of the pairs `node` is an end of.
+    const std::vector<std::int32_t>& IncidentPairs(std::int32_t node) const { return incident_[node]; }
 
 private:
     std::vector<NodePair> pairs_;
     std::vector<std::vector<std::int32_t>> neighbours_;
+    std::vector<std::vector<std::int32_t>> incident_;
 };
 
 }  // namespace ryn::levelgen

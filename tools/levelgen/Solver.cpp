@@ -20,6 +20,7 @@ SolveResult Solver::Solve() {
         Enter(0);
     }
     result_.solved = result_.solutions > 0;
+    result_.solutions = std::min(result_.solutions, options_.solutionCap);  // a stored count can overshoot
     result_.exhausted = result_.statesVisited >= options_.stateBudget && result_.solutions < options_.solutionCap;
     return result_;
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/DrawListCompare.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/VisibleItems.h"
 #include "engine/sdl/WindowRenderer.h"
 
 namespace ryn {
@@ -55,6 +56,7 @@ void DesktopLoop::Frame() {
     FollowSettings();
     frame_.Clear();
     engine_.BuildDrawList(frame_);
+    if (w > 0 && h > 0) KeepVisibleItems(frame_, static_cast<float>(w) / static_cast<float>(h));
     if (!redraw_ && SameFrame(frame_, shown_)) {
         ++skipped_;
         ++stillFrames_;

@@ -1,5 +1,5 @@
 // Runs an engine in the desktop window until the window closes or the game quits: events in, one Tick
-// per frame on the real clock, and a draw only when the frame differs from the one on screen. Between
+// per frame on the real clock, and a draw only when what is in view differs from the screen. Between
 // frames it waits in SDL_WaitEventTimeout, so input wakes it at once. Once the screen has been still
 // for a while with no sequence or tween running, it ticks only a few times a second.
 #pragma once

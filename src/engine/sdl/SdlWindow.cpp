@@ -14,7 +14,21 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const Log&
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) log.Error(std::string("cannot open the window: ") + SDL_GetError());
+    if (!window_) {
+        log.Error(std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    log.Info("video driver: " + VideoDriver());
+}
+
+std::string SdlWindow::VideoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
+bool SdlWindow::Invisible() const {
+    const std::string driver = VideoDriver();
+    return driver == "offscreen" || driver == "dummy";
 }
 
 Vec2 SdlWindow::PointsToPixels(Vec2 points) const {

@@ -17,6 +17,9 @@ public:
 
     bool Ok() const { return window_ != nullptr; }
     SDL_Window* Get() const { return window_.get(); }
+    std::string VideoDriver() const;
+    // SDL found no display and fell back to a driver that shows nothing.
+    bool Invisible() const;
 
     // Window coordinates (points, as input events give them) to drawable pixels.
     Vec2 PointsToPixels(Vec2 points) const;

@@ -1,0 +1,65 @@
+// Level file checks: exact format, solution replay, edge count, board and schedule; and the
+// writer's exact output.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestLevel.h"
+#include "levelgen/LevelVerifier.h"
+#include "levelgen/LevelWriter.h"
+
+namespace ryn::levelgen {
+namespace {
+
+using test::TestLevel;
+
+TestLevel Triangle() {
+    return TestLevel(3).At(0, 540, 700).At(1, 290, 1150).At(2, 790, 1150).Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3);
+}
+
+TEST(LevelVerifierTest, WriterPutsOneSpaceAfterEveryToken) {
+    const std::string text = TestLevel(3).At(0, 540, 400).At(1, 240, 1000).At(2, 840, 1000)
+                                 .Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3).Solution({0, 1, 2, 0}).Text();
+    EXPECT_EQ(text,
+              "<level><solution>0 1 2 0 </solution><graph>3 3 BLUE 540 400 BLUE 240 1000 BLUE 840 1000 "
+              "0 1 1 1 0 1 1 1 0 </graph></level>\n");
+}
+
+TEST(LevelVerifierTest, NamesWhatASingleLevelBreaks) {
+    struct Case {
+        std::string name;
+        std::string text;
+        LevelId id;
+        std::string broken;  // part of the reason, empty when the file passes
+    };
+    const std::string sound = Triangle().Solution({0, 1, 2, 0}).Text();
+    std::string noFinalSpace = sound;
+    noFinalSpace.replace(noFinalSpace.find("0 </solution>"), 13, "0</solution>");
+    const TestLevel withDouble = Triangle().At(2, 790, 1250).Edge(0, 2, 2, 2).EdgeCount(4);
+    const std::vector<Case> cases{
+        {"sound", sound, {1, 2}, ""},
+        {"not XML", "<level><solution>0 1", {1, 2}, "unreadable"},
+        {"solution without its final space", noFinalSpace, {1, 2}, "exact file format"},
+        {"solution that breaks off", Triangle().Solution({0, 1, 0}).Text(), {1, 2}, "entry 2 is refused"},
+        {"double line without its mark", TestLevel(withDouble).Solution({0, 1, 2, 0, 2}).Text(), {1, 30}, "entry 3 is refused or recorded differently"},
+        {"double line with its mark", TestLevel(withDouble).Solution({0, 1, 2, 100, 2}).Text(), {1, 30}, ""},
+        {"stroke going on after the clear", Triangle().Edge(0, 1, 8, 8).EdgeCount(2).Solution({0, 2, 1, 0}).Text(), {1, 80},
+         "does not clear on its last entry"},
+        {"edge count short of the lines", Triangle().EdgeCount(2).Solution({0, 1, 2}).Text(), {1, 2}, "differs from the 3 crossings"},
+        {"nodes too close", Triangle().At(2, 400, 1150).Solution({0, 1, 2, 0}).Text(), {1, 2}, "closer than 150"},
+        {"double line too early", TestLevel(withDouble).Solution({0, 1, 2, 100, 2}).Text(), {1, 5}, "before its first level 1-21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reason = VerifyLevelText(c.text, c.id);
+        if (c.broken.empty()) {
+            EXPECT_EQ(reason, "");
+        } else {
+            EXPECT_NE(reason.find(c.broken), std::string::npos) << reason;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ryn::levelgen

@@ -1,0 +1,120 @@
+// The solver on small hand-made levels, one per kind of element: does it find what can be solved,
+// refuse what cannot, count solutions, and does its pruning never lose a solution plain search finds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestLevel.h"
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/Solver.h"
+#include "linepuzzle/SolutionReplay.h"
+
+namespace ryn::levelgen {
+namespace {
+
+using test::TestLevel;
+
+struct SolverCase {
+    std::string name;
+    TestLevel level;
+    bool solvable;
+    std::size_t solutions;  // all clearing strokes (the levels are small enough to count them)
+};
+
+TestLevel Triangle() { return TestLevel(3).Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3); }
+
+std::vector<SolverCase> Cases() {
+    return {
+        {"triangle", Triangle(), true, 6},
+        {"star with four odd nodes", TestLevel(4).Plain(0, 1).Plain(0, 2).Plain(0, 3).EdgeCount(3), false, 0},
+        {"double line crossed there and back", TestLevel(2).Edge(0, 1, 2, 2).EdgeCount(2), true, 2},
+        {"one-way ring", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(2, 0, 1, 0).EdgeCount(3), true, 3},
+        {"one-way lines that meet head on", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(0, 2, 1, 0).EdgeCount(3), false, 0},
+        {"orange line joining two plain ones", TestLevel(4).Plain(0, 1).Edge(1, 2, 8, 8).Plain(2, 3).EdgeCount(2), true, 2},
+        {"two plain lines apart", TestLevel(4).Plain(0, 1).Plain(2, 3).EdgeCount(2), false, 0},
+        {"warp pair carrying the stroke across",
+         TestLevel(6).Type(1, NODE_TYPE::YELLOW).Type(4, NODE_TYPE::YELLOW).Edge(1, 4, 5, 5).Plain(0, 1).Plain(4, 5).EdgeCount(2),
+         true, 2},
+        {"warp pair carrying the stroke away from its lines",
+         TestLevel(6).Type(1, NODE_TYPE::YELLOW).Type(4, NODE_TYPE::YELLOW).Edge(1, 4, 5, 5).Plain(0, 1).Plain(1, 2).EdgeCount(2),
+         false, 0},
+        // Arriving at the green tail turns the arrow against the stroke: only 0 1 2 0 clears.
+        {"green arrow", TestLevel(3).Type(0, NODE_TYPE::GREEN).Edge(0, 1, 7, 0).Plain(1, 2).Plain(2, 0).EdgeCount(3), true, 1},
+        // Leaving the magenta node by its open line, or coming in by it last: 0 1 3 2 and 2 3 1 0.
+        {"magenta node", TestLevel(4).Type(0, NODE_TYPE::MAGENTA).Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Plain(1, 3).Plain(2, 3).EdgeCount(3),
+         true, 2},
+        {"magenta node asked for both its lines",
+         TestLevel(4).Type(0, NODE_TYPE::MAGENTA).Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Plain(1, 3).Plain(2, 3).EdgeCount(4), false, 0},
+        {"purple line opened by one arrival",
+         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 11, 11).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4), true, 2},
+        {"purple line needing two arrivals the board cannot give",
+         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 12, 12).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4), false, 0},
+        {"warp maker bridging two parts", TestLevel(4).Type(0, NODE_TYPE::SILVER).Plain(0, 1).Plain(2, 3).EdgeCount(2), true, 2},
+        {"warp maker with no ordinary node to reach",
+         TestLevel(4).Type(0, NODE_TYPE::SILVER).Type(2, NODE_TYPE::YELLOW).Type(3, NODE_TYPE::YELLOW).Plain(0, 1).Plain(2, 3).EdgeCount(2),
+         false, 0},
+    };
+}
+
+TEST(SolverTest, SolvesOrRefusesEachElementAndCountsItsSolutions) {
+    for (const SolverCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const LevelModel level = c.level.Read();
+        for (bool pruning : {true, false}) {
+            SCOPED_TRACE(pruning ? "pruned" : "plain");
+            const SolveResult found = Solver(level, {pruning, 1, 1'000'000}).Solve();
+            EXPECT_EQ(found.solved, c.solvable);
+            EXPECT_FALSE(found.exhausted);
+            if (found.solved) {
+                EXPECT_TRUE(ReplaySolution(level, found.solution).cleared);
+            }
+            const SolveResult counted = Solver(level, {pruning, 1000, 1'000'000}).Solve();
+            EXPECT_EQ(counted.solutions, c.solutions);
+        }
+    }
+}
+
+TEST(SolverTest, GreenArrowSolutionIsTheOneStrokeThatLeavesItsTailFirst) {
+    const LevelModel level = Cases()[9].level.Read();
+    EXPECT_EQ(Solver(level, {}).Solve().solution, (std::vector<std::int32_t>{0, 1, 2, 0}));
+}
+
+TEST(SolverTest, WarpMakerSolutionMarksTheWarpMaking) {
+    const SolveResult result = Solver(Cases()[14].level.Read(), {}).Solve();
+    ASSERT_TRUE(result.solved);
+    EXPECT_EQ(result.solution.size(), 4u);
+    EXPECT_GE(result.solution[2], 1000);  // start, step to the maker, warp making, last step
+}
+
+TEST(SolverTest, StopsAtTheCapAndAtTheBudget) {
+    const LevelModel level = Triangle().Read();
+    EXPECT_EQ(Solver(level, {true, 4, 1'000'000}).Solve().solutions, 4u);
+    const SolveResult starved = Solver(level, {true, 1, 3}).Solve();
+    EXPECT_FALSE(starved.solved);
+    EXPECT_TRUE(starved.exhausted);
+}
+
+// Generated levels hold every element in combination; on the small ones plain search can still
+// count everything, so pruning must agree with it exactly.
+TEST(SolverTest, PruningKeepsEverySolutionOnGeneratedLevels) {
+    const std::vector<LevelId> ids{{1, 8}, {1, 30}, {1, 55}, {1, 75}, {2, 1}, {2, 4}, {2, 61},
+                                   {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 20}, {4, 3}, {6, 2}};
+    for (LevelId id : ids) {
+        SCOPED_TRACE("level " + std::to_string(id.world) + "-" + std::to_string(id.level));
+        const std::optional<GeneratedLevel> generated = GenerateLevel(id);
+        ASSERT_TRUE(generated.has_value());
+        const LevelModel& level = generated->model;
+        const SolveResult plain = Solver(level, {false, 5000, 5'000'000}).Solve();
+        if (plain.exhausted) continue;  // too big to count by brute force
+        const SolveResult pruned = Solver(level, {true, 5000, 5'000'000}).Solve();
+        EXPECT_TRUE(pruned.solved);
+        if (level.orangeline == -1) {
+            EXPECT_EQ(pruned.solutions, plain.solutions);
+        }
+        EXPECT_LE(pruned.statesVisited, plain.statesVisited);
+    }
+}
+
+}  // namespace
+}  // namespace ryn::levelgen

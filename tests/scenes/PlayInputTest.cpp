@@ -1,0 +1,92 @@
+// Touches and drags on the board: what is offered to the rules, the pointer line, the start label,
+// and the automatic reset on release.
+#include "PlayFixture.h"
+#include "SceneLevel.h"
+#include "linepuzzle/ColorSet.h"
+
+namespace ryn::test {
+namespace {
+
+// 0 - 1 plain, 1 - 2 plain, 0 - 3 double; 0 and 2 are not joined.
+const SceneLevel kLevel = SceneLevel({{"BLUE", 300, 1000}, {"BLUE", 780, 1000}, {"YELLOW", 540, 500},
+                                      {"BLUE", 300, 1400}})
+                              .Edge(0, 1, 1, 1)
+                              .Edge(1, 2, 1, 1)
+                              .Edge(0, 3, 2, 2);
+
+class PlayInputTest : public PlayFixture {
+protected:
+    void SetUp() override { WriteLevel(1, 1, kLevel.Xml()); }
+    std::vector<std::int32_t> Entries() { return Stroke().m_vsolve; }
+};
+
+TEST_F(PlayInputTest, TouchOnTheBoardSurfaceBeforeAStrokeDoesNothing) {
+    Play(1, 1);
+    harness_.Press(Vec2{900, 700});
+    harness_.DragTo(NodePoint(1));
+    Release();
+    EXPECT_FALSE(Game().Rules()->HasStroke());
+    EXPECT_EQ(Game().edge_pointer.Get(), nullptr);
+    EXPECT_EQ(PianoNotes(), 0);
+}
+
+TEST_F(PlayInputTest, FirstTouchStartsTheStrokeWithItsLabelAndPointerLine) {
+    Play(1, 1);
+    PressNode(2);
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(OnNode("StartLabel", 2));
+    EXPECT_EQ(harness_.Get<Text>("StartLabel")->color, ColorSet::Node(NODE_TYPE::BLUE)) << "blue text on yellow";
+    ASSERT_NE(Game().edge_pointer.Get(), nullptr);
+    EXPECT_TRUE(OnNode("CurrentSelected", 2));
+    harness_.DragTo(Vec2{700, 700});
+    const LineRenderer* line = Game().edge_pointer->GetComponent<LineRenderer>();
+    const Vec3 finger = harness_.GetEngine().GetCamera().ScreenToWorldPoint(harness_.ReferenceToScreen({700, 700}));
+    EXPECT_NEAR(line->GetPosition(1).x, finger.x, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(1).y, finger.y, 1e-3f);
+    EXPECT_EQ(line->GetPosition(1).z, -1);
+}
+
+TEST_F(PlayInputTest, BackAndForthAlongAnEdgeOffersEachNodeReached) {
+    Play(1, 1);
+    Draw({0, 3, 0, 3});  // the double edge twice, then nothing left
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 103, 0}));
+    EXPECT_EQ(Segments(), 2u);
+}
+
+TEST_F(PlayInputTest, ARefusedNodeIsOfferedAgainOnlyAfterAnotherNode) {
+    Play(1, 1);
+    PressNode(0);
+    DragToNode(2);  // not joined to 0: refused
+    harness_.DragTo(Vec2{900, 700});
+    DragToNode(2);  // still the last node reached: not offered again
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0}));
+    DragToNode(1);
+    DragToNode(2);
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 1, 2}));
+}
+
+TEST_F(PlayInputTest, LiftingKeepsTheStrokeAndATouchContinuesIt) {
+    Play(1, 1);
+    Draw({2, 1});
+    PressNode(0);
+    Release();
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{2, 1, 0}));
+    EXPECT_EQ(Segments(), 2u);
+}
+
+TEST_F(PlayInputTest, AutomaticResetClearsTheBoardOnRelease) {
+    RynData::isAutoReset = true;
+    Play(1, 1);
+    PressNode(2);
+    DragToNode(1);
+    EXPECT_EQ(Segments(), 1u);
+    Release();
+    harness_.RunFrames(1);
+    EXPECT_FALSE(Game().Rules()->HasStroke());
+    EXPECT_EQ(Segments(), 0u);
+    EXPECT_TRUE(Parked("StartLabel"));
+    EXPECT_EQ(Game().edge_pointer.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace ryn::test
