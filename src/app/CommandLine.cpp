@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -27,6 +28,24 @@ bool ToWorldLevel(const std::string& text, int& world, int& level) {
            world >= 1 && level >= 1;
 }
 
+// "X,Y;X,Y;..." in pixels, at least one point.
+bool ToPoints(const std::string& text, std::vector<Vec2>& points) {
+    points.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string point = text.substr(start, end - start);
+        const auto comma = point.find(',');
+        int x = 0, y = 0;
+        if (comma == std::string::npos || !ToInt(point.substr(0, comma), x) || !ToInt(point.substr(comma + 1), y)) {
+            return false;
+        }
+        points.push_back({static_cast<float>(x), static_cast<float>(y)});
+        start = end + 1;
+    }
+    return !points.empty();
+}
+
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, Setter>& ValueOptions() {
@@ -37,6 +56,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--play", [](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); }},
         {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
         {"--after", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }},
+        {"--touch", [](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }},
         {"--width", [](CommandLine& c, const std::string& v) { return ToInt(v, c.width) && c.width >= 64; }},
         {"--height", [](CommandLine& c, const std::string& v) { return ToInt(v, c.height) && c.height >= 64; }},
     };
@@ -91,6 +111,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"
            "  --after SECONDS    game time to run before the screenshot (default 1)\n"
+           "  --touch X,Y;X,Y..  then press at the first point (pixels of the screenshot) and\n"
+           "                     drag through the others before the screenshot is taken\n"
            "  --width N          window or screenshot width in pixels (default 540)\n"
            "  --height N         window or screenshot height in pixels (default 960)\n"
            "  --help             show this text\n"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
+
 namespace ryn {
 
 struct CommandLine {
@@ -16,6 +18,7 @@ struct CommandLine {
     int world = 0, level = 0;            // --play W-L; 0 when not given
     std::filesystem::path screenshot;    // --screenshot: render offscreen, write this PNG, exit
     double screenshotAfter = 1.0;        // seconds of game time before the screenshot
+    std::vector<Vec2> touches;           // --touch: picture pixels pressed, then dragged through, before it
     int width = 540, height = 960;
     bool help = false;
 

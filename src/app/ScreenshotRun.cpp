@@ -7,6 +7,29 @@
 
 namespace ryn {
 
+namespace {
+
+// Frames of a 60 fps virtual clock, so the picture is the same on every run.
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFramesPerDragSegment = 6;
+constexpr int kSettleFrames = 15;
+
+// A finger pressed at the first point and dragged through the others, still held at the end.
+void PlayTouches(Engine& engine, const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    engine.InjectPointerDown(points.front());
+    engine.Tick(kFrame);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        for (int step = 1; step <= kFramesPerDragSegment; ++step) {
+            engine.InjectPointerMove(Lerp(points[i - 1], points[i], static_cast<float>(step) / kFramesPerDragSegment));
+            engine.Tick(kFrame);
+        }
+    }
+    for (int i = 0; i < kSettleFrames; ++i) engine.Tick(kFrame);
+}
+
+}  // namespace
+
 int RunScreenshot(const CommandLine& options, const std::filesystem::path& executable) {
     Log log;
     const EngineConfig config = MakeEngineConfig(options, executable, log);
@@ -18,9 +41,8 @@ int RunScreenshot(const CommandLine& options, const std::filesystem::path& execu
     engine.SetScreenSize(options.width, options.height);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
-    // Frames of a 60 fps virtual clock, so the picture is the same on every run.
-    constexpr double kFrame = 1.0 / 60;
     for (double t = 0; t < options.screenshotAfter + kFrame / 2; t += kFrame) engine.Tick(kFrame);
+    PlayTouches(engine, options.touches);
     DrawList frame;
     engine.BuildDrawList(frame);
     if (!renderer.SaveFrame(frame, options.screenshot)) return 1;

@@ -9,11 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/LayerMask.h"
 #include "engine/PointerEventData.h"
-#include "engine/Text.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
-#include "settings/AudioManager.h"
 #include "state/RynData.h"
 
 namespace ryn {

@@ -1,25 +1,34 @@
 // Drawing the shared picture to a PNG and handing it to the device.
 #include "linepuzzle/NativeShare.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/Drawable.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "state/RynData.h"
 
 namespace ryn {
 
 namespace {
 
-// The picture alone, framed by its own height: the camera is centred on it.
-DrawList PictureFrame(const GameObject& picture) {
+float WorldLength(const Transform& transform, Vec3 local) {
+    const Vec3 world = transform.TransformVector(local);
+    return Vec2{world.x, world.y}.Length();
+}
+
+// The picture alone, centred and whole on a surface of the renderer's shape, on its own colour.
+DrawList PictureFrame(const GameObject& picture, const Renderer& renderer) {
     DrawList frame;
-    frame.background = Colors::White;
     const Transform& transform = picture.GetTransform();
     frame.cameraCenter = transform.Position().xy();
-    if (const RectTransform* rect = picture.GetRectTransform()) {
-        const Vec3 height = transform.TransformVector({0, rect->Size().y, 0});
-        frame.cameraHeight = Vec2{height.x, height.y}.Length();
+    if (const Image* image = picture.GetComponent<Image>()) frame.background = WithAlpha(image->color, 1);
+    if (const RectTransform* rect = picture.GetRectTransform(); rect && renderer.PixelWidth() > 0) {
+        const float aspect = static_cast<float>(renderer.PixelWidth()) / static_cast<float>(renderer.PixelHeight());
+        const float height = WorldLength(transform, {0, rect->Size().y, 0});
+        const float width = WorldLength(transform, {rect->Size().x, 0, 0});
+        frame.cameraHeight = std::max(height, width / aspect);
     }
     for (const Drawable* drawable : picture.GetComponentsInChildren<Drawable>(true)) drawable->Draw(frame, 1);
     return frame;
@@ -52,7 +61,7 @@ bool NativeShare::WriteImage(const std::filesystem::path& imagePath) const {
         GetEngine().GetLog().Warning("share: no picture or no renderer, nothing written");
         return false;
     }
-    return renderer->SaveFrame(PictureFrame(*picture), imagePath);
+    return renderer->SaveFrame(PictureFrame(*picture, *renderer), imagePath);
 }
 
 }  // namespace ryn

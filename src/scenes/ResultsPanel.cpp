@@ -34,8 +34,8 @@ GameObject& PanelButton(Engine& engine, GameObject& panel, const char* name, con
 }
 
 void Badge(Engine& engine, GameObject& panel, const PlayTheme& theme) {
-    UiBuilder::ImageObject(engine, "ClearBadge", panel, Center, {0, 230}, {150, 150}, ShapeKind::Circle, theme.accent);
-    UiBuilder::TextObject(engine, "ClearBadgeMark", panel, Center, {0, 234}, {150, 150}, "\u2713", 96, Colors::White,
+    UiBuilder::ImageObject(engine, "ClearBadge", panel, Center, {0, 250}, {150, 150}, ShapeKind::Circle, theme.accent);
+    UiBuilder::TextObject(engine, "ClearBadgeMark", panel, Center, {0, 254}, {150, 150}, "\u2713", 96, Colors::White,
                           true);
 }
 
@@ -53,16 +53,16 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     animator.MapTrigger("Clear", "SettleIn");
 
     Badge(engine, panel, theme);
-    UiBuilder::TextObject(engine, "ClearTitle", panel, Center, {0, 80}, {800, 100}, "Level cleared", 72,
+    UiBuilder::TextObject(engine, "ClearTitle", panel, Center, {0, 100}, {800, 100}, "Level cleared", 72,
                           theme.panelText, true);
-    GameObject& level = UiBuilder::TextObject(engine, "ClearedLevel", panel, Center, {0, -20}, {800, 90}, "", 60,
+    GameObject& level = UiBuilder::TextObject(engine, "ClearedLevel", panel, Center, {0, 10}, {800, 90}, "", 60,
                                               theme.accent, true);
     ClearController& results = panel.AddComponent<ClearController>();
     results.LevelLabel = &level;
 
-    GameObject& next = PanelButton(engine, panel, "Next", "Next", -170, theme.accent, Colors::White);
+    GameObject& next = PanelButton(engine, panel, "Next", "Next", -145, theme.accent, Colors::White);
     next.AddComponent<Button>().onClick.AddListener([&results] { results.Next(); });
-    GameObject& share = PanelButton(engine, panel, "Share", "Share", -320, theme.buttonFill, theme.buttonGlyph);
+    GameObject& share = PanelButton(engine, panel, "Share", "Share", -295, theme.buttonFill, theme.buttonGlyph);
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.AddComponent<Button>().onClick.AddListener([&sharing] {

@@ -34,8 +34,8 @@ void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
 GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
     GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas, Center, kSharePictureParked, kSharePictureSize);
     UiBuilder::AddImage(card, ShapeKind::Rect, kCard);
-    UiBuilder::TextObject(engine, "ShareTitle", card, Center, {0, 300}, {800, 200}, "Ryn", 180, kInk, true);
-    const Vec2 corners[] = {{-230, -190}, {230, -190}, {0, 150}};
+    UiBuilder::TextObject(engine, "ShareTitle", card, Center, {0, 320}, {800, 200}, "Ryn", 180, kInk, true);
+    const Vec2 corners[] = {{-230, -200}, {230, -200}, {0, 110}};
     const Color stroke = ColorSet::Edge(kStrokeColor);
     Bar(engine, card, corners[0], corners[1], stroke);
     Bar(engine, card, corners[1], corners[2], stroke);
@@ -44,7 +44,7 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
         UiBuilder::ImageObject(engine, "Dot", card, Center, at, {110, 110}, ShapeKind::Circle,
                                ColorSet::Node(NODE_TYPE::BLUE));
     }
-    UiBuilder::TextObject(engine, "ShareCaption", card, Center, {0, -340}, {840, 80}, "Every line, one stroke", 56,
+    UiBuilder::TextObject(engine, "ShareCaption", card, Center, {0, -350}, {840, 80}, "Every line, one stroke", 56,
                           kInk);
     return card;
 }

@@ -7,6 +7,8 @@
 
 #include "TestLevel.h"
 #include "levelgen/LevelGenerator.h"
+#include "levelgen/OfferedCrossings.h"
+#include "levelgen/SeededRandom.h"
 #include "levelgen/Solver.h"
 #include "linepuzzle/SolutionReplay.h"
 
@@ -114,6 +116,74 @@ TEST(SolverTest, PruningKeepsEverySolutionOnGeneratedLevels) {
         }
         EXPECT_LE(pruned.statesVisited, plain.statesVisited);
     }
+}
+
+// A random small board: a few lines of random kinds and each special element now and then.
+LevelModel RandomBoard(SeededRandom& rng) {
+    const int n = rng.Range(4, 7);
+    TestLevel level(n);
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) pairs.emplace_back(a, b);
+    }
+    const auto pair = [&] {  // a pair not drawn before
+        const std::size_t i = rng.Below(static_cast<std::uint32_t>(pairs.size()));
+        const auto picked = pairs[i];
+        pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
+        return picked;
+    };
+    int special = 0;  // nodes 0, 1, ... carry the special elements, so they never share one
+    if (rng.Chance(0.3)) {
+        level.Type(special, NODE_TYPE::GREEN).Edge(special, special + 1, 7, 0);
+        ++special;
+    }
+    if (rng.Chance(0.3)) {
+        level.Type(special, NODE_TYPE::MAGENTA).Edge(special, (special + 1) % n, 3, 1).Edge(special, (special + 2) % n, 4, 0);
+        ++special;
+    }
+    if (rng.Chance(0.3)) {
+        const int counter = rng.Range(0, 2);
+        level.Type(special, NODE_TYPE::PURPLE).Edge(special, (special + 3) % n, 10 + counter, 10 + counter);
+        ++special;
+    }
+    if (rng.Chance(0.3)) level.Type(special++, NODE_TYPE::SILVER);
+    if (rng.Chance(0.3) && special + 1 < n) {
+        level.Type(special, NODE_TYPE::YELLOW).Type(special + 1, NODE_TYPE::YELLOW).Edge(special, special + 1, 5, 5);
+    }
+    LevelModel probe = level.Read();
+    for (int lines = rng.Range(3, 8); lines > 0 && !pairs.empty();) {
+        const auto [a, b] = pair();
+        if (probe.GetEdge(a, b) != 0 || probe.GetEdge(b, a) != 0) continue;
+        static constexpr int kinds[][2] = {{1, 1}, {1, 1}, {2, 2}, {1, 0}, {2, 0}, {8, 8}};
+        const auto& k = kinds[rng.Below(6)];
+        level.Edge(a, b, k[0], k[1]);
+        --lines;
+    }
+    const LevelModel drawn = level.Read();
+    return level.EdgeCount(OfferedCrossings(drawn) - (rng.Chance(0.2) ? 1 : 0)).Read();
+}
+
+TEST(SolverTest, PruningAgreesWithPlainSearchOnRandomBoards) {
+    constexpr std::uint32_t kSeed = 20240611;
+    SeededRandom rng(kSeed);
+    int solvable = 0;
+    int tooBig = 0;  // free orange loops can make plain search endless on a rare board
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", board " + std::to_string(i));
+        const LevelModel level = RandomBoard(rng);
+        const SolveResult plain = Solver(level, {false, 1, 2'000'000}).Solve();
+        if (plain.exhausted) {
+            ++tooBig;
+            continue;
+        }
+        const SolveResult pruned = Solver(level, {true, 1, 2'000'000}).Solve();
+        EXPECT_EQ(pruned.solved, plain.solved) << WriteLevelText(level);
+        solvable += plain.solved ? 1 : 0;
+    }
+    // The boards must mix both outcomes, or the comparison shows nothing.
+    EXPECT_GT(solvable, 40);
+    EXPECT_LT(solvable, 360);
+    EXPECT_LT(tooBig, 10);
 }
 
 }  // namespace

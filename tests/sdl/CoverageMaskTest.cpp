@@ -15,7 +15,7 @@ double Area(const CoverageMask& mask) {
 }
 
 struct AreaCase {
-    MaskSpec spec;
+    MaskRecipe recipe;
     double area;
 };
 
@@ -32,11 +32,11 @@ TEST(CoverageMaskTest, MaskAreaMatchesTheShapeAtAnyRotation) {
     };
     for (const AreaCase& c : cases) {
         for (int quarterDegrees : {0, 90, 4 * 30, 4 * 90, 4 * 217 + 1}) {
-            MaskSpec spec = c.spec;
-            spec.quarterDegrees = quarterDegrees;
-            const CoverageMask mask = MakeCoverageMask(spec);
+            MaskRecipe recipe = c.recipe;
+            recipe.quarterDegrees = quarterDegrees;
+            const CoverageMask mask = MakeCoverageMask(recipe);
             EXPECT_NEAR(Area(mask), c.area, c.area * 0.02 + 2)
-                << "shape " << static_cast<int>(spec.shape) << " " << spec.width << "x" << spec.height << " at "
+                << "shape " << static_cast<int>(recipe.shape) << " " << recipe.width << "x" << recipe.height << " at "
                 << quarterDegrees / 4.0 << " degrees";
         }
     }
@@ -50,9 +50,9 @@ TEST(CoverageMaskTest, TinyShapesStillCoverSomething) {
 }
 
 TEST(CoverageMaskTest, NormalisesAnyAngle) {
-    EXPECT_EQ(MaskSpec::QuarterDegrees(-90), 4 * 270);
-    EXPECT_EQ(MaskSpec::QuarterDegrees(720.25f), 1);
-    EXPECT_EQ(MaskSpec::QuarterDegrees(359.9f), 0);
+    EXPECT_EQ(MaskRecipe::QuarterDegrees(-90), 4 * 270);
+    EXPECT_EQ(MaskRecipe::QuarterDegrees(720.25f), 1);
+    EXPECT_EQ(MaskRecipe::QuarterDegrees(359.9f), 0);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ struct LevelPlan {
     bool magenta = false;
     int purpleCounter = 0;      // 0: no purple line
     bool warpMaker = false;
-    bool introduction = false;  // first showing of a mechanic: the simplest board that holds it
 };
 
 }  // namespace ryn::levelgen

@@ -45,7 +45,6 @@ int Lerp(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - 
 
 LevelPlan IntroPlan(Mechanic m, SeededRandom& rng) {
     LevelPlan plan;
-    plan.introduction = true;
     plan.nodes = m == Mechanic::WarpMaker || m == Mechanic::WarpPair ? 6 : rng.Range(4, 5);
     plan.crossings = plan.nodes + 1;
     switch (m) {

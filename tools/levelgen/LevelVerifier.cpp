@@ -10,38 +10,21 @@
 #include "levelgen/LevelWriter.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/ScheduleCheck.h"
+#include "levelgen/StrokeReplay.h"
 #include "levelgen/WorldTable.h"
 #include "linepuzzle/LevelReader.h"
 #include "linepuzzle/SolutionReplay.h"
-#include "linepuzzle/StepEntry.h"
-#include "linepuzzle/StrokeRules.h"
 
 namespace ryn::levelgen {
 
 namespace {
-
-// Index of the entry on which the solution first clears; the entry count when it never does.
-std::size_t FirstClear(const LevelModel& level) {
-    StrokeRules rules(level);
-    const auto& entries = level.Solution;
-    if (entries.empty() || !rules.StartStroke(StepEntry::Decode(entries[0]))) return entries.size();
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        const std::int32_t node = StepEntry::Decode(entries[i]);
-        if (rules.State().m_bmakewarp) {
-            rules.MakeSilverWarp(node);
-        } else if (rules.CheckAndAdjust(node).cleared) {
-            return i;
-        }
-    }
-    return entries.size();
-}
 
 std::optional<std::string> CheckSolution(const LevelModel& level) {
     const ReplayResult replay = ReplaySolution(level, level.Solution);
     if (replay.stoppedAt < level.Solution.size()) {
         return "solution entry " + std::to_string(replay.stoppedAt) + " is refused or recorded differently";
     }
-    if (!replay.cleared || FirstClear(level) + 1 != level.Solution.size()) return "solution does not clear on its last entry";
+    if (!replay.cleared || !PlayStroke(level, level.Solution)) return "solution does not clear on its last entry";
     return std::nullopt;
 }
 

@@ -24,13 +24,6 @@ public:
     // Index picked with probability proportional to its weight; -1 when every weight is 0.
     int PickWeighted(const std::vector<double>& weights);
 
-    template <typename T>
-    void Shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) {
-            std::swap(items[i - 1], items[Below(static_cast<std::uint32_t>(i))]);
-        }
-    }
-
 private:
     std::mt19937 engine_;
 };

@@ -8,9 +8,9 @@
 #include "levelgen/LevelWriter.h"
 #include "levelgen/NodeLayout.h"
 #include "levelgen/OfferedCrossings.h"
+#include "levelgen/StrokeReplay.h"
 #include "linepuzzle/EdgeCode.h"
 #include "linepuzzle/LevelReader.h"
-#include "linepuzzle/StepEntry.h"
 
 namespace ryn::levelgen {
 
@@ -46,20 +46,20 @@ bool StrokeWalk::PlaceSpecials() {
            (!plan_.warpMaker || PlaceWarpMaker());
 }
 
-int StrokeWalk::FreeNode(const std::vector<int>& taken) {
+int StrokeWalk::FreeNode() {
     std::vector<int> free;
     for (int n = 0; n < level_.numNode; ++n) {
-        if (!Contains(taken, n)) free.push_back(n);
+        if (!Contains(taken_, n)) free.push_back(n);
     }
     if (free.empty()) return -1;
     return free[rng_->Below(static_cast<std::uint32_t>(free.size()))];
 }
 
 // A node a line from `from` may reach, not carrying a special element and not in `avoid`.
-int StrokeWalk::FreeFarEnd(int from, const std::vector<int>& taken, const std::vector<int>& avoid) {
+int StrokeWalk::FreeFarEnd(int from, const std::vector<int>& avoid) {
     std::vector<int> ends;
     for (int to : candidates_.From(from)) {
-        if (!Contains(taken, to) && !Contains(avoid, to) && CanAddLine(from, to)) ends.push_back(to);
+        if (!Contains(taken_, to) && !Contains(avoid, to) && CanAddLine(from, to)) ends.push_back(to);
     }
     if (ends.empty()) return -1;
     return ends[rng_->Below(static_cast<std::uint32_t>(ends.size()))];
@@ -86,9 +86,9 @@ bool StrokeWalk::PlaceWarpPair() {
 }
 
 bool StrokeWalk::PlaceGreenArrow() {
-    const int tail = FreeNode(taken_);
+    const int tail = FreeNode();
     if (tail < 0) return false;
-    const int head = FreeFarEnd(tail, taken_, {});
+    const int head = FreeFarEnd(tail, {});
     if (head < 0) return false;
     AddLine(tail, head, EdgeCode::GreenArrow, EdgeCode::None);
     level_.greensrc = tail;
@@ -99,12 +99,12 @@ bool StrokeWalk::PlaceGreenArrow() {
 }
 
 bool StrokeWalk::PlaceMagenta() {
-    const int node = FreeNode(taken_);
+    const int node = FreeNode();
     if (node < 0) return false;
-    const int open = FreeFarEnd(node, taken_, {});
+    const int open = FreeFarEnd(node, {});
     if (open < 0) return false;
     AddLine(node, open, EdgeCode::MagentaOpen, EdgeCode::Plain);
-    const int closed = FreeFarEnd(node, taken_, {open});
+    const int closed = FreeFarEnd(node, {open});
     if (closed < 0) return false;
     AddLine(node, closed, EdgeCode::MagentaClosed, EdgeCode::None);
     level_.magentasrc = node;
@@ -117,9 +117,9 @@ bool StrokeWalk::PlaceMagenta() {
 
 // Laid open for the walk; Finish locks it with as many arrivals as the walk made before crossing it.
 bool StrokeWalk::PlacePurple() {
-    const int node = FreeNode(taken_);
+    const int node = FreeNode();
     if (node < 0) return false;
-    const int other = FreeFarEnd(node, taken_, {});
+    const int other = FreeFarEnd(node, {});
     if (other < 0) return false;
     AddLine(node, other, EdgeCode::PurpleOpen, EdgeCode::PurpleOpen);
     level_.purplesrc = node;
@@ -131,7 +131,7 @@ bool StrokeWalk::PlacePurple() {
 }
 
 bool StrokeWalk::PlaceWarpMaker() {
-    const int node = FreeNode(taken_);
+    const int node = FreeNode();
     if (node < 0) return false;
     level_.warpmakersrc = node;
     level_.nodeList[node].type = NODE_TYPE::SILVER;
@@ -268,30 +268,38 @@ double StrokeWalk::NewLineWeight(int to) const {
     return w * ArrivalBonus(to);
 }
 
+bool StrokeWalk::LiveRowEmpty(int node) const {
+    for (int c = 0; c < level_.numNode; ++c) {
+        if (rules_->LiveCell(node, c) != 0) return false;
+    }
+    return true;
+}
+
+std::vector<int> StrokeWalk::NewEnds(int from) const {
+    std::vector<int> ends;
+    for (int to : candidates_.From(from)) {
+        if (CanAddLine(from, to)) ends.push_back(to);
+    }
+    return ends;
+}
+
+// The stroke waits at the warp maker: pick the far end (an ordinary node, not joined to the maker,
+// with a line to leave by, laid first if it has none), far from the maker.
 bool StrokeWalk::MakeWarp() {
     const int maker = level_.warpmakersrc;
     std::vector<int> targets;
     std::vector<double> weights;
     for (int t = 0; t < level_.numNode; ++t) {
         if (t == maker || rules_->NodeTypeOf(t) != NODE_TYPE::BLUE || HasCell(maker, t)) continue;
-        bool rowLeft = false;
-        for (int c = 0; c < level_.numNode && !rowLeft; ++c) rowLeft = rules_->LiveCell(t, c) != 0;
-        bool canLay = false;
-        for (int y : candidates_.From(t)) canLay = canLay || CanAddLine(t, y);
-        if (!rowLeft && !canLay) continue;
+        if (LiveRowEmpty(t) && NewEnds(t).empty()) continue;
         targets.push_back(t);
         weights.push_back(Distance(nodes_[maker], nodes_[t]) / LayoutSpacing(level_.numNode) * (linesAt_[t] == 0 ? 2.0 : 1.0));
     }
     const int pick = rng_->PickWeighted(weights);
     if (pick < 0) return false;
     const int target = targets[static_cast<std::size_t>(pick)];
-    bool rowLeft = false;
-    for (int c = 0; c < level_.numNode && !rowLeft; ++c) rowLeft = rules_->LiveCell(target, c) != 0;
-    if (!rowLeft) {
-        std::vector<int> ends;
-        for (int y : candidates_.From(target)) {
-            if (CanAddLine(target, y)) ends.push_back(y);
-        }
+    if (LiveRowEmpty(target)) {
+        const std::vector<int> ends = NewEnds(target);
         AddNewLine(target, ends[rng_->Below(static_cast<std::uint32_t>(ends.size()))]);
     }
     lastStepCounted_ = false;
@@ -331,47 +339,40 @@ bool StrokeWalk::HasUntouchedLine() const {
     return false;
 }
 
-std::optional<LevelModel> StrokeWalk::Finish() {
-    // A double line the walk crossed only once becomes a plain one.
-    int doubles = 0;
+// A double line the walk crossed only once becomes a plain one. Returns the double lines kept.
+int StrokeWalk::SettleDoubles() {
+    int kept = 0;
     for (const BoardLine& l : lines_) {
         for (auto [a, b] : {std::pair{l.a, l.b}, std::pair{l.b, l.a}}) {
             if (level_.GetEdge(a, b) != EdgeCode::Double) continue;
             if (rules_->LiveCell(a, b) == 0) {
-                ++doubles;
+                ++kept;
                 break;
             }
             level_.SetEdge(a, b, EdgeCode::Plain);
             if (level_.GetEdge(b, a) == EdgeCode::Double) level_.SetEdge(b, a, EdgeCode::Plain);
         }
     }
+    return kept;
+}
+
+// The purple line was open for the walk: it now needs the arrivals the walk made before crossing it.
+void StrokeWalk::LockPurple() {
+    if (level_.purplesrc == -1) return;
+    const int locked = EdgeCode::PurpleOpen + std::min(purpleArrivals_, plan_.purpleCounter);
+    level_.SetEdge(level_.purplesrc, level_.purpledest, locked);
+    level_.SetEdge(level_.purpledest, level_.purplesrc, locked);
+}
+
+std::optional<LevelModel> StrokeWalk::Finish() {
+    const int doubles = SettleDoubles();
     if (doubles < plan_.doubles.min || oneWays_ < plan_.oneWays.min || oranges_ < plan_.oranges.min) return std::nullopt;
-    if (level_.purplesrc != -1) {
-        const int locked = EdgeCode::PurpleOpen + std::min(purpleArrivals_, plan_.purpleCounter);
-        level_.SetEdge(level_.purplesrc, level_.purpledest, locked);
-        level_.SetEdge(level_.purpledest, level_.purplesrc, locked);
-    }
+    LockPurple();
     level_.numEdge = rules_->State().m_ididNumEdge;
-
-    // Play the walked nodes again on the finished level: that stroke, with the marks the rules give
-    // it there, is the solution.
-    const std::vector<std::int32_t> walked = rules_->State().m_vsolve;
-    StrokeRules replay(level_);
-    replay.StartStroke(StepEntry::Decode(walked.front()));
-    bool cleared = false;
-    for (std::size_t i = 1; i < walked.size(); ++i) {
-        const std::int32_t node = StepEntry::Decode(walked[i]);
-        if (replay.State().m_bmakewarp) {
-            if (!replay.MakeSilverWarp(node).made) return std::nullopt;
-            continue;
-        }
-        const StepReport step = replay.CheckAndAdjust(node);
-        if (!step.accepted || (step.cleared && i + 1 != walked.size())) return std::nullopt;
-        cleared = step.cleared;
-    }
-    if (!cleared) return std::nullopt;
-    level_.Solution = replay.State().m_vsolve;
-
+    // The walked stroke, played again on the finished level with the marks it gets there, is the solution.
+    std::optional<std::vector<std::int32_t>> solution = PlayStroke(level_, rules_->State().m_vsolve);
+    if (!solution) return std::nullopt;
+    level_.Solution = std::move(*solution);
     LevelReadResult read = ReadLevelText(WriteLevelText(level_), {});
     if (!read.ok || CheckGeometry(read.model) || OfferedCrossings(read.model) != read.model.numEdge) return std::nullopt;
     return std::move(read.model);

@@ -42,8 +42,8 @@ private:
     bool PlaceMagenta();
     bool PlacePurple();
     bool PlaceWarpMaker();
-    int FreeNode(const std::vector<int>& taken);
-    int FreeFarEnd(int from, const std::vector<int>& taken, const std::vector<int>& avoid);
+    int FreeNode();
+    int FreeFarEnd(int from, const std::vector<int>& avoid);
 
     void AddLine(int a, int b, int ab, int ba);
     void AddNewLine(int from, int to);
@@ -51,6 +51,8 @@ private:
     bool Walk();
     bool StepOnce();
     bool MakeWarp();
+    bool LiveRowEmpty(int node) const;
+    std::vector<int> NewEnds(int from) const;
     std::vector<Option> Options();
     double ExistingWeight(int to, bool counted) const;
     double NewLineWeight(int to) const;
@@ -60,6 +62,8 @@ private:
     bool SpecialsDone() const;
     bool Finished() const;
     bool HasUntouchedLine() const;
+    int SettleDoubles();
+    void LockPurple();
     std::optional<LevelModel> Finish();
 
     LevelPlan plan_;

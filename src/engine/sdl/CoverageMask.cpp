@@ -77,15 +77,15 @@ void Fill(CoverageMask& mask, float c, float s, float trust, DistanceFn distance
 
 }  // namespace
 
-int MaskSpec::QuarterDegrees(float degrees) {
+int MaskRecipe::QuarterDegrees(float degrees) {
     const long steps = std::lround(degrees * 4);
     return static_cast<int>(((steps % 1440) + 1440) % 1440);
 }
 
-CoverageMask MakeCoverageMask(const MaskSpec& spec) {
-    const float rad = spec.quarterDegrees / 4.0f * 3.14159265358979f / 180.0f;
+CoverageMask MakeCoverageMask(const MaskRecipe& recipe) {
+    const float rad = recipe.quarterDegrees / 4.0f * 3.14159265358979f / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad);
-    const float w = static_cast<float>(std::max(spec.width, 0)), h = static_cast<float>(std::max(spec.height, 0));
+    const float w = static_cast<float>(std::max(recipe.width, 0)), h = static_cast<float>(std::max(recipe.height, 0));
     // An odd box stays odd (and even even) so the shape's centre keeps its place on the pixel grid.
     const auto side = [](float extent, int original) {
         int n = static_cast<int>(std::ceil(extent - 1e-3f));
@@ -93,20 +93,20 @@ CoverageMask MakeCoverageMask(const MaskSpec& spec) {
         return n;
     };
     CoverageMask mask;
-    mask.width = side(std::abs(w * c) + std::abs(h * s), spec.width) + 2 * kMaskPadding;
-    mask.height = side(std::abs(w * s) + std::abs(h * c), spec.height) + 2 * kMaskPadding;
+    mask.width = side(std::abs(w * c) + std::abs(h * s), recipe.width) + 2 * kMaskPadding;
+    mask.height = side(std::abs(w * s) + std::abs(h * c), recipe.height) + 2 * kMaskPadding;
     mask.coverage.resize(static_cast<std::size_t>(mask.width * mask.height));
     const float a = w / 2, b = h / 2;
     // Exact for circles; for ellipses the first-order estimate can overshoot by up to the axis ratio,
     // and a ring's inner ellipse is the more elongated one.
     const auto ratio = [](float x, float y) { return x == y ? 1.0f : std::min(x, y) / std::max(x, y); };
-    const float t = static_cast<float>(spec.thickness);
-    const float trust = spec.shape == MaskShape::Ring && a > t && b > t ? std::min(ratio(a, b), ratio(a - t, b - t))
+    const float t = static_cast<float>(recipe.thickness);
+    const float trust = recipe.shape == MaskShape::Ring && a > t && b > t ? std::min(ratio(a, b), ratio(a - t, b - t))
                                                                         : ratio(a, b);
-    switch (spec.shape) {
+    switch (recipe.shape) {
         case MaskShape::Rect: Fill(mask, c, s, 1, [&](P p) { return BoxDistance(p, a, b); }); break;
         case MaskShape::RoundedRect: {
-            const float r = static_cast<float>(spec.cornerRadius);
+            const float r = static_cast<float>(recipe.cornerRadius);
             Fill(mask, c, s, 1, [&](P p) { return RoundedBoxDistance(p, a, b, r); });
             break;
         }

@@ -13,13 +13,13 @@ enum class MaskShape { Rect, RoundedRect, Ellipse, Ring, Triangle };
 // A shape filling a `width` x `height` pixel box, turned counter-clockwise (as seen) about its centre.
 // Triangle points up (apex at the top centre, base along the bottom) before turning. The rotation is
 // part of the mask so turned edges stay anti-aliased with any renderer.
-struct MaskSpec {
+struct MaskRecipe {
     MaskShape shape = MaskShape::Rect;
     int width = 0, height = 0;
     int cornerRadius = 0;     // RoundedRect
     int thickness = 0;        // Ring
     int quarterDegrees = 0;   // rotation in steps of 0.25 degrees, 0..1439
-    auto operator<=>(const MaskSpec&) const = default;
+    auto operator<=>(const MaskRecipe&) const = default;
 
     static int QuarterDegrees(float degrees);
 };
@@ -32,6 +32,6 @@ struct CoverageMask {
     std::vector<std::uint8_t> coverage; // row-major, top row first, 0..255
 };
 
-CoverageMask MakeCoverageMask(const MaskSpec& spec);
+CoverageMask MakeCoverageMask(const MaskRecipe& recipe);
 
 }  // namespace ryn

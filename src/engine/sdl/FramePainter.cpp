@@ -80,11 +80,11 @@ void FramePainter::PaintShape(const ShapeItem& shape) {
 }
 
 void FramePainter::PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size) {
-    const MaskSpec spec{MaskFor(shape.kind), std::max(1, Px(size.x)), std::max(1, Px(size.y)),
+    const MaskRecipe recipe{MaskFor(shape.kind), std::max(1, Px(size.x)), std::max(1, Px(size.y)),
                         Px(map_.Length(shape.cornerRadius)), Px(map_.Length(shape.ringThickness)),
-                        MaskSpec::QuarterDegrees(shape.rotationDeg)};
+                        MaskRecipe::QuarterDegrees(shape.rotationDeg)};
     const SDL_Color color = ToSdlColor(shape.color);
-    SDL_Texture* texture = masks_.Get(spec, color);
+    SDL_Texture* texture = masks_.Get(recipe, color);
     int w = 0, h = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, 0}, AlphaOnly(color));

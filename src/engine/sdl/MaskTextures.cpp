@@ -4,13 +4,13 @@
 
 namespace ryn {
 
-SDL_Texture* MaskTextures::Get(const MaskSpec& spec, SDL_Color rgb) {
+SDL_Texture* MaskTextures::Get(const MaskRecipe& recipe, SDL_Color rgb) {
     const Uint32 packed = (Uint32{rgb.r} << 16) | (Uint32{rgb.g} << 8) | rgb.b;
-    return cache_.Get({spec, packed}, [&] { return Make(spec, packed); });
+    return cache_.Get({recipe, packed}, [&] { return Make(recipe, packed); });
 }
 
-TexturePtr MaskTextures::Make(const MaskSpec& spec, Uint32 rgb) const {
-    const CoverageMask mask = MakeCoverageMask(spec);
+TexturePtr MaskTextures::Make(const MaskRecipe& recipe, Uint32 rgb) const {
+    const CoverageMask mask = MakeCoverageMask(recipe);
     std::vector<Uint32> pixels(mask.coverage.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (Uint32{mask.coverage[i]} << 24) | rgb;
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

@@ -14,14 +14,14 @@ class MaskTextures final {
 public:
     explicit MaskTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    SDL_Texture* Get(const MaskSpec& spec, SDL_Color rgb);
+    SDL_Texture* Get(const MaskRecipe& recipe, SDL_Color rgb);
     void EndFrame() { cache_.EndFrame(); }
 
 private:
-    TexturePtr Make(const MaskSpec& spec, Uint32 rgb) const;
+    TexturePtr Make(const MaskRecipe& recipe, Uint32 rgb) const;
 
     SDL_Renderer* renderer_;
-    FrameTextureCache<std::pair<MaskSpec, Uint32>> cache_;
+    FrameTextureCache<std::pair<MaskRecipe, Uint32>> cache_;
 };
 
 }  // namespace ryn
