@@ -21,16 +21,6 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "?";
-}
-
 // The canvas the reference layout is laid on: the root object named "Canvas", else the first root canvas.
 const Canvas* ReferenceCanvas(const Engine& engine) {
     const Canvas* first = nullptr;
@@ -59,7 +49,7 @@ HeadlessHarness::HeadlessHarness(HarnessOptions options) {
     config.screenWidth = options.screenWidth;
     config.screenHeight = options.screenHeight;
     config.logSink = [this](LogLevel level, std::string_view message) {
-        logLines_.push_back(std::string(LevelName(level)) + ": " + std::string(message));
+        logLines_.push_back(std::string(LogLevelName(level)) + ": " + std::string(message));
     };
     engine_ = std::make_unique<Engine>(std::move(config));
     engine_->SetAudioDevice(&audio_);

@@ -4,8 +4,7 @@
 
 namespace ryn {
 
-namespace {
-const char* LevelName(LogLevel level) {
+const char* LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
@@ -14,11 +13,10 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
-}  // namespace
 
 Log::Log()
     : sink_([](LogLevel level, std::string_view message) {
-          std::fprintf(stderr, "[ryn %s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+          std::fprintf(stderr, "[ryn %s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
                        message.data());
       }) {}
 

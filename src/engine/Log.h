@@ -10,6 +10,9 @@ namespace ryn {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
+// "debug", "info", "warning" or "error".
+const char* LogLevelName(LogLevel level);
+
 class Log final {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -21,7 +21,7 @@ void MapData::OnDestroy() {
 void MapData::SetLevel(LevelModel model) {
     level = std::move(model);
     nodeList.clear();
-    for (const Node& node : level.nodeList) nodeList.push_back({node.type, node.x, node.y, {}});
+    for (const Node& node : level.nodeList) nodeList.push_back(BoardNode{node, {}});
     purpleedge = {};
 }
 

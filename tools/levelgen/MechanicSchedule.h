@@ -5,15 +5,10 @@
 
 #include <array>
 
+#include "levelgen/LevelId.h"
 #include "levelgen/Mechanic.h"
 
 namespace ryn::levelgen {
-
-struct LevelId {
-    int world = 1;
-    int level = 1;
-    auto operator<=>(const LevelId&) const = default;
-};
 
 struct MechanicIntro {
     Mechanic mechanic;
