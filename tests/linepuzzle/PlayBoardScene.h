@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Engine.h"
@@ -103,7 +105,8 @@ protected:
     PlayBoard() {
         RynData::Reset();
         assets_ = std::filesystem::temp_directory_path() /
-                  ("ryn-linepuzzle-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                  ("ryn-linepuzzle-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(assets_ / "Levels" / "1");
         HarnessOptions options;
         options.assetRoot = assets_;
