@@ -65,6 +65,7 @@ const std::vector<const ShippedLevel*>& HardestQuarter() {
 }
 
 void BM_SolveAllShippedLevels(benchmark::State& state) {
+    Shipped();  // loading and ranking stay out of the timing
     std::size_t states = 0;
     std::size_t solved = 0;
     for (auto _ : state) {
@@ -83,6 +84,7 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
 BENCHMARK(BM_SolveAllShippedLevels)->Unit(benchmark::kMillisecond);
 
 void SolveHardestQuarter(benchmark::State& state, bool pruning) {
+    HardestQuarter();
     std::size_t states = 0;
     std::size_t unfinished = 0;
     for (auto _ : state) {

@@ -20,5 +20,7 @@ inline constexpr int kNodeTypeCount = 6;
 
 // The type for a level-file name ("BLUE" ... "SILVER", exact case) or its decimal value.
 std::optional<NODE_TYPE> NodeTypeFromToken(std::string_view token);
+// The level-file name of a type ("BLUE" ... "SILVER").
+std::string_view NodeTypeName(NODE_TYPE type);
 
 }  // namespace ryn

@@ -37,6 +37,7 @@ TEST(LevelVerifierTest, NamesWhatASingleLevelBreaks) {
     std::string noFinalSpace = sound;
     noFinalSpace.replace(noFinalSpace.find("0 </solution>"), 13, "0</solution>");
     const TestLevel withDouble = Triangle().At(2, 790, 1250).Edge(0, 2, 2, 2).EdgeCount(4);
+    const TestLevel twoParts = TestLevel(4).At(0, 200, 600).At(1, 200, 1200).At(2, 800, 600).At(3, 800, 1200).Plain(0, 1).Plain(2, 3).EdgeCount(2);
     const std::vector<Case> cases{
         {"sound", sound, {1, 2}, ""},
         {"not XML", "<level><solution>0 1", {1, 2}, "unreadable"},
@@ -48,6 +49,11 @@ TEST(LevelVerifierTest, NamesWhatASingleLevelBreaks) {
          "does not clear on its last entry"},
         {"edge count short of the lines", Triangle().EdgeCount(2).Solution({0, 1, 2}).Text(), {1, 2}, "differs from the 3 crossings"},
         {"nodes too close", Triangle().At(2, 400, 1150).Solution({0, 1, 2, 0}).Text(), {1, 2}, "closer than 150"},
+        {"warp maker at the end of a single line", TestLevel(twoParts).Type(0, NODE_TYPE::SILVER).Solution({1, 0, 1002, 3}).Text(),
+         {6, 5}, "warp maker has fewer than two lines"},
+        {"warp nodes at the ends of single lines",
+         TestLevel(twoParts).Type(0, NODE_TYPE::YELLOW).Type(2, NODE_TYPE::YELLOW).Edge(0, 2, 5, 5).Solution({1, 0, 3}).Text(), {2, 5},
+         "no warp node has two lines"},
         {"double line too early", TestLevel(withDouble).Solution({0, 1, 2, 100, 2}).Text(), {1, 5}, "before its first level 1-21"},
     };
     for (const Case& c : cases) {

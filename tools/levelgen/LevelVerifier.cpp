@@ -1,10 +1,12 @@
 // Level checks.
 #include "levelgen/LevelVerifier.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "levelgen/BoardLines.h"
 #include "levelgen/GeometryCheck.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelWriter.h"
@@ -28,6 +30,20 @@ std::optional<std::string> CheckSolution(const LevelModel& level) {
     return std::nullopt;
 }
 
+// A warp maker or warp pair that a stroke could get round without ever arriving there teaches nothing:
+// with two lines at the node, every stroke that uses up its lines arrives at it.
+std::optional<std::string> CheckNotBypassed(const LevelModel& level) {
+    std::vector<int> linesAt(static_cast<std::size_t>(level.numNode), 0);
+    for (const BoardLine& l : BoardLines(level)) {
+        ++linesAt[static_cast<std::size_t>(l.a)];
+        ++linesAt[static_cast<std::size_t>(l.b)];
+    }
+    const auto lines = [&](int n) { return n < 0 ? 0 : linesAt[static_cast<std::size_t>(n)]; };
+    if (level.warpmakersrc != -1 && lines(level.warpmakersrc) < 2) return "the warp maker has fewer than two lines";
+    if (level.warp1 != -1 && std::max(lines(level.warp1), lines(level.warp2)) < 2) return "no warp node has two lines";
+    return std::nullopt;
+}
+
 std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     const LevelReadResult read = ReadLevelText(text, {});
     if (!read.ok) return "unreadable: " + read.reason;
@@ -39,6 +55,7 @@ std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
                std::to_string(OfferedCrossings(level)) + " crossings its lines offer";
     }
     if (auto reason = CheckGeometry(level)) return *reason;
+    if (auto reason = CheckNotBypassed(level)) return *reason;
     const LevelSummary s{CountMechanics(level), level.numNode};
     if (summary != nullptr) *summary = s;
     if (auto reason = CheckLevelSchedule(id, s)) return *reason;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "levelgen/NodeTypeName.h"
+#include "linepuzzle/NodeType.h"
 
 namespace ryn::levelgen {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "levelgen/NodeTypeName.h"
+#include "linepuzzle/NodeType.h"
 #include "linepuzzle/StrokeRules.h"
 
 namespace ryn::levelgen {

@@ -240,7 +240,7 @@ std::vector<StrokeWalk::Option> StrokeWalk::Options() {
 }
 
 double StrokeWalk::ArrivalBonus(int to) const {
-    if (to == level_.warpmakersrc && rules_->State().warpmakerdest == -1) return 3.0;
+    if (to == level_.warpmakersrc && (rules_->State().warpmakerdest == -1 || linesAt_[to] < 2)) return 3.0;
     if ((to == level_.warp1 || to == level_.warp2) && !warpPairUsed_) return 3.0;
     return 1.0;
 }
@@ -311,9 +311,13 @@ bool StrokeWalk::MakeWarp() {
 bool StrokeWalk::SpecialsDone() const {
     const auto used = [&](int a, int b) { return a == -1 || (rules_->LiveCell(a, b) == 0 && rules_->LiveCell(b, a) == 0); };
     const bool magentaUsed = level_.magentasrc == -1 || (used(level_.magentasrc, level_.magentao) && used(level_.magentasrc, level_.magentax));
+    // With two lines at the warp maker, and at one warp node, no stroke can get round using them:
+    // it must arrive there at least once.
+    const auto lines = [&](int n) { return n == -1 ? 0 : linesAt_[static_cast<std::size_t>(n)]; };
+    const bool makerUsed = level_.warpmakersrc == -1 || (rules_->State().warpmakerdest != -1 && lines(level_.warpmakersrc) >= 2);
+    const bool warpPairNeeded = level_.warp1 == -1 || (warpPairUsed_ && std::max(lines(level_.warp1), lines(level_.warp2)) >= 2);
     return used(level_.greensrc, level_.greendest) && magentaUsed && used(level_.purplesrc, level_.purpledest) &&
-           (level_.warpmakersrc == -1 || rules_->State().warpmakerdest != -1) &&
-           (level_.warp1 == -1 || warpPairUsed_);
+           makerUsed && warpPairNeeded;
 }
 
 bool StrokeWalk::Finished() const {
