@@ -8,6 +8,9 @@
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
+#include "engine/Assets.h"
+#include "state/Config.h"
+#include "state/ConfigError.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,6 +24,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::filesystem::path executable = argc > 0 ? argv[0] : "ryn";
+    // Wrong store secrets would make every stored value unreadable, so the game does not start on them.
+    try {
+        ryn::Config::Load(ryn::Config::Locate(ryn::Assets::FindRoot(options->assetFolder, executable)));
+    } catch (const ryn::ConfigError& configError) {
+        std::fprintf(stderr, "ryn: %s\n", configError.what());
+        return 1;
+    }
     return options->screenshot.empty() ? ryn::RunInWindow(*options, executable)
                                        : ryn::RunScreenshot(*options, executable);
 }
