@@ -1,3 +1,4 @@
+// The engine configuration, scene registration and start scene the program shares between its runs.
 #include "app/AppSetup.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Command-line parsing and the usage text.
 #include "app/CommandLine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The demo beep's samples.
 #include "app/DemoBeep.h"
 
 #include <algorithm>

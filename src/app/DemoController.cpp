@@ -1,3 +1,4 @@
+// DemoController: the demo button's reactions.
 #include "app/DemoController.h"
 
 #include <charconv>

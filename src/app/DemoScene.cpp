@@ -1,3 +1,4 @@
+// Builds the demo scene's objects and layout.
 #include "app/DemoScene.h"
 
 #include <string>

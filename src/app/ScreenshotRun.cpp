@@ -1,3 +1,4 @@
+// The screenshot run: fixed virtual frames, optional touches, one PNG.
 #include "app/ScreenshotRun.h"
 
 #include "app/AppSetup.h"

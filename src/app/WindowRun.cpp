@@ -1,3 +1,4 @@
+// The window run: builds the SDL backend, then the engine on it, and runs the desktop loop.
 #include "app/WindowRun.h"
 
 #include "app/AppSetup.h"

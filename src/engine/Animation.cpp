@@ -1,3 +1,4 @@
+// Animation: picks the clip Play names and advances it on scaled time.
 #include "engine/Animation.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// Animator: turns pending triggers into clip plays, falling back to the default state after one-shots.
 #include "engine/Animator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Asset lookup: refuses paths that climb out of the root, tries the known extensions, reads the text.
 #include "engine/Assets.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Box collider hit test, done in the box's own frame so turned and scaled boxes test exactly.
 #include "engine/BoxCollider2D.h"
 
 #include <algorithm>

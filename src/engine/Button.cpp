@@ -1,3 +1,4 @@
+// Button: clicks only while it and every CanvasGroup above it allow interaction.
 #include "engine/Button.h"
 
 #include "engine/CanvasGroup.h"

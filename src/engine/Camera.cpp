@@ -1,3 +1,4 @@
+// Camera: the mapping between screen pixels (y down) and world units (y up).
 #include "engine/Camera.h"
 
 namespace ryn {

@@ -1,3 +1,4 @@
+// CanvasGroup: the alpha and raycast blocking a UI subtree inherits.
 #include "engine/CanvasGroup.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// Circle collider hit test in world units.
 #include "engine/CircleCollider2D.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ClipPlayer: time keeping for the playing clip, its looping and its end.
 #include "engine/ClipPlayer.h"
 
 #include <cmath>

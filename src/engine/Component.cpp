@@ -1,3 +1,4 @@
+// Component helpers that reach the owning object, its engine and its sequences.
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
@@ -13,7 +14,7 @@ SequenceId Component::StartSequence(Sequence sequence) { return GetEngine().Star
 void Component::StopAllSequences() { GetEngine().StopAllSequences(*this); }
 
 void Component::RegisterMessage(std::string name, std::function<void()> handler) {
-    gameObject_->RegisterMessage(std::move(name), std::move(handler), this);
+    gameObject_->RegisterMessage(std::move(name), std::move(handler));
 }
 
 }  // namespace ryn

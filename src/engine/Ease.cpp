@@ -1,3 +1,4 @@
+// The easing curves; progress is clamped to 0..1 first.
 #include "engine/Ease.h"
 
 #include <algorithm>

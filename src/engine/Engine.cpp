@@ -1,3 +1,4 @@
+// The engine's frame step, input dispatch, draw-list walk, screenshots and object/scene requests.
 #include "engine/Engine.h"
 
 #include <algorithm>

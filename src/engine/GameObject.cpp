@@ -1,3 +1,4 @@
+// GameObject: activation, reparenting that keeps world placement, sibling order, lookup and messages.
 #include "engine/GameObject.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-    auto& siblings = engine_.Graph().SiblingsOf(const_cast<GameObject&>(*this));
+    const auto& siblings = engine_.Graph().SiblingsOf(*this);
     const auto it = std::find(siblings.begin(), siblings.end(), this);
     return static_cast<int>(it - siblings.begin());
 }
@@ -130,8 +131,8 @@ void GameObject::SendMessage(std::string_view message) {
     }
 }
 
-void GameObject::RegisterMessage(std::string message, std::function<void()> handler, const Component* owner) {
-    messages_.push_back({std::move(message), owner, std::move(handler)});
+void GameObject::RegisterMessage(std::string message, std::function<void()> handler) {
+    messages_.push_back({std::move(message), std::move(handler)});
 }
 
 }  // namespace ryn

@@ -87,7 +87,7 @@ public:
     // Calls every handler registered under `message` on this object; nothing when there is none
     // or the object is inactive or destroyed.
     void SendMessage(std::string_view message);
-    void RegisterMessage(std::string message, std::function<void()> handler, const Component* owner = nullptr);
+    void RegisterMessage(std::string message, std::function<void()> handler);
 
 private:
     friend class SceneGraph;
@@ -95,7 +95,6 @@ private:
 
     struct MessageHandler {
         std::string message;
-        const Component* owner;
         std::function<void()> handler;
     };
 

@@ -1,3 +1,4 @@
+// Graphic: the rectangle hit test and colour shared by the drawable UI components.
 #include "engine/Graphic.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// GridLayoutGroup: places the active children cell by cell each layout pass.
 #include "engine/GridLayoutGroup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The headless harness: a temporary data folder, a virtual clock, and taps and drags in reference pixels.
 #include "engine/HeadlessHarness.h"
 
 #include <cmath>

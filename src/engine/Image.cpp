@@ -1,3 +1,4 @@
+// Image: emits its shape or sprite into the draw list in world units.
 #include "engine/Image.h"
 
 namespace ryn {

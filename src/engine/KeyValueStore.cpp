@@ -131,6 +131,9 @@ void KeyValueStore::Tick(double realTimeSeconds) {
 }
 
 bool KeyValueStore::Flush() {
+    // Nothing pending means the file already holds the entries; focus changes come often on a phone,
+    // and each write costs two syncs.
+    if (!dirty_) return true;
     if (file_.empty()) {
         dirty_ = false;
         return true;

@@ -1,3 +1,4 @@
+// The layer names the game uses, and masks built from them.
 #include "engine/LayerMask.h"
 
 #include <array>

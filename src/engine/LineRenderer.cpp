@@ -1,3 +1,4 @@
+// LineRenderer: emits its two-point line into the draw list.
 #include "engine/LineRenderer.h"
 
 namespace ryn {

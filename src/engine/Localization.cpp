@@ -1,3 +1,4 @@
+// Localization: loads the string tables and looks keys up in the current language, then the fallback one.
 #include "engine/Localization.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// The log's default stderr sink and level filter.
 #include "engine/Log.h"
 
 #include <cstdio>

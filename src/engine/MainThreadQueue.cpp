@@ -1,3 +1,4 @@
+// The queue swaps its list out under the lock, so posted work runs without holding it.
 #include "engine/MainThreadQueue.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// ObjectRef resolves through the engine's id table, so a destroyed object reads as null.
 #include "engine/ObjectRef.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// ParticleSystem: emits, moves and fades the particles of a burst.
 #include "engine/ParticleSystem.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// Physics2D: the registered colliders and the point and ray queries over them.
 #include "engine/Physics2D.h"
 
 #include <algorithm>

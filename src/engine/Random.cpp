@@ -1,3 +1,4 @@
+// Range mapping over the 32-bit stream, written out so every platform gives the same numbers.
 #include "engine/Random.h"
 
 #include <cmath>

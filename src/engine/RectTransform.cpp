@@ -1,3 +1,4 @@
+// RectTransform: anchors, pivot and size turned into a local position and rectangle.
 #include "engine/RectTransform.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SceneGraph: object creation, the lifecycle passes and the destroy step.
 #include "engine/SceneGraph.h"
 
 #include <algorithm>
@@ -141,9 +142,11 @@ void SceneGraph::RunDestroys() {
 
 void SceneGraph::DestroySceneObjects() {
     std::unordered_set<const Component*> dead;
-    const std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) {
-        if (!root->dontDestroyOnLoad_ && byId_.contains(root->id_)) DestroyNow(*root, dead);
+    // Held weakly: an OnDestroy may move or free a later root.
+    const std::vector<ObjectRef> roots(roots_.begin(), roots_.end());
+    for (const ObjectRef& ref : roots) {
+        GameObject* root = ref.Get();
+        if (root && !root->parent_ && !root->dontDestroyOnLoad_) DestroyNow(*root, dead);
     }
     Sweep(dead);
     RunDestroys();
@@ -162,22 +165,49 @@ void SceneGraph::CollectSubtree(GameObject& object, std::vector<GameObject*>& ou
 }
 
 void SceneGraph::DestroyNow(GameObject& object, std::unordered_set<const Component*>& dead) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroyRequested_ = true;
-    // Every OnDestroy runs while the whole subtree still exists.
-    for (GameObject* o : subtree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->awoken_) c->OnDestroy();
+    std::vector<GameObject*> doomed;
+    std::unordered_set<const GameObject*> doomedSet;
+    Doom(object, doomed, doomedSet);
+    // Every OnDestroy runs while the whole subtree still exists. One may give a dying object a new
+    // child; that child goes with it, or it would outlive its freed parent.
+    for (std::size_t done = 0; done < doomed.size();) {
+        const std::size_t end = doomed.size();
+        for (; done < end; ++done) CallOnDestroy(*doomed[done]);
+        for (std::size_t i = 0; i < end; ++i) {
+            for (std::size_t c = 0; c < doomed[i]->children_.size(); ++c) {
+                GameObject* child = doomed[i]->children_[c];
+                if (!doomedSet.contains(child)) Doom(*child, doomed, doomedSet);
+            }
         }
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : doomed) {
         engine_.GetTweens().KillAll(*o);
         engine_.GetSequences().StopAll(*o);
     }
-    Detach(object);
-    for (GameObject* o : subtree) Forget(*o, dead);
+    // The root leaves its siblings, and so does any object an OnDestroy moved out of the subtree:
+    // it is destroyed all the same and must not stay listed under a living parent.
+    for (GameObject* o : doomed) {
+        if (!o->parent_ || !doomedSet.contains(o->parent_)) Detach(*o);
+    }
+    for (GameObject* o : doomed) Forget(*o, dead);
+}
+
+void SceneGraph::Doom(GameObject& object, std::vector<GameObject*>& doomed,
+                      std::unordered_set<const GameObject*>& doomedSet) {
+    const std::size_t first = doomed.size();
+    CollectSubtree(object, doomed);
+    for (std::size_t i = first; i < doomed.size(); ++i) {
+        doomed[i]->destroyRequested_ = true;
+        doomedSet.insert(doomed[i]);
+    }
+}
+
+void SceneGraph::CallOnDestroy(GameObject& object) {
+    // By index: an OnDestroy may add a component.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->awoken_) c->OnDestroy();
+    }
 }
 
 void SceneGraph::Detach(GameObject& object) {
@@ -210,6 +240,10 @@ void SceneGraph::Reparent(GameObject& object, GameObject* oldParent, GameObject*
 }
 
 std::vector<GameObject*>& SceneGraph::SiblingsOf(GameObject& object) {
+    return object.parent_ ? object.parent_->children_ : roots_;
+}
+
+const std::vector<GameObject*>& SceneGraph::SiblingsOf(const GameObject& object) const {
     return object.parent_ ? object.parent_->children_ : roots_;
 }
 

@@ -52,6 +52,7 @@ public:
     // Hierarchy upkeep called by GameObject.
     void Reparent(GameObject& object, GameObject* oldParent, GameObject* newParent);
     std::vector<GameObject*>& SiblingsOf(GameObject& object);
+    const std::vector<GameObject*>& SiblingsOf(const GameObject& object) const;
 
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -69,6 +70,10 @@ private:
 
     void Awaken(Component& component);
     void DestroyNow(GameObject& object, std::unordered_set<const Component*>& dead);
+    // Adds the object's subtree to the dying set and marks it destroyed.
+    void Doom(GameObject& object, std::vector<GameObject*>& doomed,
+              std::unordered_set<const GameObject*>& doomedSet);
+    static void CallOnDestroy(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void Detach(GameObject& object);
     void Forget(GameObject& object, std::unordered_set<const Component*>& dead);

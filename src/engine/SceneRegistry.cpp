@@ -1,3 +1,4 @@
+// SceneRegistry: builders by name and index, and the single pending load request.
 #include "engine/SceneRegistry.h"
 
 namespace ryn {

@@ -1,3 +1,4 @@
+// ScrollRect: drags move the content; with Clamped movement it stays within the view.
 #include "engine/ScrollRect.h"
 
 #include <algorithm>
@@ -14,7 +15,10 @@ constexpr float kRestSpeed = 1;
 constexpr float kVelocitySmoothing = 10;
 }  // namespace
 
-RectTransform* ScrollRect::ContentRect() const { return content ? content->GetRectTransform() : nullptr; }
+RectTransform* ScrollRect::ContentRect() const {
+    const GameObject* object = content.Get();
+    return object ? object->GetRectTransform() : nullptr;
+}
 
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* rect = ContentRect();
@@ -105,7 +109,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& /*event*/) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
-    if (dragging_) MoveContent(DragDelta(event));
+    if (dragging_ && ContentRect()) MoveContent(DragDelta(event));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*event*/) {

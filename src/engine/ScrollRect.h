@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ObjectRef.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Signal.h"
 
@@ -21,7 +22,8 @@ class ScrollRect final : public Component,
 public:
     enum class MovementType { Unrestricted, Clamped };
 
-    GameObject* content = nullptr;  // a UI child whose anchored position scrolls
+    // A UI child whose anchored position scrolls; held weakly, so destroying it only stops the scrolling.
+    ObjectRef content;
     bool horizontal = true;
     bool vertical = false;
     MovementType movementType = MovementType::Clamped;

@@ -66,10 +66,23 @@ void SequenceRunner::Step() {
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = entries_[i];
         if (!entry.root.Valid() || entry.stopped) continue;
-        if (Due(entry.context->wait)) Resume(i);
+        if (DueNow(i)) Resume(i);
     }
     stepping_ = false;
     Sweep();
+}
+
+// A WaitUntil predicate may stop its own sequence. While it runs the sequence counts as resuming, so
+// the stop only marks it; the frame is destroyed here, never resumed, and never freed under the
+// predicate that may still read its locals.
+bool SequenceRunner::DueNow(std::size_t index) {
+    resuming_.push_back(entries_[index].id);
+    const bool due = Due(entries_[index].context->wait);
+    resuming_.pop_back();
+    Entry& entry = entries_[index];  // the predicate may have started sequences and grown the vector
+    if (!entry.stopped) return due;
+    entry.root = Sequence{};
+    return false;
 }
 
 void SequenceRunner::StopEntry(Entry& entry) {

@@ -48,6 +48,7 @@ private:
     };
 
     bool Due(const SequenceWait& wait) const;
+    bool DueNow(std::size_t index);
     void Resume(std::size_t index);
     void StopEntry(Entry& entry);
     void Sweep();
@@ -56,7 +57,7 @@ private:
     const Log& log_;
     std::vector<Entry> entries_;
     SequenceId nextId_ = 1;
-    std::vector<SequenceId> resuming_;  // ids being resumed right now (nested starts)
+    std::vector<SequenceId> resuming_;  // ids being resumed or having their wait checked right now
     bool stepping_ = false;
 };
 

@@ -1,3 +1,4 @@
+// Reads the machine's local date and time.
 #include "engine/SystemWallClock.h"
 
 #include <ctime>

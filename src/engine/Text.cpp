@@ -1,3 +1,4 @@
+// Text: resolves its localisation key and emits the string into the draw list.
 #include "engine/Text.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// Tween: delay, eased progress and the exact final value.
 #include "engine/Tween.h"
 
 namespace ryn {

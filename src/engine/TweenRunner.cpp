@@ -1,3 +1,4 @@
+// TweenRunner: the tween step, and kills that wait for the end of a step before freeing.
 #include "engine/TweenRunner.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// LocalDateTime built from a calendar date, with its day of year and weekday.
 #include "engine/WallClock.h"
 
 #include <chrono>

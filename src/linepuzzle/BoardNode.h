@@ -7,7 +7,7 @@
 
 namespace ryn {
 
-struct BoardNode : Node {
+struct BoardNode final : Node {
     ObjectRef nodeObject;  // empty until the board is drawn
 };
 

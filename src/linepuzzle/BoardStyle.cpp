@@ -11,6 +11,7 @@ constexpr int Double = 1;
 constexpr int Orange = 2;
 constexpr int Green = 3;
 constexpr int Magenta = 4;
+constexpr int Purple = 5;
 constexpr int StrokeColourBlind = 6;
 constexpr int Stroke = 7;
 constexpr int GreenColourBlind = 8;
@@ -38,9 +39,7 @@ std::optional<EdgeLine> EdgeLineOf(std::int32_t v, std::int32_t w, std::int32_t 
         if (below || (above && w == 0)) return EdgeLine{EdgeColor::Magenta, false};
         return std::nullopt;
     case EdgeCode::GreenArrow:
-        if (below || (above && w == 0)) {
-            return EdgeLine{look.colourBlind ? EdgeColor::GreenColourBlind : EdgeColor::Green, false};
-        }
+        if (below || (above && w == 0)) return EdgeLine{GreenArrowColorIndex(look), false};
         return std::nullopt;
     case EdgeCode::Orange:
         if (below) return EdgeLine{EdgeColor::Orange, false};
@@ -59,5 +58,11 @@ int SegmentColorIndex(SegmentKind kind, BoardLook look) {
     if (look.colourBlind) return EdgeColor::StrokeColourBlind;
     return look.black ? EdgeColor::StrokeBlack : EdgeColor::Stroke;
 }
+
+int GreenArrowColorIndex(BoardLook look) { return look.colourBlind ? EdgeColor::GreenColourBlind : EdgeColor::Green; }
+
+int PurpleEdgeColorIndex() { return EdgeColor::Purple; }
+
+std::int32_t PurpleCounterOf(std::int32_t cell) { return cell - EdgeCode::PurpleOpen; }
 
 }  // namespace ryn

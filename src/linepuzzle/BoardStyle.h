@@ -25,5 +25,10 @@ std::optional<EdgeLine> EdgeLineOf(std::int32_t v, std::int32_t w, std::int32_t 
 
 // The colour index of a stroke segment.
 int SegmentColorIndex(SegmentKind kind, BoardLook look);
+// The colour index of the green arrow sign, and of the purple edge line in every look.
+int GreenArrowColorIndex(BoardLook look);
+int PurpleEdgeColorIndex();
+// The counter a purple edge cell shows; the edge is locked while it is above 0.
+std::int32_t PurpleCounterOf(std::int32_t cell);
 
 }  // namespace ryn

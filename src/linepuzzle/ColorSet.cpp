@@ -19,6 +19,13 @@ Color At(const List& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index] : Colors::White;
 }
 
+// A node's colour from a list ordered by node type, with the colour-blind green after them.
+template <class List>
+Color NodeColorIn(const List& list, NODE_TYPE type) {
+    if (RynData::isColorBlind && type == NODE_TYPE::GREEN) return At(list, kColourBlindGreen);
+    return At(list, static_cast<int>(type));
+}
+
 // The current kind of the node drawn as `object`, if it is one.
 std::optional<NODE_TYPE> KindOf(const GameObject& object) {
     const MapData* map = MapData::instance;
@@ -35,7 +42,6 @@ ColorSet::ColorSet()
 
 void ColorSet::Awake() {
     if (instance != nullptr && instance != this) {
-        duplicate_ = true;
         GetEngine().Destroy(&GetGameObject());
         return;
     }
@@ -44,13 +50,10 @@ void ColorSet::Awake() {
 }
 
 void ColorSet::OnDestroy() {
-    if (!duplicate_ && instance == this) instance = nullptr;
+    if (instance == this) instance = nullptr;
 }
 
-Color ColorSet::NodeColor(NODE_TYPE type) const {
-    if (RynData::isColorBlind && type == NODE_TYPE::GREEN) return At(NodeColorList, kColourBlindGreen);
-    return At(NodeColorList, static_cast<int>(type));
-}
+Color ColorSet::NodeColor(NODE_TYPE type) const { return NodeColorIn(NodeColorList, type); }
 
 Color ColorSet::NodeColor(const GameObject& nodeObject) const {
     const auto kind = KindOf(nodeObject);
@@ -60,9 +63,7 @@ Color ColorSet::NodeColor(const GameObject& nodeObject) const {
 Color ColorSet::EdgeColor(int index) const { return At(EdgeColorList, index); }
 
 Color ColorSet::Node(NODE_TYPE type) {
-    if (instance) return instance->NodeColor(type);
-    if (RynData::isColorBlind && type == NODE_TYPE::GREEN) return LinePalette::Nodes[kColourBlindGreen];
-    return At(LinePalette::Nodes, static_cast<int>(type));
+    return instance ? instance->NodeColor(type) : NodeColorIn(LinePalette::Nodes, type);
 }
 
 Color ColorSet::Node(const GameObject& nodeObject) {
@@ -70,9 +71,6 @@ Color ColorSet::Node(const GameObject& nodeObject) {
     return kind ? Node(*kind) : Colors::White;
 }
 
-Color ColorSet::Edge(int index) {
-    if (instance) return instance->EdgeColor(index);
-    return At(LinePalette::Edges, index);
-}
+Color ColorSet::Edge(int index) { return instance ? instance->EdgeColor(index) : At(LinePalette::Edges, index); }
 
 }  // namespace ryn

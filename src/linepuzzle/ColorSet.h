@@ -35,9 +35,6 @@ public:
     static Color Node(NODE_TYPE type);
     static Color Node(const GameObject& nodeObject);
     static Color Edge(int index);
-
-private:
-    bool duplicate_ = false;
 };
 
 }  // namespace ryn

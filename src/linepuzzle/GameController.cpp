@@ -21,7 +21,7 @@ using namespace SceneMarkers;
 
 namespace {
 
-constexpr int kPurpleEdgeColor = 5;
+BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
 
 Vec3 NodeAt(std::int32_t node) { return MapData::instance ? MapData::instance->NodePosition(node) : Vec3{}; }
 Vec3 PointerAt(std::int32_t node) { return {NodeAt(node).x, NodeAt(node).y, -1}; }
@@ -149,19 +149,14 @@ void GameController::ResetBoard() {
 void GameController::DrawSolve(const StrokeSegment& segment) {
     current = segment.from;
     next = segment.to;
-    const BoardLook look{RynData::Theme == THEME::BLACK, RynData::isColorBlind};
-    DrawEdge(NodeAt(current), NodeAt(next), ColorSet::Edge(SegmentColorIndex(segment.kind, look)));
+    DrawEdge(NodeAt(current), NodeAt(next), ColorSet::Edge(SegmentColorIndex(segment.kind, CurrentLook())));
 }
 
 void GameController::DrawEdge(Vec3 src, Vec3 dest, Color color) {
     if (!segmentTemplate || !rules_) return;
     GameObject& object = GetEngine().Instantiate(segmentTemplate, strokeContainer.Get());
     object.SetName("Solve_" + std::to_string(rules_->State().m_ididNumEdge));
-    if (LineRenderer* line = object.GetComponent<LineRenderer>()) {
-        line->SetPosition(0, src);
-        line->SetPosition(1, dest);
-        line->SetColors(color);
-    }
+    PlaceLine(object, src, dest, color);
 }
 
 void GameController::DrawGreenArrow() {
@@ -169,7 +164,7 @@ void GameController::DrawGreenArrow() {
     if (sign == nullptr || !rules_) return;
     const LevelModel& lv = rules_->Level();
     BoardSigns::PlaceGreenArrow(*sign, NodeAt(lv.greensrc), NodeAt(lv.greendest),
-                                ColorSet::Edge(RynData::isColorBlind ? 8 : 3));
+                                ColorSet::Edge(GreenArrowColorIndex(CurrentLook())));
 }
 
 void GameController::DrawMagentaOX() {
@@ -182,15 +177,17 @@ void GameController::DrawMagentaOX() {
 void GameController::DrawPurpleEdgeCounter() {
     if (!rules_ || MapData::instance == nullptr) return;
     const LevelModel& lv = rules_->Level();
-    const std::int32_t v = rules_->LiveCell(lv.purplesrc, lv.purpledest);
+    const std::int32_t counterValue = PurpleCounterOf(rules_->LiveCell(lv.purplesrc, lv.purpledest));
     GameObject* edge = MapData::instance->purpleedge.Get();
     if (LineRenderer* line = edge ? edge->GetComponent<LineRenderer>() : nullptr) {
-        const bool locked = v > 10;
+        const bool locked = counterValue > 0;
         line->material = locked ? dot : solid;
         line->SetWidths(locked ? kLockedPurpleWidth : kOpenPurpleWidth);
-        line->SetColors(ColorSet::Edge(kPurpleEdgeColor));
+        line->SetColors(ColorSet::Edge(PurpleEdgeColorIndex()));
     }
-    if (GameObject* counter = nodePurpleCounter.Get()) BoardSigns::PlacePurpleCounter(*counter, v - 10, NodeAt(lv.purplesrc));
+    if (GameObject* counter = nodePurpleCounter.Get()) {
+        BoardSigns::PlacePurpleCounter(*counter, counterValue, NodeAt(lv.purplesrc));
+    }
 }
 
 void GameController::ShowNewPosition() {

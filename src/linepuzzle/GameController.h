@@ -137,8 +137,9 @@ private:
 
     // Input.
     std::int32_t StrokeAt() const;
-    void TouchNode(GameObject& hit, std::int32_t n, bool& ignoreRest);
-    void StartStrokeAt(std::int32_t n, bool& ignoreRest);
+    // A touch on node n; false when the touch stops there (no pointer line follows it).
+    bool TouchNode(GameObject& hit, std::int32_t n);
+    bool StartStrokeAt(std::int32_t n);
     void ShowStartLabel(std::int32_t n);
     void UpdatePointerLine(Vec2 screen);
     void MakePointerLine();

@@ -60,47 +60,31 @@ void GameController::OnPointerDown(PointerEventData& event) {
     if (hit == nullptr) return;
     if (hit->Name() != kBoardSurface && hit != prevNode.Get()) {
         const std::int32_t n = NodeNumberOf(*hit);
-        if (n < 0) return;
-        bool ignoreRest = false;
-        TouchNode(*hit, n, ignoreRest);
-        if (ignoreRest) return;
+        if (n < 0 || !TouchNode(*hit, n)) return;
     }
     UpdatePointerLine(event.position);
 }
 
-void GameController::TouchNode(GameObject& hit, std::int32_t n, bool& ignoreRest) {
-    if (!rules_) {
-        ignoreRest = true;
-        return;
-    }
+bool GameController::TouchNode(GameObject& hit, std::int32_t n) {
+    if (!rules_) return false;
     currentNode = &hit;
     if (RynData::Solution == 0) ShowCurrentMarker(n);
     prevNode = currentNode;
-    if (rules_->HasStroke()) {
-        if (InSolutionMode() && n != SolutionNode(rules_->State().m_ididNumSolve + 1)) {
-            ignoreRest = true;
-            return;
-        }
-        OfferNode(n);
-        ShowNextSolutionNode();
-        return;
-    }
-    StartStrokeAt(n, ignoreRest);
+    if (!rules_->HasStroke()) return StartStrokeAt(n);
+    if (InSolutionMode() && n != SolutionNode(rules_->State().m_ididNumSolve + 1)) return false;
+    OfferNode(n);
+    ShowNextSolutionNode();
+    return true;
 }
 
-void GameController::StartStrokeAt(std::int32_t n, bool& ignoreRest) {
+bool GameController::StartStrokeAt(std::int32_t n) {
     PianoEffect();
-    if (InSolutionMode() && n != SolutionNode(0)) {
-        ignoreRest = true;
-        return;
-    }
-    if (!BeginStroke(n)) {
-        ignoreRest = true;
-        return;
-    }
+    if (InSolutionMode() && n != SolutionNode(0)) return false;
+    if (!BeginStroke(n)) return false;
     ShowNextSolutionNode();
     ShowStartLabel(n);
     if (LevelCode() == RynData::Hint) MoveTo(hint, kMarkerParking);
+    return true;
 }
 
 void GameController::ShowStartLabel(std::int32_t n) {

@@ -5,13 +5,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/LineRenderer.h"
 #include "engine/Text.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/LevelReader.h"
 #include "linepuzzle/MapData.h"
+#include "linepuzzle/SceneMarkers.h"
 #include "state/RynData.h"
 
 namespace ryn {
@@ -22,7 +22,6 @@ constexpr double kPrepareAt = 0.1;
 constexpr double kReadAt = 0.3;
 constexpr double kDrawAt = 0.5;
 constexpr double kTouchAfterDrawing = 0.4;
-constexpr int kPurpleEdgeColor = 5;
 
 BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
 
@@ -151,11 +150,7 @@ void Loader::DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column) {
     GameObject* object = Make(GetEngine(), edgeTemplate, edgeContainer);
     if (object == nullptr) return;
     object->SetName("Edge_" + std::to_string(row) + "_" + std::to_string(column));
-    if (LineRenderer* line = object->GetComponent<LineRenderer>()) {
-        line->SetPosition(0, src);
-        line->SetPosition(1, dest);
-        line->SetColors(color);
-    }
+    SceneMarkers::PlaceLine(*object, src, dest, color);
 }
 
 void Loader::DrawGraphArrow(Vec3 src, Vec3 dest, Color color) {
@@ -172,9 +167,8 @@ void Loader::DrawGreenArrow() {
     const MapData* map = MapData::instance;
     GameObject* sign = greenArrow.Get();
     if (map == nullptr || sign == nullptr) return;
-    const int colorIndex = RynData::isColorBlind ? 8 : 3;
     BoardSigns::PlaceGreenArrow(*sign, map->NodePosition(map->level.greensrc), map->NodePosition(map->level.greendest),
-                                ColorSet::Edge(colorIndex));
+                                ColorSet::Edge(GreenArrowColorIndex(CurrentLook())));
 }
 
 void Loader::DrawMagentaOX() {
@@ -190,18 +184,15 @@ void Loader::DrawPurpleEdgeCounter() {
     MapData* map = MapData::instance;
     if (map == nullptr) return;
     const LevelModel& lv = map->level;
-    const bool locked = map->GetPurpleEdge() > 10;
+    const std::int32_t counterValue = PurpleCounterOf(map->GetPurpleEdge());
+    const bool locked = counterValue > 0;
     GameObject* object = Make(GetEngine(), locked ? lockedPurpleTemplate : edgeTemplate, edgeContainer);
     if (object == nullptr) return;
     object->SetName("Edge_" + std::to_string(lv.purplesrc) + "_" + std::to_string(lv.purpledest));
     const Vec3 src = map->NodePosition(lv.purplesrc);
-    if (LineRenderer* line = object->GetComponent<LineRenderer>()) {
-        line->SetPosition(0, src);
-        line->SetPosition(1, map->NodePosition(lv.purpledest));
-        line->SetColors(ColorSet::Edge(kPurpleEdgeColor));
-    }
+    SceneMarkers::PlaceLine(*object, src, map->NodePosition(lv.purpledest), ColorSet::Edge(PurpleEdgeColorIndex()));
     map->purpleedge = object;
-    if (GameObject* counter = nodePurpleCounter.Get()) BoardSigns::PlacePurpleCounter(*counter, map->GetPurpleEdge() - 10, src);
+    if (GameObject* counter = nodePurpleCounter.Get()) BoardSigns::PlacePurpleCounter(*counter, counterValue, src);
 }
 
 }  // namespace ryn

@@ -7,7 +7,6 @@ namespace ryn {
 
 void MapData::Awake() {
     if (instance != nullptr && instance != this) {
-        duplicate_ = true;
         GetEngine().Destroy(&GetGameObject());
         return;
     }
@@ -15,7 +14,7 @@ void MapData::Awake() {
 }
 
 void MapData::OnDestroy() {
-    if (!duplicate_ && instance == this) instance = nullptr;
+    if (instance == this) instance = nullptr;
 }
 
 void MapData::SetLevel(LevelModel model) {

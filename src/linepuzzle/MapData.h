@@ -40,9 +40,6 @@ public:
     // The node drawn as `object`, or -1.
     std::int32_t NodeIndexOf(const GameObject& object) const;
     void SetNodeType(std::int32_t n, NODE_TYPE type);
-
-private:
-    bool duplicate_ = false;
 };
 
 }  // namespace ryn

@@ -42,4 +42,12 @@ void SetLinePoint(const ObjectRef& line, int index, Vec3 position) {
     if (LineRenderer* renderer = o ? o->GetComponent<LineRenderer>() : nullptr) renderer->SetPosition(index, position);
 }
 
+void PlaceLine(GameObject& line, Vec3 from, Vec3 to, Color color) {
+    if (LineRenderer* renderer = line.GetComponent<LineRenderer>()) {
+        renderer->SetPosition(0, from);
+        renderer->SetPosition(1, to);
+        renderer->SetColors(color);
+    }
+}
+
 }  // namespace ryn::SceneMarkers

@@ -1,5 +1,6 @@
-// Small moves the stroke drawing makes on markers and effects: place, recolour, restart an animation,
-// fire the "Select" trigger. Each does nothing for an object the scene does not have.
+// Small moves the board drawing makes on markers, effects and lines: place, recolour, restart an
+// animation, fire the "Select" trigger, set a line's points. Each does nothing for an object the
+// scene does not have.
 #pragma once
 
 #include "engine/Math.h"
@@ -19,5 +20,7 @@ void RestartAnimation(const ObjectRef& object);
 void FireSelect(const ObjectRef& object);
 // Point `index` of the object's two-point line.
 void SetLinePoint(const ObjectRef& line, int index, Vec3 position);
+// Both points and the colour of the object's two-point line: the board's edges and stroke segments.
+void PlaceLine(GameObject& line, Vec3 from, Vec3 to, Color color);
 
 }  // namespace ryn::SceneMarkers

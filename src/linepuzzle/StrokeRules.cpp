@@ -165,15 +165,22 @@ void StrokeRules::ApplyArrival(StepReport& report) {
     if (cur == lv.greensrc) report.arrowReversed = ReverseGreenArrow();
     if (cur == lv.magentasrc) report.marksSwapped = SwapMagentaMarks();
     if (cur == lv.purplesrc) {
-        if (LiveCell(lv.purplesrc, lv.purpledest) > EdgeCode::PurpleOpen) {
-            SetLive(lv.purplesrc, lv.purpledest, LiveCell(lv.purplesrc, lv.purpledest) - 1);
-            SetLive(lv.purpledest, lv.purplesrc, LiveCell(lv.purpledest, lv.purplesrc) - 1);
-            report.purpleLowered = true;
-        } else {
-            ++state_.purple0undonum;
-            report.purpleUnchanged = true;
-        }
+        report.purpleLowered = LowerPurple();
+        report.purpleUnchanged = !report.purpleLowered;
     }
+}
+
+// An arrival on the purple node lowers its counter; one at 0 is counted instead, so that undoing
+// it raises nothing.
+bool StrokeRules::LowerPurple() {
+    const LevelModel& lv = *level_;
+    if (LiveCell(lv.purplesrc, lv.purpledest) <= EdgeCode::PurpleOpen) {
+        ++state_.purple0undonum;
+        return false;
+    }
+    SetLive(lv.purplesrc, lv.purpledest, LiveCell(lv.purplesrc, lv.purpledest) - 1);
+    SetLive(lv.purpledest, lv.purplesrc, LiveCell(lv.purpledest, lv.purplesrc) - 1);
+    return true;
 }
 
 bool StrokeRules::ReverseGreenArrow() {

@@ -56,6 +56,7 @@ private:
     void ApplyArrival(StepReport& report);
     bool ReverseGreenArrow();
     bool SwapMagentaMarks();
+    bool LowerPurple();
     StrokeSegment SegmentOfLastStep() const;
     bool LiveRowEmpty(std::int32_t node) const;
     std::int32_t UndoFromNode(std::int32_t n) const;

@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "scenes/FirstLaunch.h"
-#include "scenes/PreferenceFallback.h"
+#include "scenes/PreferenceBinding.h"
 #include "scenes/ScreenMargins.h"
 #include "state/Config.h"
 #include "state/RynData.h"
@@ -19,10 +19,11 @@ void BindPreferences(Engine& engine, GameObject& marker) {
     try {
         const Config config = Config::Load(Config::Locate(engine.GetAssets().Root()));
         SecurePlayerPrefs::Use(engine.GetStore(), config.Secrets());
+        marker.AddComponent<PreferenceBinding>().bound = &engine.GetStore();
         RynData::ApplyConfig(config);
     } catch (const ConfigError& error) {
         engine.GetLog().Error(std::string(error.what()) + "; progress of this run is kept in memory only");
-        SecurePlayerPrefs::Use(marker.AddComponent<PreferenceFallback>().store, StoreSecrets{});
+        SecurePlayerPrefs::UseInMemory(StoreSecrets{});
     }
 }
 

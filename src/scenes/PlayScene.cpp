@@ -3,6 +3,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/GameController.h"
 #include "linepuzzle/Loader.h"
@@ -25,9 +26,9 @@ namespace {
 
 constexpr float kPointerLineAlpha = 0.45f;
 
+// The pointer line takes the stroke's colour.
 int StrokeColorIndex() {
-    if (RynData::isColorBlind) return 6;
-    return RynData::Theme == THEME::BLACK ? 11 : 7;
+    return SegmentColorIndex(SegmentKind::Stroke, {RynData::Theme == THEME::BLACK, RynData::isColorBlind});
 }
 
 void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject& loadFailed) {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/UiBuilder.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr Color kCard = Color::FromBytes(246, 246, 243);
 constexpr Color kInk = Color::FromBytes(50, 50, 50);
-constexpr int kStrokeColor = 7;
+constexpr int kPlainEdgeColor = 0;
 
 // A bar from a to b (card pixels from the centre) standing for a drawn line.
 void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
@@ -36,10 +37,10 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
     UiBuilder::AddImage(card, ShapeKind::Rect, kCard);
     UiBuilder::TextObject(engine, "ShareTitle", card, Center, {0, 320}, {800, 200}, "Ryn", 180, kInk, true);
     const Vec2 corners[] = {{-230, -200}, {230, -200}, {0, 110}};
-    const Color stroke = ColorSet::Edge(kStrokeColor);
+    const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, BoardLook{}));  // the white look
     Bar(engine, card, corners[0], corners[1], stroke);
     Bar(engine, card, corners[1], corners[2], stroke);
-    Bar(engine, card, corners[2], corners[0], ColorSet::Edge(0));
+    Bar(engine, card, corners[2], corners[0], ColorSet::Edge(kPlainEdgeColor));
     for (const Vec2 at : corners) {
         UiBuilder::ImageObject(engine, "Dot", card, Center, at, {110, 110}, ShapeKind::Circle,
                                ColorSet::Node(NODE_TYPE::BLUE));

@@ -1,6 +1,8 @@
 // The audio manager's single-instance rule, its settings, the music control and the piano run.
 #include "settings/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "settings/GameSounds.h"
 #include "state/RynData.h"
@@ -69,6 +71,7 @@ void AudioManager::BlockDownEffect() { PlayEffect(_blockDownEffect); }
 void AudioManager::PianoEffect() {
     const int notes = static_cast<int>(piano.size());
     if (notes == 0) return;
+    index = std::clamp(index, 0, notes - 1);  // the list may have been replaced by a shorter one
     PlayEffect(piano[static_cast<std::size_t>(index)]);
     index += direction;
     if (index == notes) {

@@ -46,6 +46,7 @@ std::string FormatNumber(Number value) {
 }  // namespace
 
 KeyValueStore* SecurePlayerPrefs::store_ = nullptr;
+std::unique_ptr<KeyValueStore> SecurePlayerPrefs::memoryStore_;
 StoreSecrets SecurePlayerPrefs::secrets_;
 std::string SecurePlayerPrefs::_saltForKey;
 std::unique_ptr<AesCbcCipher> SecurePlayerPrefs::cipher_;
@@ -65,6 +66,15 @@ void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
     _saltForKey = Base64Encode(nameBytes);
     cipher_ = std::make_unique<AesCbcCipher>(_keys, _iv);
     secrets_ = secrets;
+}
+
+void SecurePlayerPrefs::UseInMemory(const StoreSecrets& secrets) {
+    memoryStore_ = std::make_unique<KeyValueStore>();
+    Use(*memoryStore_, secrets);
+}
+
+void SecurePlayerPrefs::Release(const KeyValueStore& store) {
+    if (store_ == &store) store_ = nullptr;
 }
 
 KeyValueStore& SecurePlayerPrefs::Store() {

@@ -3,8 +3,9 @@
 //
 // The class is static, like the rest of the game's shared state: start-up binds it once to the
 // engine's store and the configured secrets with Use(), and from then on any code calls
-// SecurePlayerPrefs::GetInt("data3", 0) and so on. Calling an operation before Use() throws
-// std::logic_error: it is a wiring fault of the program, never a condition of the player's data.
+// SecurePlayerPrefs::GetInt("data3", 0) and so on. Calling an operation before Use(), or after the
+// bound store was released, throws std::logic_error: it is a wiring fault of the program, never a
+// condition of the player's data.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,11 @@ public:
     // Binds the store. The keys are derived from the secrets on the first call and again only when a
     // later call brings different secrets (tests); the store must outlive its use here.
     static void Use(KeyValueStore& store, const StoreSecrets& secrets);
+    // Binds a fresh store kept here in memory only, for a run that must not touch the file on disk.
+    static void UseInMemory(const StoreSecrets& secrets);
+    // Unbinds `store` if it is the bound one; its owner calls this before the store goes away, so a
+    // late call fails loudly instead of reaching a destroyed store.
+    static void Release(const KeyValueStore& store);
 
     static std::string MakeHash(std::string_view text);
     static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain);
@@ -64,6 +70,7 @@ private:
     static std::string EntryName(std::string_view key);
 
     static KeyValueStore* store_;
+    static std::unique_ptr<KeyValueStore> memoryStore_;  // the store UseInMemory() binds
     static StoreSecrets secrets_;  // the secrets the derived values below come from
     static std::string _saltForKey;
     static std::unique_ptr<AesCbcCipher> cipher_;  // holds _keys and _iv

@@ -177,6 +177,14 @@ TEST_F(Pointer, DraggingAScrollViewTakesTheClickAwayFromTheButtonUnderTheFinger)
     EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 1e-4);
     scroll.SetNormalizedPosition({1, 0});
     EXPECT_NEAR(content.GetRectTransform()->anchoredPosition.x, -1080, 0.5);
+
+    // The view outlives a content that scene code replaced: it stops scrolling, it does not crash.
+    e.Destroy(&content);
+    h.Press(Vec2{540, 960});
+    h.DragTo(Vec2{240, 960}, 3);
+    h.Release();
+    h.RunFrames(2);
+    EXPECT_EQ(scroll.NormalizedPosition(), (Vec2{0, 0}));
 }
 
 TEST(Physics, RaycastHitsCollidersOnTheMaskedLayersOnly) {

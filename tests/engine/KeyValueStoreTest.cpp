@@ -87,6 +87,15 @@ TEST_F(KeyValueStoreTest, SettingTheSameValueIsNoChange) {
     EXPECT_FALSE(store.Dirty());
 }
 
+TEST_F(KeyValueStoreTest, FlushingWithNothingPendingDoesNotRewriteTheFile) {
+    KeyValueStore store(file_);
+    store.Set("k", "v");
+    ASSERT_TRUE(store.Flush());
+    WriteAll(file_, "{\"k\": \"written elsewhere\"}");  // a marker that a rewrite would replace
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(ReadAll(file_), "{\"k\": \"written elsewhere\"}");
+}
+
 TEST_F(KeyValueStoreTest, AWriteCutOffBeforeTheRenameLeavesTheOldContent) {
     {
         KeyValueStore store(file_);

@@ -144,5 +144,38 @@ TEST(Lifecycle, OneFrameRunsQueueInputStartUpdateSequencesTweensThenDestroys) {
     EXPECT_EQ(order, (std::vector<std::string>{"queue", "input", "start", "update", "sequence", "tween", "destroy"}));
 }
 
+
+// An OnDestroy that adds a child to its dying object, or moves a child out to the roots, must not
+// leave an object behind that points at (or is listed under) freed memory.
+TEST(Lifecycle, OnDestroyThatReshapesTheDyingTreeLeavesNothingBehind) {
+    struct Reshaper final : public Component {
+        bool spawnChild = false;
+        void OnDestroy() override {
+            GameObject& self = GetGameObject();
+            if (spawnChild) {
+                GetEngine().CreateObject("late", &self);
+            } else if (GameObject* child = self.FindChild("kept")) {
+                child->SetParent(nullptr);
+            }
+        }
+    };
+    for (const bool spawnChild : {true, false}) {
+        SCOPED_TRACE(spawnChild ? "child added" : "child moved out");
+        HeadlessHarness h;
+        Engine& e = h.GetEngine();
+        const std::size_t objectsBefore = e.ObjectCount();
+        const std::size_t rootsBefore = e.Roots().size();
+        GameObject& dying = e.CreateObject("dying");
+        e.CreateObject("kept", &dying);
+        dying.AddComponent<Reshaper>().spawnChild = spawnChild;
+        e.Destroy(&dying);
+        h.RunFrames(1);
+        EXPECT_EQ(e.ObjectCount(), objectsBefore);
+        EXPECT_EQ(e.Roots().size(), rootsBefore);
+        EXPECT_EQ(h.Find("kept"), nullptr);
+        EXPECT_EQ(h.Find("late"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace ryn

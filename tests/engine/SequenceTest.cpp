@@ -156,6 +156,24 @@ TEST(Sequence, StoppingItsOwnOwnerFromInsideEndsItAtTheNextWait) {
     EXPECT_EQ(e.GetSequences().Count(), 0u);
 }
 
+TEST(Sequence, AWaitUntilThatStopsItsOwnSequenceEndsItWithoutResuming) {
+    HeadlessHarness h;
+    Engine& e = h.GetEngine();
+    GameObject& object = e.CreateObject("o");
+    bool done = false;
+    auto body = [&]() -> Sequence {
+        co_await WaitUntil([&] {
+            e.StopAllSequences(object);
+            return true;
+        });
+        done = true;
+    };
+    e.StartSequence(object, body());
+    h.RunFrames(2);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(e.GetSequences().Count(), 0u);
+}
+
 TEST(Sequence, ScaledWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     HeadlessHarness h;
     Engine& e = h.GetEngine();

@@ -1,6 +1,7 @@
 // The small services: assets, string tables, the wall clock, the random source and the main-thread queue.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -99,6 +100,22 @@ TEST(MainThreadQueue, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
     EXPECT_TRUE(ran.empty());
     h.RunFrames(1);
     ASSERT_EQ(ran.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
+}
+
+TEST(MainThreadQueue, WorkPostedWhileFramesRunIsNeitherLostNorReordered) {
+    HeadlessHarness h;
+    constexpr int kPosts = 20000;
+    std::vector<int> ran;  // touched only by the posted work, on this thread
+    std::atomic<bool> posting = true;
+    std::thread worker([&h, &ran, &posting] {
+        for (int i = 0; i < kPosts; ++i) h.GetEngine().GetMainThread().Post([&ran, i] { ran.push_back(i); });
+        posting = false;
+    });
+    while (posting) h.RunFrames(1);
+    worker.join();
+    h.RunFrames(1);
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(kPosts));
     EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/HeadlessHarness.h"
 #include "scenes/GameScenes.h"
@@ -76,6 +77,29 @@ TEST_F(GameStartupTest, FirstLaunchValuesAreWrittenOnlyOnTheFirstStart) {
     GameStartup::EnsureDone(second.GetEngine());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data0", 0), 2);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 7);
+}
+
+TEST_F(GameStartupTest, TheBindingEndsWithTheEngineItsStoreBelongsTo) {
+    UseConfig(DevConfig());
+    {
+        HeadlessHarness harness({.dataFolder = folder_});
+        GameStartup::EnsureDone(harness.GetEngine());
+        SecurePlayerPrefs::SetInt("data3", 9);
+    }
+    EXPECT_THROW(SecurePlayerPrefs::GetInt("data3", 0), std::logic_error) << "never a read of a destroyed store";
+}
+
+TEST_F(GameStartupTest, AnInMemoryRunStartsFreshWithEachEngine) {
+    UseConfig(folder_ / "missing.json");
+    {
+        HeadlessHarness first({.dataFolder = folder_});
+        GameStartup::EnsureDone(first.GetEngine());
+        SecurePlayerPrefs::SetInt("data3", 9);
+    }
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9) << "the memory store outlives its engine";
+    HeadlessHarness second({.dataFolder = folder_});
+    GameStartup::EnsureDone(second.GetEngine());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 15) << "first-launch value of a fresh run";
 }
 
 TEST_F(GameStartupTest, SettingsAreMirroredInTheSharedState) {

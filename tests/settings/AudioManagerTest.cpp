@@ -103,6 +103,17 @@ TEST_F(AudioManagerTest, PianoRunsUpAndDownRepeatingEachEndNote) {
     EXPECT_EQ(audio_.shots.back(), kPianoBase + 1) << "call 18 rises again";
 }
 
+TEST_F(AudioManagerTest, AShorterPianoListGoesOnFromItsTopNote) {
+    StartWithSettings(0, 1);
+    AudioManager& audio = *AudioManager::instance;
+    for (int call = 0; call < 6; ++call) audio.PianoEffect();
+    audio.piano = {kPianoBase, kPianoBase + 1, kPianoBase + 2};
+    audio_.shots.clear();
+    audio.PianoEffect();
+    audio.PianoEffect();
+    EXPECT_EQ(audio_.shots, (std::vector<ClipId>{kPianoBase + 2, kPianoBase + 2})) << "never past the list's end";
+}
+
 TEST_F(AudioManagerTest, EffectsPlayOnceAtFullVolumeOnlyWhenOn) {
     StartWithSettings(0, 1);
     AudioManager& audio = *AudioManager::instance;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/KeyValueStore.h"
 #include "state/Base64.h"
@@ -195,6 +196,17 @@ TEST_F(SecurePlayerPrefsTest, DeleteKeyAndDeleteAllReachTheStore) {
     EXPECT_EQ(Prefs::GetInt("b", 0), 2);
     Prefs::DeleteAll();
     EXPECT_TRUE(store_.Entries().empty());
+}
+
+TEST_F(SecurePlayerPrefsTest, ReleasingEndsOnlyTheBindingOfThatStore) {
+    Prefs::SetInt("data3", 4);
+    KeyValueStore other;
+    Prefs::Release(other);
+    EXPECT_EQ(Prefs::GetInt("data3", 0), 4) << "another store's release leaves this binding";
+    Prefs::Release(store_);
+    EXPECT_THROW(Prefs::GetInt("data3", 0), std::logic_error);
+    EXPECT_THROW(Prefs::SetInt("data3", 5), std::logic_error);
+    EXPECT_EQ(store_.Entries().size(), 1u);
 }
 
 }  // namespace

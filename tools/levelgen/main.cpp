@@ -63,20 +63,21 @@ void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels, dou
 int Generate(const std::vector<std::string>& args) {
     fs::path out = RYN_LEVELS_DIR;
     int onlyWorld = 0;
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i + 1 >= args.size()) return Usage();
         if (args[i] == "--out") out = args[++i];
         else if (args[i] == "--world") onlyWorld = std::stoi(args[++i]);
-        else if (args[i] == "--threads") threads = static_cast<unsigned>(std::stoi(args[++i]));
+        else if (args[i] == "--threads") threads = std::stoi(args[++i]);
         else return Usage();
     }
-    if (onlyWorld < 0 || onlyWorld > kWorldCount) return Usage();
+    // A negative count would wrap to billions of threads.
+    if (onlyWorld < 0 || onlyWorld > kWorldCount || threads < 0) return Usage();
     for (int world = 1; world <= kWorldCount; ++world) {
         if (onlyWorld != 0 && world != onlyWorld) continue;
         const auto started = std::chrono::steady_clock::now();
         std::vector<int> failed;
-        const std::vector<GeneratedLevel> levels = GenerateWorld(world, threads, failed);
+        const std::vector<GeneratedLevel> levels = GenerateWorld(world, static_cast<unsigned>(threads), failed);
         for (int level : failed) std::cerr << "world " << world << " level " << level << ": no try fits its plan\n";
         if (!failed.empty()) return 1;
         for (std::size_t i = 0; i < levels.size(); ++i) {

@@ -1,3 +1,4 @@
+// Coverage masks from each shape's signed distance; texels far from the edge are filled in runs.
 #include "engine/sdl/CoverageMask.h"
 
 #include <algorithm>

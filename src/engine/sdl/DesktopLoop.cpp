@@ -1,3 +1,4 @@
+// DesktopLoop: waits for events or the next frame, ticks, and skips presenting unchanged frames.
 #include "engine/sdl/DesktopLoop.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Item-by-item frame comparison for the desktop loop's redraw skipping.
 #include "engine/sdl/DrawListCompare.h"
 
 #include <tuple>

@@ -1,3 +1,5 @@
+// FontLibrary: finds the font files once, opens each face and size on first use and keeps the most
+// recently used ones open.
 #include "engine/sdl/FontLibrary.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// FramePacer: real frame times, bounded, and the wait until the next frame is due.
 #include "engine/sdl/FramePacer.h"
 
 #include <algorithm>

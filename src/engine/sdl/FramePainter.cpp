@@ -1,3 +1,4 @@
+// FramePainter: draws each draw-list item, shapes and texts from cached textures, lines through LinePainter.
 #include "engine/sdl/FramePainter.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// LinePainter: solid lines as a geometry strip with soft edges, dotted ones as rows of disc masks.
 #include "engine/sdl/LinePainter.h"
 
 #include <algorithm>

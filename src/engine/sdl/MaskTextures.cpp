@@ -1,3 +1,4 @@
+// MaskTextures: coverage masks uploaded once per shape and size.
 #include "engine/sdl/MaskTextures.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// OffscreenRenderer: a software renderer over an in-memory surface, saved as PNG on request.
 #include "engine/sdl/OffscreenRenderer.h"
 
 #include <string>

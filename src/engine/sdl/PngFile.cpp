@@ -1,3 +1,4 @@
+// PNG writing through SDL_image.
 #include "engine/sdl/PngFile.h"
 
 #include <string>

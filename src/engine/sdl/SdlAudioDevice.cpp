@@ -1,3 +1,4 @@
+// SdlAudioDevice: channel 0 is kept for music; one-shots share the rest, the oldest giving way.
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SdlDevice: links, shared images, the system language, minimising and reachability through SDL.
 #include "engine/sdl/SdlDevice.h"
 
 #include <cctype>

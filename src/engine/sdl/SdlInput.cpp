@@ -1,3 +1,4 @@
+// SdlInput: maps SDL events to engine pointer, back-key and focus events.
 #include "engine/sdl/SdlInput.h"
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// SdlLibraries: SDL subsystem and SDL_ttf init and quit, paired.
 #include "engine/sdl/SdlLibraries.h"
 
 #include <string>

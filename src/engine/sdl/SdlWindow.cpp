@@ -1,3 +1,4 @@
+// SdlWindow: creates the high-density window and reports whether a display shows it.
 #include "engine/sdl/SdlWindow.h"
 
 #include "engine/Log.h"

@@ -1,3 +1,4 @@
+// SpriteTextures: loads sprite files by safe id and caches the textures.
 #include "engine/sdl/SpriteTextures.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SurfaceRaster: coverage-blended lines and discs written pixel by pixel.
 #include "engine/sdl/SurfaceRaster.h"
 
 #include <algorithm>

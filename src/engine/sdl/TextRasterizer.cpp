@@ -1,3 +1,4 @@
+// TextRasterizer: UTF-8 decoding, font runs, word wrap and alignment into one image.
 #include "engine/sdl/TextRasterizer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// TexturedQuad: tinted, optionally rotated texture draws.
 #include "engine/sdl/TexturedQuad.h"
 
 #include <algorithm>

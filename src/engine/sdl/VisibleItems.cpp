@@ -1,3 +1,4 @@
+// VisibleItems: culls items whose bounds lie outside the visible world rectangle.
 #include "engine/sdl/VisibleItems.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// WindowRenderer: the window's SDL renderer and the frames presented through it.
 #include "engine/sdl/WindowRenderer.h"
 
 #include <string>
