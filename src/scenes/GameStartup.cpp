@@ -2,7 +2,7 @@
 #include "scenes/GameStartup.h"
 
 #include "engine/Engine.h"
-#include "scenes/FirstLaunch.h"
+#include "state/FirstLaunch.h"
 #include "scenes/PreferenceBinding.h"
 #include "scenes/ScreenMargins.h"
 #include "state/Config.h"

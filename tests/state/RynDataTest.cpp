@@ -1,4 +1,5 @@
 // The shared state's reset and the preference key table, checked through a fresh store.
+#include "state/FirstLaunch.h"
 #include "state/RynData.h"
 
 #include <gtest/gtest.h>
@@ -76,18 +77,6 @@ protected:
         SecurePlayerPrefs::Use(store_, config.Secrets());
     }
 
-    // What start-up does on the very first launch.
-    static void WriteFirstLaunchValues(int dayOfYear) {
-        for (const PreferenceKey& row : RynData::PreferenceKeys()) {
-            if (!row.firstLaunch.Present()) continue;
-            if (row.type == PreferenceType::Text) {
-                SecurePlayerPrefs::SetString(row.key, row.firstLaunch.text);
-            } else {
-                SecurePlayerPrefs::SetInt(row.key, RynData::IntValue(row.firstLaunch, dayOfYear));
-            }
-        }
-    }
-
     KeyValueStore store_;
 };
 
@@ -105,7 +94,7 @@ TEST_F(FreshInstallTest, BeforeStartUpEveryKeyReadsItsDefault) {
 }
 
 TEST_F(FreshInstallTest, FirstLaunchValuesFromTheTable) {
-    WriteFirstLaunchValues(200);
+    ASSERT_TRUE(FirstLaunch::WriteIfFirst(200));
     const std::pair<std::string_view, int> expected[] = {
         {"data3", 15},  {"data9", 1},   {"data41", 1},  {"data5", 1},  {"data6", 1},  {"dataNoti", 0},
         {"data51", 1},  {"data56", 1},  {"data61", 140}, {"data62", 120}, {"data63", 120}, {"data64", 100},

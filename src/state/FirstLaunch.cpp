@@ -1,5 +1,5 @@
 // Writing the first-launch preference values from RynData's key table.
-#include "scenes/FirstLaunch.h"
+#include "state/FirstLaunch.h"
 
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
