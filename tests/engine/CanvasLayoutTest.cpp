@@ -20,6 +20,10 @@ struct ScalerCase {
     Vec2 canvasSize;
 };
 
+inline void PrintTo(const ScalerCase& c, std::ostream* os) {
+    *os << c.screenWidth << "x" << c.screenHeight << " match " << c.match;
+}
+
 class Scaler : public ::testing::TestWithParam<ScalerCase> {};
 
 TEST_P(Scaler, CanvasHeightSpansTheCameraWhateverTheScreen) {

@@ -31,6 +31,10 @@ struct ResumeCase {
     std::int64_t expected;
 };
 
+inline void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << "wait " << c.wait << " from frame " << c.startFrame;
+}
+
 class SequenceResume : public ::testing::TestWithParam<ResumeCase> {};
 
 // At 60 fps frame n ends at time n/60; a wait started at frame s is over at the first frame whose

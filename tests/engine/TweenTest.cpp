@@ -7,6 +7,13 @@
 #include "engine/Tweens.h"
 
 namespace ryn {
+
+// Test listings show the easing by its name.
+inline void PrintTo(Ease ease, std::ostream* os) {
+    static constexpr const char* names[] = {"Linear", "InCubic", "OutCubic", "InOutCubic"};
+    *os << names[static_cast<int>(ease)];
+}
+
 namespace {
 
 class Easing : public ::testing::TestWithParam<Ease> {};

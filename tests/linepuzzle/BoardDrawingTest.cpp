@@ -138,6 +138,8 @@ struct PurpleCase {
     const char* counter;
 };
 
+inline void PrintTo(const PurpleCase& c, std::ostream* os) { *os << "code " << c.loaded; }
+
 class PurpleAtLoad : public PlayBoard, public testing::WithParamInterface<PurpleCase> {};
 
 TEST_P(PurpleAtLoad, LockedOrOpenStyleAndCounter) {
@@ -165,6 +167,9 @@ struct BrokenCase {
     std::string xml;  // empty: no file at all
     const char* logged;
 };
+
+// Test listings show the case by its name.
+inline void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedLevel : public PlayBoard, public testing::WithParamInterface<BrokenCase> {};
 

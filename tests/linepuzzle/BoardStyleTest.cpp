@@ -19,6 +19,9 @@ struct PairCase {
     bool arrow;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
 class EdgePair : public testing::TestWithParam<PairCase> {};
 
 // Draws the pair with a < b and with a > b, as the board scan meets it, and collects the lines.

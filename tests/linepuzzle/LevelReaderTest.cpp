@@ -44,6 +44,9 @@ struct ReadCase {
     std::function<void(const LevelModel&)> check;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelReaderReads : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(LevelReaderReads, GivesTheModel) {
@@ -167,6 +170,9 @@ struct RefusedCase {
     std::string xml;
     const char* reasonMentions;  // the offending token or fact, as the log line will name it
 };
+
+// Test listings show the case by its name.
+inline void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelReaderRefuses : public testing::TestWithParam<RefusedCase> {};
 

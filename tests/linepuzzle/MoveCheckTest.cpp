@@ -22,6 +22,9 @@ struct MoveCase {
     int entry;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class MoveCheck : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveCheck, ChangesCellsAndRecordsTheStep) {

@@ -16,6 +16,9 @@ struct ReplayCase {
     std::size_t stoppedAt;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
+
 class Replay : public testing::TestWithParam<ReplayCase> {};
 
 // Triangle 0-1-2 with a double edge 1-2 and warp maker 3 joined to 2; node 4 is a warp target for 3.

@@ -27,6 +27,9 @@ struct StepCase {
     std::function<void(const StrokeRules&, const test::PlayResult&)> more = nullptr;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class Step : public testing::TestWithParam<StepCase> {};
 
 TEST_P(Step, EndsWithTheExpectedCellsAndCounters) {

@@ -29,6 +29,9 @@ struct UndoCase {
     std::function<void(const StrokeRules&, const UndoReport&)> more = nullptr;
 };
 
+// Test listings show the case by its name.
+inline void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+
 class Undo : public testing::TestWithParam<UndoCase> {};
 
 TEST_P(Undo, TakesBackTheLastSteps) {
