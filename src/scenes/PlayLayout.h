@@ -23,8 +23,10 @@ inline constexpr float kPointerSize = 46;
 inline constexpr float kNodeLabelSize = 58;      // start label and purple counter
 
 // Top bar, anchored at the top centre. The pause button and the star-coin display sit lower while
-// advertising is on (room for the banner); the game moves them up when it is off.
-inline constexpr Vec2 kLevelTextPosition{0, -372};
+// advertising is on (room for the banner); the game moves them up when it is off. The level text sits
+// between them, its box clear of the highest nodes (y 1500 plus a node radius).
+inline constexpr Vec2 kLevelTextPosition{0, -255};
+inline constexpr Vec2 kLevelTextSize{480, 130};
 inline constexpr Vec2 kPausePosition{-460, -250};
 inline constexpr Vec2 kStarCoinPosition{380, -250};
 inline constexpr Vec2 kPauseSize{112, 112};

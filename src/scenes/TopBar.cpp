@@ -52,7 +52,7 @@ GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const PlayTheme& theme
 TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& bar = UiBuilder::Filling(engine, "TopBar", canvas);
     TopBarObjects objects;
-    objects.level = &UiBuilder::TextObject(engine, "Level", bar, TopCenter, kLevelTextPosition, {600, 130}, "", 104,
+    objects.level = &UiBuilder::TextObject(engine, "Level", bar, TopCenter, kLevelTextPosition, kLevelTextSize, "", 104,
                                            theme.text, true);
     objects.pauseButton = &PauseButton(engine, bar, theme);
     objects.starCoinMenu = &StarCoinMenu(engine, bar, theme, objects.numStarCoin);

@@ -1,7 +1,8 @@
-// The top bar: its texts and their theme colours, and the places of the pause button and star-coin
-// display when advertising is off.
+// The top bar: its texts and their theme colours, its pieces clear of the board, and the places of
+// the pause button and star-coin display when advertising is off.
 #include "PlayFixture.h"
 #include "engine/RectTransform.h"
+#include "scenes/PlayLayout.h"
 
 namespace ryn::test {
 namespace {
@@ -29,6 +30,16 @@ TEST_F(PlayTopBarTest, TextsShowLevelAndBalanceInTheThemeColour) {
         EXPECT_EQ(TextOf("NumStarCoin"), "42");
         EXPECT_EQ(harness_.Get<Text>("Level")->color, c.text) << "theme " << c.theme;
         EXPECT_EQ(harness_.Get<Text>("NumStarCoin")->color, c.text) << "theme " << c.theme;
+    }
+}
+
+// Levels put nodes as high as y 1500 of the 1920 reference height; a taller box would hide behind them.
+TEST_F(PlayTopBarTest, PiecesStayAboveTheHighestNodes) {
+    Play(1, 1);
+    constexpr float kBoardTop = 1500 + PlayLayout::kNodeSize / 2;
+    for (const char* name : {"Level", "PauseButton", "StarCoinMenu"}) {
+        const RectTransform* rect = harness_.Find(name)->GetRectTransform();
+        EXPECT_GE(1920 + rect->anchoredPosition.y - rect->sizeDelta.y / 2, kBoardTop) << name;
     }
 }
 
