@@ -2,15 +2,17 @@
 #include "engine/Assets.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace ryn {
 
 namespace {
+
+// The largest asset is a level file of a few kilobytes; this only stops a runaway read.
+constexpr std::size_t kMaxAssetBytes = 16u << 20;
 
 // Asset paths are relative and stay inside the root.
 bool SafeRelative(const std::filesystem::path& path) {
@@ -49,14 +51,12 @@ bool Assets::Exists(std::string_view path) const { return Resolve(path).has_valu
 std::optional<std::string> Assets::LoadText(std::string_view path) const {
     const auto file = Resolve(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        if (log_) log_->Warning("asset unreadable: " + std::string(path));
+    RegularFileText text = ReadRegularFile(*file, kMaxAssetBytes);
+    if (!text.Read()) {
+        if (log_) log_->Warning("asset unreadable: " + std::string(path) + " " + text.reason);
         return std::nullopt;
     }
-    return text.str();
+    return std::move(text.text);
 }
 
 std::filesystem::path Assets::FindRoot(const std::filesystem::path& overrideRoot,

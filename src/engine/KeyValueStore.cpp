@@ -4,27 +4,34 @@
 #include "engine/KeyValueStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace ryn {
 
 namespace {
 
 constexpr double kFlushDelaySeconds = 1.0;
+// Far above any real store (a few kilobytes); a larger file is not ours to load.
+constexpr std::size_t kMaxFileBytes = 8u << 20;
 
-std::filesystem::path TempPathFor(const std::filesystem::path& file) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    return temp;
+// Every temp file begins with this, followed by a unique suffix from mkstemp, so two writers never
+// share one and a stray temp file or folder can never block a save.
+std::string TempPrefixFor(const std::filesystem::path& file) { return file.filename().string() + ".tmp"; }
+
+std::filesystem::path LockPathFor(const std::filesystem::path& file) {
+    std::filesystem::path lock = file;
+    lock += ".lock";
+    return lock;
 }
 
 // The first "<name>.corrupt-<n>" that does not exist yet, so older damaged files are never overwritten.
@@ -39,13 +46,22 @@ std::filesystem::path AsidePathFor(const std::filesystem::path& file) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Writes the whole text to `path` and forces it to the disk before returning.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+// Creates a fresh temp file beside `file` (mode 0600); its path goes to `temp`, -1 on failure.
+int CreateTemp(const std::filesystem::path& file, std::filesystem::path& temp, std::string& error) {
+    const std::string pattern = (file.parent_path() / (TempPrefixFor(file) + "-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot create " + path.filename().string() + ": " + ErrnoText();
-        return false;
+        error = "cannot create a temp file for " + file.filename().string() + ": " + ErrnoText();
+        return -1;
     }
+    temp = name.data();
+    return fd;
+}
+
+// Writes the whole text to the open file and forces it to the disk before closing it.
+bool WriteDurably(int fd, const std::filesystem::path& path, const std::string& text, std::string& error) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -91,11 +107,14 @@ std::optional<std::map<std::string, std::string>> ParseEntries(const std::string
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
-    if (!file_.empty()) LoadFromFile();
+    if (file_.empty()) return;
+    if (TakeLock()) RemoveStrayTemps();
+    LoadFromFile();
 }
 
 KeyValueStore::~KeyValueStore() {
     if (dirty_) Flush();
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
@@ -138,6 +157,10 @@ bool KeyValueStore::Flush() {
         dirty_ = false;
         return true;
     }
+    if (memoryOnly_) {
+        dirty_ = false;
+        return false;
+    }
     std::string error;
     if (!WriteFile(error)) {
         // Keep the changes pending and retry a second later; say so once per run of failures.
@@ -166,8 +189,10 @@ bool KeyValueStore::WriteFile(std::string& error) const {
     const std::filesystem::path folder = file_.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-    const std::filesystem::path temp = TempPathFor(file_);
-    if (!WriteDurably(temp, text, error)) {
+    std::filesystem::path temp;
+    const int fd = CreateTemp(file_, temp, error);
+    if (fd < 0) return false;
+    if (!WriteDurably(fd, temp, text, error)) {
         std::filesystem::remove(temp, ec);
         return false;
     }
@@ -181,21 +206,52 @@ bool KeyValueStore::WriteFile(std::string& error) const {
     return true;
 }
 
-void KeyValueStore::LoadFromFile() {
+// Advisory, so it guards against another copy of the game, not against other programs. A folder
+// where no lock file can be made is left to the write path, which already copes with it.
+bool KeyValueStore::TakeLock() {
     std::error_code ec;
-    // A temp file left by an interrupted write is never the store's content: the rename did not happen.
-    std::filesystem::remove(TempPathFor(file_), ec);
-    if (!std::filesystem::exists(file_, ec)) return;
+    if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+    const int fd = ::open(LockPathFor(file_).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        KeepInMemory("another running game uses " + file_.filename().string());
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
 
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    const auto entries = in ? ParseEntries(text.str()) : std::nullopt;
-    if (entries) {
+// Temp files left by an interrupted write are never the store's content: their rename did not happen.
+void KeyValueStore::RemoveStrayTemps() const {
+    const std::string prefix = TempPrefixFor(file_);
+    const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().filename().string().starts_with(prefix) && entry.is_regular_file(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
+void KeyValueStore::LoadFromFile() {
+    const RegularFileText file = ReadRegularFile(file_, kMaxFileBytes);
+    if (file.status == RegularFileText::Status::Missing) return;
+    if (!file.Read()) {
+        // Not read is not damaged: the player's progress may well be in there.
+        KeepInMemory(file_.filename().string() + " cannot be read (" + file.reason + ")");
+        return;
+    }
+    if (const auto entries = ParseEntries(file.text)) {
         entries_ = *entries;
         return;
     }
     SetAside();
+}
+
+void KeyValueStore::KeepInMemory(const std::string& why) {
+    memoryOnly_ = true;
+    if (log_) log_->Warning("preferences kept in memory only this run: " + why + "; the file is left as it is");
 }
 
 void KeyValueStore::SetAside() {
@@ -204,10 +260,10 @@ void KeyValueStore::SetAside() {
     std::filesystem::rename(file_, aside, ec);
     if (!log_) return;
     if (ec) {
-        log_->Warning("preference file " + file_.filename().string() + " is unreadable and could not be set aside (" +
+        log_->Warning("preference file " + file_.filename().string() + " is damaged and could not be set aside (" +
                       ec.message() + "); starting with empty preferences");
     } else {
-        log_->Warning("preference file " + file_.filename().string() + " is unreadable; kept as " +
+        log_->Warning("preference file " + file_.filename().string() + " is damaged; kept as " +
                       aside.filename().string() + ", starting with empty preferences");
     }
 }

@@ -1,6 +1,9 @@
 // The engine's preference store: text entries by name, kept in memory and written to one file in the
 // user data folder atomically (temp file, flush, rename) within a second of a change, on focus loss and
-// on exit. An unreadable file is set aside and the store starts empty.
+// on exit. A damaged file is set aside and the store starts empty; a file that cannot be read at all
+// (no permission, not a regular file) is left alone and the store keeps its entries in memory only.
+// One store writes a file at a time: a second store on the same file (another running game on the
+// same data folder) reads it but keeps its own changes in memory.
 #pragma once
 
 #include <filesystem>
@@ -34,11 +37,16 @@ public:
     void Tick(double realTimeSeconds);
 
     bool Dirty() const { return dirty_; }
+    // True when this store never writes its file: it could not read it, or another store holds it.
+    bool MemoryOnly() const { return memoryOnly_; }
     const std::filesystem::path& File() const { return file_; }
     const std::map<std::string, std::string>& Entries() const { return entries_; }
 
 private:
+    bool TakeLock();
+    void RemoveStrayTemps() const;
     void LoadFromFile();
+    void KeepInMemory(const std::string& why);
     void SetAside();
     void MarkChanged();
     bool WriteFile(std::string& error) const;
@@ -50,6 +58,8 @@ private:
     double firstChangeTime_ = -1;
     double now_ = 0;
     bool writeFailing_ = false;
+    bool memoryOnly_ = false;
+    int lockFd_ = -1;  // held for the store's life; the kernel drops it if the game dies
 };
 
 }  // namespace ryn

@@ -16,5 +16,8 @@ inline constexpr std::int32_t GreenArrow = 7;
 inline constexpr std::int32_t Orange = 8;
 inline constexpr std::int32_t GreenReversed = 9;
 inline constexpr std::int32_t PurpleOpen = 10;  // 10 + n: purple edge with counter n, locked while n > 0
+// The board's counter label shows one digit, so a level counts down from 9 at the most.
+inline constexpr std::int32_t MaxPurpleCounter = 9;
+inline constexpr std::int32_t Highest = PurpleOpen + MaxPurpleCounter;
 
 }  // namespace ryn::EdgeCode

@@ -120,14 +120,19 @@ private:
         const std::size_t first = 3 * static_cast<std::size_t>(m.numNode) + 2;
         for (std::int32_t r = 0; r < m.numNode; ++r) {
             for (std::int32_t c = 0; c < m.numNode; ++c) {
-                const std::int32_t d = Number(first + static_cast<std::size_t>(r) * m.numNode + c, "edge code");
+                const std::size_t index = first + static_cast<std::size_t>(r) * m.numNode + c;
+                const std::int32_t d = Number(index, "edge code");
+                if (d < EdgeCode::None || d > EdgeCode::Highest) {
+                    throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
+                                  ": not an edge code (0 to " + std::to_string(EdgeCode::Highest) + ")"};
+                }
                 m.SetEdge(r, c, d);
-                NoteSpecial(m, r, c, d);
+                NoteSpecial(m, r, c, d, index);
             }
         }
     }
 
-    static void NoteSpecial(LevelModel& m, std::int32_t r, std::int32_t c, std::int32_t d) {
+    void NoteSpecial(LevelModel& m, std::int32_t r, std::int32_t c, std::int32_t d, std::size_t index) const {
         switch (d) {
         case EdgeCode::Double: m.redline = 1; break;
         case EdgeCode::MagentaOpen: m.magentasrc = r; m.magentao = c; break;
@@ -138,6 +143,12 @@ private:
         default:
             // The purple edge is taken from below the diagonal only.
             if (r > c && d >= EdgeCode::PurpleOpen) {
+                // Both cells count down together; a mirror that differs would show a wrong counter.
+                if (m.GetEdge(c, r) != d) {
+                    throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
+                                  ": purple edge " + std::to_string(r) + "-" + std::to_string(c) +
+                                  " differs from its mirror cell"};
+                }
                 const bool rowIsPurple = m.nodeList[r].type == NODE_TYPE::PURPLE;
                 m.purplesrc = rowIsPurple ? r : c;
                 m.purpledest = rowIsPurple ? c : r;

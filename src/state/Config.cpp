@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "engine/RegularFile.h"
 
 namespace ryn {
 
@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kSecretsSection = "secureStore";
 constexpr std::size_t kPassPhraseLength = 32;
+constexpr std::size_t kMaxConfigBytes = 1u << 20;
 
 [[noreturn]] void Fail(const std::string& origin, const std::string& what) {
     throw ConfigError("configuration " + origin + ": " + what);
@@ -71,11 +72,9 @@ std::filesystem::path Config::Locate(const std::filesystem::path& assetRoot) {
 }
 
 Config Config::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file.string(), "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const RegularFileText text = ReadRegularFile(file, kMaxConfigBytes);
+    if (!text.Read()) Fail(file.string(), "cannot be read: it " + text.reason);
+    return Parse(text.text, file.string());
 }
 
 Config Config::Parse(std::string_view text, const std::string& origin) {

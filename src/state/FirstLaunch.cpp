@@ -9,7 +9,7 @@ namespace ryn {
 bool FirstLaunch::WriteIfFirst(int dayOfYear) {
     if (SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0) != 0) return false;
     for (const PreferenceKey& row : RynData::PreferenceKeys()) {
-        if (!row.firstLaunch.Present()) continue;
+        if (!row.firstLaunch.Present() || SecurePlayerPrefs::HasKey(row.key)) continue;
         if (row.type == PreferenceType::Text) {
             SecurePlayerPrefs::SetString(row.key, row.firstLaunch.text);
         } else {

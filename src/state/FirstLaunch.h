@@ -4,8 +4,10 @@
 namespace ryn {
 
 struct FirstLaunch final {
-    // Writes every key the table gives a first-launch value, in the table's order, when the launch
-    // counter "data0" still reads 0; `dayOfYear` fills the day keys. True when it wrote them.
+    // When the launch counter "data0" reads 0, writes the first-launch value of every key the table
+    // gives one, in the table's order, except keys the store already holds: a damaged counter must
+    // not write first-launch values over stored progress and coins. `dayOfYear` fills the day keys.
+    // True when the counter read 0.
     static bool WriteIfFirst(int dayOfYear);
 };
 

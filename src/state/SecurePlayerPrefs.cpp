@@ -159,6 +159,8 @@ std::string SecurePlayerPrefs::GetString(std::string_view key, std::string_view 
     return value;
 }
 
+bool SecurePlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(EntryName(key)); }
+
 void SecurePlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(EntryName(key)); }
 
 void SecurePlayerPrefs::DeleteAll() { Store().DeleteAll(); }

@@ -1,8 +1,10 @@
-// The preference store on disk: round trip, delayed and atomic writes, damaged files, unwritable folders.
+// The preference store on disk: round trip, delayed and atomic writes, damaged files, files that cannot
+// be read, unwritable folders, a second store on the same file.
 #include "engine/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -37,6 +39,14 @@ protected:
     }
     static void WriteAll(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
+    }
+    // Temp files of a write that never reached its rename.
+    int TempFiles() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            count += entry.path().filename().string().starts_with("prefs.json.tmp") ? 1 : 0;
+        }
+        return count;
     }
 
     fs::path folder_;
@@ -106,7 +116,7 @@ TEST_F(KeyValueStoreTest, AWriteCutOffBeforeTheRenameLeavesTheOldContent) {
 
     KeyValueStore reopened(file_, &log_);
     EXPECT_EQ(reopened.Get("coins"), "old");
-    EXPECT_FALSE(fs::exists(fs::path(file_) += ".tmp"));
+    EXPECT_EQ(TempFiles(), 0);
     EXPECT_TRUE(lines_.empty());
 }
 
@@ -117,7 +127,7 @@ TEST_F(KeyValueStoreTest, AFailedRenameKeepsTheChangesAndLeavesNoTempFile) {
     EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(store.Get("k"), "v");
-    EXPECT_FALSE(fs::exists(fs::path(file_) += ".tmp"));
+    EXPECT_EQ(TempFiles(), 0);
     EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
     EXPECT_EQ(lines_.size(), 1u);
 }
@@ -145,6 +155,67 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(KeyValueStore(file_).Get("fresh"), "yes");
+}
+
+// Not read is not damaged: such a file may hold the player's progress, so it is never set aside or
+// written over, and a FIFO or a device must not hang or exhaust the start.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsToMemory) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::file_type kind;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink},
+        {"huge file", [](const fs::path& p) { WriteAll(p, "{}"); fs::resize_file(p, 64u << 20); },
+         fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_);
+        c.make(file_);
+        lines_.clear();
+        KeyValueStore store(file_, &log_);
+        EXPECT_TRUE(store.MemoryOnly());
+        EXPECT_TRUE(store.Entries().empty());
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("memory only"), std::string::npos) << lines_[0];
+        store.Set("k", "v");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.Get("k"), "v");
+        EXPECT_EQ(fs::symlink_status(file_).type(), c.kind);
+        EXPECT_FALSE(fs::exists(fs::path(file_) += ".corrupt-1"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASecondStoreOnTheSameFileReadsItButNeverWritesIt) {
+    KeyValueStore first(file_, &log_);
+    first.Set("coins", "15");
+    ASSERT_TRUE(first.Flush());
+
+    KeyValueStore second(file_, &log_);
+    EXPECT_TRUE(second.MemoryOnly());
+    EXPECT_EQ(second.Get("coins"), "15");
+    second.Set("coins", "99");
+    EXPECT_FALSE(second.Flush());
+    first.Set("level", "2");
+    EXPECT_TRUE(first.Flush());
+    EXPECT_NE(ReadAll(file_).find("\"15\""), std::string::npos);
+    EXPECT_EQ(ReadAll(file_).find("\"99\""), std::string::npos);
+}
+
+TEST_F(KeyValueStoreTest, StrayTempFilesAndFoldersNeverBlockASave) {
+    fs::create_directory(fs::path(file_) += ".tmp");
+    fs::create_directory(fs::path(file_) += ".tmp-AAAAAA");
+    WriteAll(fs::path(file_) += ".tmp-BBBBBB", "{\"half");
+    KeyValueStore store(file_, &log_);
+    store.Set("k", "v");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(KeyValueStore(file_).Get("k"), "v");
+    EXPECT_FALSE(fs::exists(fs::path(file_) += ".tmp-BBBBBB"));
+    EXPECT_TRUE(lines_.empty());
 }
 
 TEST_F(KeyValueStoreTest, AnUnwritableFolderKeepsTheStoreWorkingInMemory) {

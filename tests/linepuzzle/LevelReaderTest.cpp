@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.numNode, 3);
                  }},
         ReadCase{"SignsAndWhiteSpaceAroundNumbersAndTypesByNumber",
-                 TwoTexts("+0 ", "2\n 1 5 -40 +7\n 4\t 10 20\n 0 1 10\n 0"), {},
+                 TwoTexts("+0 ", "2\n 1 5 -40 +7\n 4\t 10 20\n 0 10 10\n 0"), {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.nodeList[0], (Node{NODE_TYPE::SILVER, -40, 7}));
                      EXPECT_EQ(m.nodeList[1].type, NODE_TYPE::PURPLE);
@@ -209,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoGraphText", "<level><solution>0 1 </solution></level>", "no graph text"},
         RefusedCase{"TwoGraphTexts", "<l><s>0 </s><g>" + kTriangleGraph + "</g><g>" + kTriangleGraph + "</g></l>",
                     "more than one"},
+        RefusedCase{"NegativeEdgeCode", TwoTexts("0 ", "2 1 BLUE 1 1 BLUE 2 2 0 -2147483648 1 0"), "\"-2147483648\""},
+        RefusedCase{"EdgeCodeBeyondTheCounter", TwoTexts("0 ", "2 1 BLUE 1 1 PURPLE 2 2 0 20 20 0"), "\"20\""},
+        RefusedCase{"PurpleEdgeWithADifferentMirror",
+                    TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{5, 1, 13}, {1, 5, 1}})), "mirror"},
         RefusedCase{"NotXml", "<level><solution>0 1 </solution>", "XML"},
         RefusedCase{"EmptyFile", "", "XML"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ryn {
 namespace {
 
@@ -62,8 +65,17 @@ TEST(ConfigTest, MalformedSecretsStopWithAMessageThatQuotesNoSecret) {
     }
 }
 
-TEST(ConfigTest, AMissingFileIsAConfigError) {
-    EXPECT_THROW(Config::Load(kAssets / "no-such-config.json"), ConfigError);
+TEST(ConfigTest, AFileThatIsNotARegularFileIsAConfigErrorNotAHang) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ryn-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+    for (const char* name : {"no-such-config.json", "fifo.json", "zero.json", "."}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(Config::Load(folder / name), ConfigError);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ConfigTest, TheEnvironmentVariableOverridesTheAssetFile) {

@@ -108,6 +108,27 @@ TEST_F(FreshInstallTest, FirstLaunchValuesFromTheTable) {
     }
 }
 
+// A tampered or damaged launch counter reads 0 like a fresh install; only keys the store lacks may
+// then receive their first-launch values.
+TEST_F(FreshInstallTest, ADamagedLaunchCounterOverwritesNoStoredValue) {
+    ASSERT_TRUE(FirstLaunch::WriteIfFirst(200));
+    const auto before = store_.Entries();
+    SecurePlayerPrefs::SetInt("data0", 7);
+    SecurePlayerPrefs::SetInt("data3", 230);
+    SecurePlayerPrefs::SetInt("data51", 37);
+    SecurePlayerPrefs::DeleteKey("data62");
+    for (const auto& [name, value] : store_.Entries()) {
+        if (!before.contains(name)) store_.Set(name, value.substr(0, value.size() / 2));  // damage "data0"
+    }
+    ASSERT_EQ(SecurePlayerPrefs::GetInt("data0", 0), 0);
+
+    EXPECT_TRUE(FirstLaunch::WriteIfFirst(201));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", -99), 230);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data51", -99), 37);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("dataLaunchDay", -99), 200);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data62", -99), 120) << "a missing key still gets its value";
+}
+
 TEST_F(FreshInstallTest, LevelCountsFollowTheLiveTable) {
     RynData::_level_World[0] = 150;  // a release that adds levels to world 1
     EXPECT_EQ(RynData::IntValue(RynData::FindPreferenceKey("data61")->firstLaunch), 150);

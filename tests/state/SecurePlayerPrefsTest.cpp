@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "HexBytes.h"
 #include "engine/KeyValueStore.h"
 #include "state/Base64.h"
 #include "state/Config.h"
@@ -41,22 +47,32 @@ protected:
     KeyValueStore store_;
 };
 
+// The tool is given the configured secrets, so a release configuration of the same shape is checked the
+// same way and no secret or value derived from one is written down here.
+std::vector<std::string> OpensslStoredForm(const StoreSecrets& secrets, const char* key, const char* value) {
+    ::setenv("RYN_A", secrets.passPhraseA.c_str(), 1);
+    ::setenv("RYN_B", secrets.passPhraseB.c_str(), 1);
+    ::setenv("RYN_SALT", test::ToHex(secrets.salt).c_str(), 1);
+    ::setenv("RYN_KEY", key, 1);
+    ::setenv("RYN_VALUE", value, 1);
+    std::vector<std::string> lines;
+    if (FILE* tool = ::popen("bash " RYN_TEST_DATA_DIR "/openssl_stored_form.sh", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, tool)) lines.emplace_back(line, std::strcspn(line, "\n"));
+        ::pclose(tool);
+    }
+    for (const char* name : {"RYN_A", "RYN_B", "RYN_SALT", "RYN_KEY", "RYN_VALUE"}) ::unsetenv(name);
+    return lines;
+}
+
 TEST_F(SecurePlayerPrefsTest, StoredFormMatchesTheOpensslTool) {
-    // Produced from assets/config.json's development secrets with OpenSSL 3.0's command-line tool (bash):
-    //   A='49yc>Z-T>T@5u^tE~_4ekDj&%OL@Eo3X'; B='c2TnpCL%q9n92vKZdG_py22XytehdsBK'; SALT=4baa31f53bd19321
-    //   KDF="-kdfopt digest:SHA1 -kdfopt hexsalt:$SALT -kdfopt iter:1000"
-    //   SALTFORKEY=$(openssl kdf -binary -keylen 16 $KDF -kdfopt pass:"$A" PBKDF2 | openssl base64 -A)
-    //   KEYIV=$(openssl kdf -keylen 48 $KDF -kdfopt pass:"$B" PBKDF2 | tr -d :)
-    //   KEY=${KEYIV:0:64}; IV=${KEYIV:64:32}
-    //   printf '%s' "data3$SALTFORKEY" | openssl md5 -r | cut -c1-32                 # entry name
-    //   printf '15%s' "$(printf 15 | openssl md5 -r | cut -c1-32)" | openssl enc -aes-256-cbc -K $KEY -iv $IV -base64 -A
-    //                                                                               # entry value
-    // (SALTFORKEY came out as 8nAJDE8YPQqVuUgPDPouDw==.) Regenerate both if the development secrets change.
     Prefs::SetInt("data3", 15);
     ASSERT_EQ(store_.Entries().size(), 1u);
     const auto& [name, value] = *store_.Entries().begin();
-    EXPECT_EQ(name, "5544f74bd0ebdf824c17f48fdc7e6f75");
-    EXPECT_EQ(value, "ttlvtXdo2GwIBh3oyUfj3rtLyT8h48Zp/WSKnbu5Qt6T2kEfkwQsbxZ16bQodYEu");
+    const std::vector<std::string> expected = OpensslStoredForm(DevelopmentSecrets(), "data3", "15");
+    ASSERT_EQ(expected.size(), 2u) << "the openssl tool did not answer";
+    EXPECT_EQ(name, expected[0]);
+    EXPECT_EQ(value, expected[1]);
     EXPECT_EQ(Prefs::GetInt("data3", 0), 15);
 }
 
