@@ -44,6 +44,9 @@ void RegisterScenes(Engine& engine) {
 }
 
 std::string StartScene(const CommandLine& options, Engine& engine, const Log& log) {
+    if (!options.language.empty() && !engine.GetLocalization().SetLanguage(options.language)) {
+        log.Warning("no language '" + options.language + "' in the string tables; --language is ignored");
+    }
     bool play = options.world > 0;
     if (play && (options.world > RynData::_num_World ||
                  options.level > RynData::_level_World[static_cast<std::size_t>(options.world - 1)])) {

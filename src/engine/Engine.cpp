@@ -40,6 +40,7 @@ Engine::Engine(EngineConfig config)
         if (ec) log_.Warning("data folder cannot be created (" + ec.message() + "); preferences stay in memory");
     }
     store_ = std::make_unique<KeyValueStore>(StoreFile(config_), &log_);
+    localization_.Bind({&assets_, store_.get(), [this] { return device_->SystemLanguage(); }, &log_});
     camera_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 }
 

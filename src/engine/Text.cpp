@@ -7,7 +7,9 @@ namespace ryn {
 
 std::string Text::GetText() const {
     if (!key_.empty()) {
-        if (auto translated = GetEngine().GetLocalization().Get(key_)) return *translated;
+        if (auto translated = GetEngine().GetLocalization().Get(key_)) {
+            return args_.empty() ? *translated : Localization::Fill(*translated, args_);
+        }
     }
     return text_;
 }
@@ -15,6 +17,12 @@ std::string Text::GetText() const {
 void Text::SetText(std::string text) {
     text_ = std::move(text);
     key_.clear();
+    args_.clear();
+}
+
+void Text::SetLocalizationKey(std::string key, std::vector<std::string> args) {
+    key_ = std::move(key);
+    args_ = std::move(args);
 }
 
 void Text::Draw(DrawList& list, float groupAlpha) const {

@@ -1,8 +1,10 @@
 // A UI text in its RectTransform: a string, or a localisation key looked up in the engine's
 // Localization table for the current language (falling back to the string when the key is missing).
+// A keyed text resolves at every draw, so a language switch shows at once.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Graphic.h"
@@ -19,14 +21,17 @@ public:
     std::string GetText() const;
     // Sets a plain string and drops any localisation key.
     void SetText(std::string text);
-    void SetLocalizationKey(std::string key) { key_ = std::move(key); }
+    // Shows the text of `key`; "{0}", "{1}"... in it are replaced by `args` (numbers, names).
+    void SetLocalizationKey(std::string key, std::vector<std::string> args = {});
     const std::string& LocalizationKey() const { return key_; }
+    const std::vector<std::string>& LocalizationArgs() const { return args_; }
 
     void Draw(DrawList& list, float groupAlpha) const override;
 
 private:
     std::string text_;
     std::string key_;
+    std::vector<std::string> args_;
 };
 
 }  // namespace ryn

@@ -100,7 +100,10 @@ void Loader::RefuseLevel(const std::string& path, const std::string& reason) {
 void Loader::ShowLoadFailed() {
     GameObject* object = loadFailedText.Get();
     if (object == nullptr) return;
-    if (Text* text = object->GetComponent<Text>()) text->SetText(kLoadFailedText);
+    if (Text* text = object->GetComponent<Text>()) {
+        text->SetText(kLoadFailedText);
+        text->SetLocalizationKey(kLoadFailedKey);
+    }
     object->SetActive(true);
 }
 

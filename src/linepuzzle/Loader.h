@@ -19,6 +19,7 @@ class MapData;
 class Loader final : public Component {
 public:
     static constexpr const char* kLoadFailedText = "This level could not be loaded";
+    static constexpr const char* kLoadFailedKey = "LevelLoadFailed";
 
     // Scene references.
     ObjectRef nodeContainer;

@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
@@ -32,7 +33,9 @@ void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const 
                           look.glyph, 76, theme.buttonGlyph, true);
     button.AddComponent<Button>().onClick.AddListener(action);
     UiBuilder::TextObject(engine, std::string(look.name) + "Caption", row, BottomCenter, {x, kCaptionY}, {230, 50},
-                          look.caption, 36, theme.caption);
+                          look.caption, 36, theme.caption)
+        .GetComponent<Text>()
+        ->SetLocalizationKey(look.caption);  // the English captions are their string-table keys
 }
 
 }  // namespace

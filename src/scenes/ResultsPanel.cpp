@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "linepuzzle/ClearController.h"
 #include "linepuzzle/NativeShare.h"
 #include "scenes/MarkerClips.h"
@@ -29,7 +30,9 @@ GameObject& PanelButton(Engine& engine, GameObject& panel, const char* name, con
                         Color text) {
     GameObject& button = UiBuilder::Object(engine, name, panel, Center, {0, y}, {560, 136});
     UiBuilder::AddImage(button, ShapeKind::RoundedRect, fill, true).cornerRadius = 68;
-    UiBuilder::TextObject(engine, std::string(name) + "Label", button, Center, {0, 0}, {560, 136}, label, 60, text, true);
+    UiBuilder::TextObject(engine, std::string(name) + "Label", button, Center, {0, 0}, {560, 136}, label, 60, text, true)
+        .GetComponent<Text>()
+        ->SetLocalizationKey(label);  // the English labels are their string-table keys
     return button;
 }
 
@@ -54,7 +57,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
 
     Badge(engine, panel, theme);
     UiBuilder::TextObject(engine, "ClearTitle", panel, Center, {0, 100}, {800, 100}, "Level cleared", 72,
-                          theme.panelText, true);
+                          theme.panelText, true)
+        .GetComponent<Text>()
+        ->SetLocalizationKey("LevelCleared");
     GameObject& level = UiBuilder::TextObject(engine, "ClearedLevel", panel, Center, {0, 10}, {800, 90}, "", 60,
                                               theme.accent, true);
     ClearController& results = panel.AddComponent<ClearController>();

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayLayout.h"
@@ -46,7 +47,9 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
                                ColorSet::Node(NODE_TYPE::BLUE));
     }
     UiBuilder::TextObject(engine, "ShareCaption", card, Center, {0, -350}, {840, 80}, "Every line, one stroke", 56,
-                          kInk);
+                          kInk)
+        .GetComponent<Text>()
+        ->SetLocalizationKey("ShareCaption");
     return card;
 }
 

@@ -7,10 +7,8 @@
 
 #include "engine/Assets.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/Localization.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
-#include "engine/Text.h"
 #include "engine/WallClock.h"
 
 namespace ryn {
@@ -27,29 +25,6 @@ TEST(Assets, FindsTextByPathWithOrWithoutExtensionAndRefusesEscapes) {
     EXPECT_EQ(assets.LoadText("/etc/hostname"), std::nullopt);
     EXPECT_EQ(Assets::FindRoot("/somewhere", "/usr/bin/ryn"), "/somewhere");
     EXPECT_EQ(Assets::FindRoot({}, {}), RYN_ASSET_DIR);
-}
-
-TEST(Localization, LooksUpTheCurrentLanguageThenEnglish) {
-    HeadlessHarness h;
-    Localization& loc = h.GetEngine().GetLocalization();
-    ASSERT_TRUE(loc.LoadJson("en", R"({"Instruction1": "Draw every line", "Settings": "Settings"})"));
-    ASSERT_TRUE(loc.LoadJson("ko", R"({"Settings": "설정", "Count": 3})", &h.GetEngine().GetLog()));
-    EXPECT_TRUE(h.Logged("not text"));
-    EXPECT_FALSE(loc.LoadJson("fr", "[1, 2]", &h.GetEngine().GetLog()));
-    EXPECT_FALSE(loc.HasLanguage("fr"));
-
-    Text& title = h.GetEngine().CreateUIObject("title").AddComponent<Text>();
-    title.SetText("fallback");
-    title.SetLocalizationKey("Settings");
-    EXPECT_EQ(title.GetText(), "Settings");
-    loc.SetLanguage("ko");
-    EXPECT_EQ(title.GetText(), "설정");
-    title.SetLocalizationKey("Instruction1");
-    EXPECT_EQ(title.GetText(), "Draw every line");
-    title.SetLocalizationKey("Missing");
-    EXPECT_EQ(title.GetText(), "fallback");
-    title.SetText("1-1");
-    EXPECT_TRUE(title.LocalizationKey().empty());
 }
 
 TEST(WallClock, DatesKnowTheirDayOfYearAndWeekday) {

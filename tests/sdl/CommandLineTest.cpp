@@ -13,7 +13,7 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto line = Parse({"--data", "/tmp/d", "--assets=/a", "--scene", "Main", "--play", "2-15",
-                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280"});
+                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280", "--language", "ko"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->dataFolder, "/tmp/d");
     EXPECT_EQ(line->assetFolder, "/a");
@@ -24,6 +24,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(line->screenshotAfter, 2.5);
     EXPECT_EQ(line->width, 720);
     EXPECT_EQ(line->height, 1280);
+    EXPECT_EQ(line->language, "ko");
     EXPECT_FALSE(line->help);
 }
 
@@ -53,7 +54,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--width",
-                               "--height", "--help"})
+                               "--height", "--language", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,54 @@
+// The shipped string tables: every language of the index has a readable table with exactly the keys
+// of every other, each text non-empty and with the same placeholders as its English text.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/Localization.h"
+
+namespace ryn {
+namespace {
+
+nlohmann::json ReadAsset(const Assets& assets, const std::string& path) {
+    const std::optional<std::string> text = assets.LoadText(path);
+    if (!text) return nlohmann::json();
+    return nlohmann::json::parse(*text, nullptr, false);
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(StringTables, EveryLanguageHasEveryKeyWithItsPlaceholders) {
+    const Assets assets(RYN_ASSET_DIR);
+    const nlohmann::json index = ReadAsset(assets, Localization::kIndexPath);
+    ASSERT_TRUE(index.is_object() && index["languages"].is_array()) << "i18n/languages.json";
+
+    const nlohmann::json english = ReadAsset(assets, std::string(Localization::kTableFolder) + Localization::kFallback);
+    ASSERT_TRUE(english.is_object()) << "i18n/en.json";
+    std::set<std::string> codes;
+    for (const auto& language : index["languages"]) {
+        const std::string code = language.value("code", "");
+        codes.insert(code);
+        const nlohmann::json table = ReadAsset(assets, std::string(Localization::kTableFolder) + code);
+        ASSERT_TRUE(table.is_object()) << "i18n/" << code << ".json is missing or not a JSON object";
+        for (const auto& [key, text] : english.items()) {
+            ASSERT_TRUE(table.contains(key)) << code << " lacks \"" << key << "\"";
+            ASSERT_TRUE(table[key].is_string() && !table[key].get<std::string>().empty()) << code << ": " << key;
+            EXPECT_EQ(Placeholders(table[key]), Placeholders(text)) << code << ": " << key;
+        }
+        for (const auto& [key, text] : table.items()) EXPECT_TRUE(english.contains(key)) << "en lacks \"" << key << "\"";
+    }
+    EXPECT_TRUE(codes.contains("en") && codes.contains("ko"));
+}
+
+}  // namespace
+}  // namespace ryn
