@@ -52,6 +52,8 @@ using Setter = std::function<bool(CommandLine&, const std::string&)>;
 const std::map<std::string, Setter>& ValueOptions() {
     static const std::map<std::string, Setter> options{
         {"--data", [](CommandLine& c, const std::string& v) { c.dataFolder = v; return !v.empty(); }},
+        {"--cloud", [](CommandLine& c, const std::string& v) { c.cloudFolder = v; return !v.empty(); }},
+        {"--sign-in", [](CommandLine& c, const std::string& v) { c.signInFails = v == "fail"; return v == "ok" || v == "fail"; }},
         {"--assets", [](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }},
         {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
         {"--play", [](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); }},
@@ -106,6 +108,10 @@ std::string CommandLine::Usage() {
            "\n"
            "  --data DIR         user data folder (preferences, cloud folder, screenshots);\n"
            "                     default: the system's per-user application data folder\n"
+           "  --cloud DIR        folder of the local game services (saved games, scores,\n"
+           "                     achievements); default: \"cloud\" in the data folder. Several\n"
+           "                     data folders may share one\n"
+           "  --sign-in ok|fail  whether the local game services accept a sign-in (default ok)\n"
            "  --assets DIR       asset folder (levels, texts, configuration);\n"
            "                     default: beside the program, or the source tree's assets/\n"
            "  --scene NAME       start in scene NAME instead of the first scene\n"

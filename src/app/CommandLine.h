@@ -13,6 +13,8 @@ namespace ryn {
 
 struct CommandLine {
     std::filesystem::path dataFolder;    // empty: the user data folder SDL names
+    std::filesystem::path cloudFolder;   // empty: "cloud" in the data folder, beside the preferences
+    bool signInFails = false;            // --sign-in fail: the local game services refuse every sign-in
     std::filesystem::path assetFolder;   // empty: found beside the program or in the build tree
     std::string scene;                   // empty: the game's first scene
     int world = 0, level = 0;            // --play W-L; 0 when not given

@@ -3,6 +3,7 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/OffscreenRenderer.h"
 
@@ -40,6 +41,7 @@ int RunScreenshot(const CommandLine& options, const std::filesystem::path& execu
     Engine engine(config);
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
+    LocalServicesRun services(options, engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     for (double t = 0; t < options.screenshotAfter + kFrame / 2; t += kFrame) engine.Tick(kFrame);

@@ -3,6 +3,7 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -34,6 +35,7 @@ int RunInWindow(const CommandLine& options, const std::filesystem::path& executa
     engine.SetAudioDevice(&audio);
     engine.SetDevice(&device);
     engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
+    LocalServicesRun services(options, engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();

@@ -2,6 +2,7 @@
 #include "state/RynData.h"
 
 #include "state/Config.h"
+#include "state/GPGSIds.h"
 
 namespace ryn {
 
@@ -11,6 +12,7 @@ void RynData::ApplyConfig(const Config& config) {
     AdInterstitialID = config.Text("/services/AdInterstitialID").value_or("");
     AdRewardID = config.Text("/services/AdRewardID").value_or("");
     AdExitDialogID = config.Text("/services/AdExitDialogID").value_or("");
+    GPGSIds::ApplyConfig(config);
 }
 
 void RynData::Reset() {

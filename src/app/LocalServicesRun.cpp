@@ -1,0 +1,46 @@
+// Where the local cloud folder is, and the titles the overlays show for the configured identifiers.
+#include "app/LocalServicesRun.h"
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "platform/LocalGameServices.h"
+#include "state/Config.h"
+
+namespace ryn {
+
+namespace {
+
+// The leaderboard and achievements the overlays list, from the configuration the game reports to.
+void AddCatalogue(LocalGameServicesOptions& options, Engine& engine) {
+    try {
+        const Config config = Config::Load(Config::Locate(engine.GetAssets().Root()));
+        const auto id = [&config](const std::string& name) {
+            return config.Text("/gameServices/" + name).value_or(name);
+        };
+        options.leaderboards.push_back({id("leaderboard_solved_levels"), "GameServices.SolvedLevels"});
+        for (int world = 1; world <= 6; ++world) {
+            const std::string w = std::to_string(world);
+            options.achievements.push_back({id("achievement_world_" + w), "GameServices.World" + w});
+        }
+    } catch (const ConfigError&) {
+        // Start-up reports the configuration; the overlays then only list what was reported.
+    }
+}
+
+}  // namespace
+
+LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
+    LocalGameServicesOptions options;
+    // Beside the preferences, never inside them: deleting the preference file keeps the cloud.
+    options.cloudFolder = !command.cloudFolder.empty() ? command.cloudFolder
+                          : engine.DataFolder().empty() ? std::filesystem::path{}
+                                                        : engine.DataFolder() / "cloud";
+    options.signInFails = command.signInFails;
+    AddCatalogue(options, engine);
+    games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
+    GameServices::Use(*games_);
+}
+
+LocalServicesRun::~LocalServicesRun() { GameServices::Release(*games_); }
+
+}  // namespace ryn

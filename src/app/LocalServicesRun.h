@@ -1,0 +1,26 @@
+// The local game services of one run of the program, bound for the game while the run lasts.
+// Declared after the engine, so the services go before it does.
+#pragma once
+
+#include <memory>
+
+namespace ryn {
+
+class Engine;
+class LocalGameServices;
+struct CommandLine;
+
+class LocalServicesRun final {
+public:
+    LocalServicesRun(const CommandLine& options, Engine& engine);
+    ~LocalServicesRun();
+    LocalServicesRun(const LocalServicesRun&) = delete;
+    LocalServicesRun& operator=(const LocalServicesRun&) = delete;
+
+    LocalGameServices& Games() { return *games_; }
+
+private:
+    std::unique_ptr<LocalGameServices> games_;
+};
+
+}  // namespace ryn

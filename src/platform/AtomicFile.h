@@ -1,0 +1,23 @@
+// Whole-file replacement that a crash cannot tear: the bytes go to a fresh temp file beside the
+// target, are forced to the disk, and only then take the target's name by a rename.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ryn {
+
+// False with `error` set when the file could not be replaced; the old file is then untouched.
+bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
+// The whole content of a regular file of at most `maxBytes`; nothing (with `error` set) otherwise,
+// or with `error` empty when there is no such file.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& error);
+
+// Temp files left by writes that never reached their rename (older than a minute, so another game
+// writing to the same folder at this moment keeps its own).
+void RemoveStrayTempFiles(const std::filesystem::path& folder);
+
+}  // namespace ryn
