@@ -5,45 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessHarness.h"
+#include "RecordingAudio.h"
 #include "state/Config.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 namespace {
-
-// Counts music starts, which the engine's silent device does not.
-class RecordingAudio final : public AudioDevice {
-public:
-    ClipId AddClip(AudioClip clip) override {
-        clips.push_back(std::move(clip));
-        return static_cast<ClipId>(clips.size()) - 1;
-    }
-    void PlayOneShot(ClipId clip, float volume) override {
-        shots.push_back(clip);
-        volumes.push_back(volume);
-    }
-    void PlayMusic(ClipId clip, bool loop, float) override {
-        ++musicStarts;
-        music = clip;
-        looping = loop;
-        playing = true;
-        paused = false;
-    }
-    void StopMusic() override { playing = paused = false; }
-    void PauseMusic() override { paused = playing; }
-    void ResumeMusic() override { paused = false; }
-    bool IsMusicPlaying() const override { return playing && !paused; }
-
-    std::vector<AudioClip> clips;
-    std::vector<ClipId> shots;
-    std::vector<float> volumes;
-    int musicStarts = 0;
-    ClipId music = -1;
-    bool looping = false;
-    bool playing = false;
-    bool paused = false;
-};
 
 // Clip ids as a scene would set them: the effects 0 to 5, the piano 10 to 17, the music 30.
 constexpr ClipId kPianoBase = 10;

@@ -1,0 +1,39 @@
+// ExitDialogColor: background colour, the layout without an advertisement, the more-games link.
+#include "settings/ExitDialogColor.h"
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "settings/ThemeColors.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+void MoveTo(const ObjectRef& object, Vec2 position) {
+    if (RectTransform* rect = object ? object->GetRectTransform() : nullptr) rect->anchoredPosition = position;
+}
+
+}  // namespace
+
+void ExitDialogColor::Start() {
+    if (Image* image = GetGameObject().GetComponent<Image>()) {
+        if (RynData::Theme == THEME::WHITE) image->color = ThemeColors::White;
+        if (RynData::Theme == THEME::BLACK) image->color = ThemeColors::LightGrey;
+    }
+    if (SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 0) {
+        MoveTo(Title, kTitleWithoutAd);
+        MoveTo(Menus, kMenusWithoutAd);
+    }
+}
+
+void ExitDialogColor::More() {
+    if (moreGamesUrl.empty()) {
+        GetEngine().GetLog().Warning("no developer page configured; the more-games button does nothing");
+        return;
+    }
+    GetEngine().GetDevice().OpenURL(moreGamesUrl);
+}
+
+}  // namespace ryn

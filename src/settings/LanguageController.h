@@ -1,0 +1,30 @@
+// The language panel: opened from the settings panel, one button per language of the string tables.
+// Choosing one switches every text on screen at once; the panel stays open. The string tables keep
+// the choice for the next start.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+
+namespace ryn {
+
+class LanguageController final : public Component {
+public:
+    static constexpr Vec2 kShown{0, 0};
+    static constexpr Vec2 kParked{0, -2000};
+
+    ObjectRef panel;  // the object shown and parked; this component's own object when unset
+
+    void Language();
+    void Close();
+    // `name` is a language the string tables know ("en", "ko"); any other is ignored.
+    void LanguageSelect(const std::string& name);
+
+private:
+    GameObject& Panel();
+};
+
+}  // namespace ryn

@@ -1,0 +1,17 @@
+// PlayReload: the half-second wait, then "Play" through the given scene change.
+#include "settings/PlayReload.h"
+
+#include "engine/Engine.h"
+
+namespace ryn {
+
+Sequence PlayReload::After(Engine& engine, SceneChange change) {
+    co_await WaitSeconds(kDelaySeconds);
+    if (change) {
+        change("Play");
+    } else {
+        engine.LoadScene("Play");
+    }
+}
+
+}  // namespace ryn

@@ -1,0 +1,34 @@
+// The theme pop-up of the play screen: offered once, at the first start of "Play" after the first
+// three levels of world 1 are cleared. It locks the board's touches until a theme is chosen (there is
+// no cancel), is stored as shown at once, and a choice restarts the level in its colours.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+#include "settings/PlayReload.h"
+
+namespace ryn {
+
+class SelectTheme final : public Component {
+public:
+    static constexpr std::string_view kShownKey = "SelectTheme";
+    static constexpr int kFirstProgress = 4;  // world 1's first level not yet cleared
+    static constexpr double kLockDelaySeconds = 1.0;  // after the board has enabled touches
+    static constexpr Vec2 kShown{0, 0};
+
+    ObjectRef panel;          // the pop-up; this component's own object when unset
+    SceneChange changeScene;  // the fade; a direct load when unset
+
+    void Start() override;
+    void White();
+    void Black();
+
+private:
+    void Choose(int value);
+    Sequence LockTouches();
+};
+
+}  // namespace ryn

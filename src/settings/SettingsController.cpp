@@ -1,0 +1,153 @@
+// SettingsController: opening and closing the panel, the toggles with their side effects, the theme.
+#include "settings/SettingsController.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "settings/AudioManager.h"
+#include "settings/ThemeColors.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+void Click() {
+    if (AudioManager::instance) AudioManager::instance->BtnEffect();
+}
+
+void Paint(const ObjectRef& object, Color color) {
+    if (Graphic* graphic = object ? object->GetComponent<Image>() : nullptr) graphic->color = color;
+}
+
+// Shows the text of `key`; these English texts are their own keys.
+Text* Say(const ObjectRef& object, const char* key) {
+    Text* text = object ? object->GetComponent<Text>() : nullptr;
+    if (!text) return nullptr;
+    text->SetText(key);
+    text->SetLocalizationKey(key);
+    return text;
+}
+
+void Label(const ObjectRef& object, const char* key, Color color) {
+    if (Text* text = Say(object, key)) text->color = color;
+}
+
+void ShowToggle(const ObjectRef& image, const ObjectRef& text, bool on) {
+    Paint(image, on ? ThemeColors::ToggleOn : ThemeColors::ToggleOff);
+    Say(text, on ? "On" : "Off");
+}
+
+bool IsOn(std::string_view key, int fallback) { return SecurePlayerPrefs::GetInt(key, fallback) == 1; }
+
+}  // namespace
+
+void SettingsController::Start() {
+    if (RynData::Theme == THEME::WHITE) PaintBackgrounds(ThemeColors::White);
+    if (RynData::Theme == THEME::BLACK) PaintBackgrounds(ThemeColors::LightGrey);
+}
+
+GameObject& SettingsController::Panel() { return panel ? *panel.Get() : GetGameObject(); }
+
+void SettingsController::Settings() {
+    Click();
+    ShowToggle(Effect_img, Effect_text, IsOn(RynData::dataEffect, 1));
+    ShowToggle(BGM_img, BGM_text, IsOn(RynData::dataBGM, 1));
+    ShowToggle(ColorBlind_img, ColorBlind_text, IsOn(RynData::dataColorBlindMode, 0));
+    ShowToggle(AutoReset_img, AutoReset_text, IsOn(RynData::dataAutoReset, 0));
+    ShowToggle(Noti_img, Noti_text, IsOn(RynData::dataNoti, 1));
+    ShowThemeValue(SecurePlayerPrefs::GetInt(RynData::dataTheme, 1));
+    RynData::IsSettings = true;
+    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kShown;
+}
+
+void SettingsController::Close() {
+    Click();
+    RynData::IsSettings = false;
+    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kParked;
+}
+
+bool SettingsController::Flip(std::string_view key, int fallback, const ObjectRef& image, const ObjectRef& text) {
+    const bool on = !IsOn(key, fallback);
+    SecurePlayerPrefs::SetInt(key, on ? RynData::_set_On : RynData::_set_Off);
+    ShowToggle(image, text, on);
+    return on;
+}
+
+void SettingsController::Effect() {
+    const bool on = Flip(RynData::dataEffect, 1, Effect_img, Effect_text);
+    if (AudioManager::instance) AudioManager::instance->ResetSound();
+    if (on) Click();  // after the settings are re-read, so the click is heard
+}
+
+void SettingsController::BGM() {
+    const bool on = Flip(RynData::dataBGM, 1, BGM_img, BGM_text);
+    AudioManager* audio = AudioManager::instance;
+    if (!audio) return;
+    audio->ResetSound();
+    if (on) {
+        audio->PlayBGM();
+    } else {
+        audio->StopBGM();
+    }
+}
+
+void SettingsController::ColorBlind() {
+    Click();
+    RynData::isColorBlind = Flip(RynData::dataColorBlindMode, 0, ColorBlind_img, ColorBlind_text);
+    ReloadIfPlaying();
+}
+
+void SettingsController::AutoReset() {
+    Click();
+    RynData::isAutoReset = Flip(RynData::dataAutoReset, 0, AutoReset_img, AutoReset_text);
+}
+
+void SettingsController::Noti() {
+    Click();
+    Flip(RynData::dataNoti, 1, Noti_img, Noti_text);
+}
+
+void SettingsController::Theme() {
+    Click();
+    const int value = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1);
+    if (value == 1 || value == 2) {
+        const bool black = value == 1;
+        SecurePlayerPrefs::SetInt(RynData::dataTheme, black ? 2 : 1);
+        RynData::Theme = black ? THEME::BLACK : THEME::WHITE;
+        ShowThemeValue(black ? 2 : 1);
+        if (GetEngine().ActiveSceneName() == "Main") PaintMainMenu(black);
+    }
+    ReloadIfPlaying();
+}
+
+void SettingsController::Language() { Click(); }
+
+void SettingsController::ShowThemeValue(int value) {
+    if (value == 1) {
+        Paint(Theme_img, ThemeColors::White);
+        Label(Theme_text, "White", ThemeColors::Black);
+    } else if (value == 2) {
+        Paint(Theme_img, ThemeColors::Black);
+        Label(Theme_text, "Black", ThemeColors::White);
+    }
+}
+
+void SettingsController::PaintMainMenu(bool black) {
+    if (Cam) Cam->backgroundColor = black ? ThemeColors::Black : ThemeColors::White;
+    if (Text* text = title ? title->GetComponent<Text>() : nullptr) text->color = black ? ThemeColors::White : ThemeColors::Black;
+    PaintBackgrounds(black ? ThemeColors::LightGrey : ThemeColors::White);
+    GetEngine().SendMessage(GetEngine().Find(kMainControllerName), kThemeChangedMessage);
+}
+
+void SettingsController::PaintBackgrounds(Color color) {
+    for (const ObjectRef& background : BGs) Paint(background, color);
+}
+
+void SettingsController::ReloadIfPlaying() {
+    if (GetEngine().ActiveSceneName() == "Play") StartSequence(PlayReload::After(GetEngine(), changeScene));
+}
+
+}  // namespace ryn

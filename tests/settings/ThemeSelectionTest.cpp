@@ -1,0 +1,161 @@
+// The theme pop-up (when it comes, the touch lock, the choice and the reload) and the components that
+// colour a scene by the theme when it starts.
+#include <gtest/gtest.h>
+
+#include "SettingsFixture.h"
+#include "settings/CamColorSelect.h"
+#include "settings/ExitDialogColor.h"
+#include "settings/SelectBGColor.h"
+#include "settings/SelectTheme.h"
+#include "settings/ThemeColors.h"
+
+namespace ryn {
+namespace {
+
+class ThemePopUp : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        extras["Play"] = [](Engine& engine, GameObject& canvas) {
+            GameObject& popUp = engine.CreateUIObject("SelectTheme", &canvas);
+            popUp.GetRectTransform()->anchoredPosition = kParked;
+            popUp.AddComponent<SelectTheme>();
+            // The board gives touches back as it does after loading a level.
+            RynData::TouchEnabled = true;
+        };
+    }
+
+    void StartPlay(int world1Progress) {
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld1, world1Progress);
+        ASSERT_TRUE(h.LoadScene("Play"));
+        h.RunFrames(1);
+    }
+    bool PopUpShown() const { return PositionOf("SelectTheme") == SelectTheme::kShown; }
+    SelectTheme& PopUp() const { return *h.Get<SelectTheme>("SelectTheme"); }
+
+    static constexpr Vec2 kParked{0, -3000};
+};
+
+TEST_F(ThemePopUp, WaitsForTheFirstThreeLevelsOfWorldOne) {
+    StartPlay(3);
+    h.Advance(2);
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_TRUE(RynData::TouchEnabled);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(SelectTheme::kShownKey, 0), 0);
+}
+
+TEST_F(ThemePopUp, ComesOnceAndLocksTheBoardASecondAfterTheStart) {
+    StartPlay(4);
+    EXPECT_TRUE(PopUpShown());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(SelectTheme::kShownKey, 0), 1) << "stored as shown at once";
+    h.Advance(0.9);
+    EXPECT_TRUE(RynData::TouchEnabled);
+    h.Advance(0.2);
+    EXPECT_FALSE(RynData::TouchEnabled);
+
+    StartPlay(4);  // the player left without choosing
+    h.Advance(2);
+    EXPECT_FALSE(PopUpShown());
+    EXPECT_TRUE(RynData::TouchEnabled);
+}
+
+TEST_F(ThemePopUp, AChoiceIsStoredAndRestartsTheLevel) {
+    const struct {
+        const char* name;
+        void (SelectTheme::*choice)();
+        THEME before;
+        int stored;
+        THEME after;
+    } cases[] = {
+        {"white to black", &SelectTheme::Black, THEME::WHITE, 2, THEME::BLACK},
+        {"black to white", &SelectTheme::White, THEME::BLACK, 1, THEME::WHITE},
+        {"the theme already in force", &SelectTheme::White, THEME::WHITE, 1, THEME::WHITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecurePlayerPrefs::DeleteKey(SelectTheme::kShownKey);
+        RynData::Theme = c.before;
+        StartPlay(10);
+        const int before = builds["Play"];
+        const int clicks = Clicks();
+        (PopUp().*c.choice)();
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), c.stored);
+        EXPECT_EQ(RynData::Theme, c.after);
+        h.Advance(0.45);
+        EXPECT_EQ(builds["Play"], before);
+        h.Advance(0.1);
+        EXPECT_EQ(builds["Play"], before + 1);
+        h.RunFrames(1);
+        EXPECT_FALSE(PopUpShown()) << "not offered again after the reload";
+        EXPECT_EQ(Clicks() - clicks, 1);
+    }
+}
+
+class ThemeColours : public SettingsFixture {};
+
+TEST_F(ThemeColours, CamerasBackgroundsAndTheExitDialogTakeTheThemesColours) {
+    const struct {
+        THEME theme;
+        int ads;
+        Color camera, cameraBG, background, dialog;
+        Vec2 title, menus;
+    } cases[] = {
+        {THEME::WHITE, 1, ThemeColors::White, ThemeColors::White, ThemeColors::White, ThemeColors::White, {5, 400},
+         {5, -100}},
+        {THEME::BLACK, 1, ThemeColors::Black, ThemeColors::Grey, ThemeColors::LightGrey, ThemeColors::LightGrey,
+         {5, 400}, {5, -100}},
+        {THEME::BLACK, 0, ThemeColors::Black, ThemeColors::Grey, ThemeColors::LightGrey, ThemeColors::LightGrey,
+         ExitDialogColor::kTitleWithoutAd, ExitDialogColor::kMenusWithoutAd},
+        {THEME::STAR, 1, ThemeColors::Black, ThemeColors::Grey, Colors::Black, Colors::Black, {5, 400}, {5, -100}},
+    };
+    h.GetEngine().RegisterScene("Coloured", [](Engine& engine) {
+        GameObject& canvas = engine.CreateUIObject("Canvas");
+        GameObject& cam = engine.CreateObject("Main Camera");
+        GameObject& bg = engine.CreateUIObject("CameraBG", &canvas);
+        bg.AddComponent<Image>().color = Colors::Black;
+        cam.AddComponent<CamColorSelect>().BG = &bg;
+        GameObject& plain = engine.CreateUIObject("Background", &canvas);
+        plain.AddComponent<Image>().color = Colors::Black;
+        plain.AddComponent<SelectBGColor>();
+        GameObject& dialog = engine.CreateUIObject("ExitDialog", &canvas);
+        dialog.AddComponent<Image>().color = Colors::Black;
+        GameObject& title = engine.CreateUIObject("ExitTitle", &dialog);
+        title.GetRectTransform()->anchoredPosition = {5, 400};
+        GameObject& menus = engine.CreateUIObject("ExitMenus", &dialog);
+        menus.GetRectTransform()->anchoredPosition = {5, -100};
+        ExitDialogColor& colours = dialog.AddComponent<ExitDialogColor>();
+        colours.Title = &title;
+        colours.Menus = &menus;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.theme) * 10 + c.ads);
+        RynData::Theme = c.theme;
+        SecurePlayerPrefs::SetInt(RynData::dataAds, c.ads);
+        ASSERT_TRUE(h.LoadScene("Coloured"));
+        h.RunFrames(1);
+        EXPECT_EQ(h.GetEngine().GetCamera().backgroundColor, c.camera);
+        EXPECT_EQ(ColorOf("CameraBG"), c.cameraBG);
+        EXPECT_EQ(ColorOf("Background"), c.background);
+        EXPECT_EQ(ColorOf("ExitDialog"), c.dialog);
+        EXPECT_EQ(PositionOf("ExitTitle"), c.title);
+        EXPECT_EQ(PositionOf("ExitMenus"), c.menus);
+    }
+}
+
+TEST_F(ThemeColours, MoreOpensTheDevelopersPageWhenOneIsConfigured) {
+    h.GetEngine().RegisterScene("Exit", [](Engine& engine) {
+        engine.CreateUIObject("ExitDialog").AddComponent<ExitDialogColor>();
+    });
+    ASSERT_TRUE(h.LoadScene("Exit"));
+    ExitDialogColor& dialog = *h.Get<ExitDialogColor>("ExitDialog");
+    dialog.More();
+    EXPECT_TRUE(h.Device().openedUrls.empty());
+    EXPECT_TRUE(h.Logged("no developer page"));
+    dialog.moreGamesUrl = "https://store.example/dev?id=maker";
+    dialog.More();
+    EXPECT_EQ(h.Device().openedUrls, std::vector<std::string>{"https://store.example/dev?id=maker"});
+    EXPECT_EQ(Clicks(), 0);
+}
+
+}  // namespace
+}  // namespace ryn
