@@ -2,6 +2,7 @@
 #include "app/LocalServicesRun.h"
 
 #include "app/CommandLine.h"
+#include "cloud/SavedGames.h"
 #include "engine/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "state/Config.h"
@@ -39,8 +40,13 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
     AddCatalogue(options, engine);
     games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
     GameServices::Use(*games_);
+    SavedGames::Instance().Bind(engine);
+    engine_ = &engine;
 }
 
-LocalServicesRun::~LocalServicesRun() { GameServices::Release(*games_); }
+LocalServicesRun::~LocalServicesRun() {
+    SavedGames::Instance().Release(*engine_);
+    GameServices::Release(*games_);
+}
 
 }  // namespace ryn

@@ -1,4 +1,5 @@
-// The local game services of one run of the program, bound for the game while the run lasts.
+// The local game services of one run of the program, bound for the game while the run lasts, and the
+// cloud save bound to the run's engine.
 // Declared after the engine, so the services go before it does.
 #pragma once
 
@@ -21,6 +22,7 @@ public:
 
 private:
     std::unique_ptr<LocalGameServices> games_;
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace ryn

@@ -1,0 +1,118 @@
+// nlohmann's ordered_json keeps the members in the order they are added, which is the record's order.
+#include "cloud/SavedGameData.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, 6> kProgressKeys = {
+    RynData::dataClearedLevelWorld1, RynData::dataClearedLevelWorld2, RynData::dataClearedLevelWorld3,
+    RynData::dataClearedLevelWorld4, RynData::dataClearedLevelWorld5, RynData::dataClearedLevelWorld6};
+
+// A member that is missing, not an integer or outside 32 bits keeps the default.
+void ReadInt(const Json& doc, const char* name, int& out) {
+    const auto it = doc.find(name);
+    if (it == doc.end() || !it->is_number_integer()) return;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) out = static_cast<int>(value);
+        return;
+    }
+    const auto value = it->get<std::int64_t>();
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) out = static_cast<int>(value);
+}
+
+}  // namespace
+
+std::array<int, 6> SavedGameData::Progress() const {
+    return {ClearedLevelWorld1, ClearedLevelWorld2, ClearedLevelWorld3,
+            ClearedLevelWorld4, ClearedLevelWorld5, ClearedLevelWorld6};
+}
+
+void SavedGameData::SetProgress(const std::array<int, 6>& p) {
+    ClearedLevelWorld1 = p[0];
+    ClearedLevelWorld2 = p[1];
+    ClearedLevelWorld3 = p[2];
+    ClearedLevelWorld4 = p[3];
+    ClearedLevelWorld5 = p[4];
+    ClearedLevelWorld6 = p[5];
+}
+
+std::array<int, 6> LocalWorldProgress() {
+    std::array<int, 6> progress{};
+    for (std::size_t w = 0; w < progress.size(); ++w) progress[w] = SecurePlayerPrefs::GetInt(kProgressKeys[w], 1);
+    return progress;
+}
+
+SavedGameData SavedGameData::FromPreferences(std::string version) {
+    SavedGameData data;
+    data.Version = std::move(version);
+    data.SetProgress(LocalWorldProgress());
+    data.NumStarcoin = SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0);
+    data.IsAds = SecurePlayerPrefs::GetInt(RynData::dataAds, 1);
+    data.FbRequest = SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0);
+    data.ReviewReuqest = SecurePlayerPrefs::GetInt(RynData::dataReviewReq, 0);
+    data.Zel_ClearedLevel = SecurePlayerPrefs::GetInt("Zel_ClearedLevel", 1);
+    data.Zel_GetStar10 = SecurePlayerPrefs::GetInt("Zel_GetStar10", 0);
+    data.Zel_GetStar20 = SecurePlayerPrefs::GetInt("Zel_GetStar20", 0);
+    return data;
+}
+
+std::string SavedGameData::ToJson() const {
+    Json doc;
+    doc["Version"] = Version;
+    doc["ClearedLevelWorld1"] = ClearedLevelWorld1;
+    doc["ClearedLevelWorld2"] = ClearedLevelWorld2;
+    doc["ClearedLevelWorld3"] = ClearedLevelWorld3;
+    doc["ClearedLevelWorld4"] = ClearedLevelWorld4;
+    doc["ClearedLevelWorld5"] = ClearedLevelWorld5;
+    doc["ClearedLevelWorld6"] = ClearedLevelWorld6;
+    doc["NumStarcoin"] = NumStarcoin;
+    doc["IsAds"] = IsAds;
+    doc["FbRequest"] = FbRequest;
+    doc["ReviewReuqest"] = ReviewReuqest;
+    doc["Zel_ClearedLevel"] = Zel_ClearedLevel;
+    doc["Zel_GetStar10"] = Zel_GetStar10;
+    doc["Zel_GetStar20"] = Zel_GetStar20;
+    return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::vector<std::uint8_t> SavedGameData::ToBytes() const {
+    const std::string text = ToJson();
+    return {text.begin(), text.end()};
+}
+
+std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text) {
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    SavedGameData data;
+    if (const auto it = doc.find("Version"); it != doc.end() && it->is_string()) data.Version = it->get<std::string>();
+    ReadInt(doc, "ClearedLevelWorld1", data.ClearedLevelWorld1);
+    ReadInt(doc, "ClearedLevelWorld2", data.ClearedLevelWorld2);
+    ReadInt(doc, "ClearedLevelWorld3", data.ClearedLevelWorld3);
+    ReadInt(doc, "ClearedLevelWorld4", data.ClearedLevelWorld4);
+    ReadInt(doc, "ClearedLevelWorld5", data.ClearedLevelWorld5);
+    ReadInt(doc, "ClearedLevelWorld6", data.ClearedLevelWorld6);
+    ReadInt(doc, "NumStarcoin", data.NumStarcoin);
+    ReadInt(doc, "IsAds", data.IsAds);
+    ReadInt(doc, "FbRequest", data.FbRequest);
+    ReadInt(doc, "ReviewReuqest", data.ReviewReuqest);
+    ReadInt(doc, "Zel_ClearedLevel", data.Zel_ClearedLevel);
+    ReadInt(doc, "Zel_GetStar10", data.Zel_GetStar10);
+    ReadInt(doc, "Zel_GetStar20", data.Zel_GetStar20);
+    return data;
+}
+
+std::optional<SavedGameData> SavedGameData::FromBytes(const std::vector<std::uint8_t>& bytes) {
+    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace ryn

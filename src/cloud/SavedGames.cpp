@@ -1,0 +1,235 @@
+// The cloud save's operations: open, then read and merge or write, then finish.
+#include "cloud/SavedGames.h"
+
+#include <chrono>
+#include <clocale>
+#include <ctime>
+#include <stdexcept>
+
+#include "cloud/CloudMerge.h"
+#include "cloud/PlayedTime.h"
+#include "cloud/SavedGameData.h"
+#include "engine/Engine.h"
+#include "platform/GameServices.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr const char* kPickerTitle = "Select saved game";
+constexpr unsigned kPickerCount = 5;
+constexpr const char* kMainScene = "Main";
+constexpr const char* kMainController = "MainController";
+
+std::tm ToTm(const LocalDateTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    tm.tm_wday = t.weekday;
+    tm.tm_yday = t.dayOfYear - 1;
+    return tm;
+}
+
+// The date and time in the device's own short format, as the player would read it.
+std::string DeviceDateTime(const LocalDateTime& now) {
+    const std::string previous = std::setlocale(LC_TIME, nullptr);
+    std::setlocale(LC_TIME, "");
+    char text[128] = {};
+    const std::tm tm = ToTm(now);
+    const std::size_t length = std::strftime(text, sizeof text, "%x %X", &tm);
+    std::setlocale(LC_TIME, previous.c_str());
+    return std::string(text, length);
+}
+
+// "save" and the milliseconds since the Unix epoch: a new name at each creation.
+std::string NewSaveName() {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return "save" + std::to_string(ms.count());
+}
+
+void StoreProgress(const std::array<int, 6>& progress) {
+    constexpr std::array<std::string_view, 6> keys = {
+        RynData::dataClearedLevelWorld1, RynData::dataClearedLevelWorld2, RynData::dataClearedLevelWorld3,
+        RynData::dataClearedLevelWorld4, RynData::dataClearedLevelWorld5, RynData::dataClearedLevelWorld6};
+    for (std::size_t w = 0; w < keys.size(); ++w) SecurePlayerPrefs::SetInt(keys[w], progress[w]);
+}
+
+}  // namespace
+
+SavedGames& SavedGames::Instance() {
+    static SavedGames instance;
+    return instance;
+}
+
+std::string SavedGames::GameVersion() { return RYN_VERSION; }
+
+void SavedGames::Bind(Engine& engine) { engine_ = &engine; }
+
+void SavedGames::Release(const Engine& engine) {
+    if (engine_ == &engine) engine_ = nullptr;
+}
+
+Engine& SavedGames::BoundEngine() const {
+    if (!engine_) throw std::logic_error("cloud save used before the program bound an engine");
+    return *engine_;
+}
+
+void SavedGames::GPGSync() { Start(false); }
+
+void SavedGames::GPGSave() { Start(true); }
+
+void SavedGames::Start(bool saving) {
+    BoundEngine();
+    RynData::isGPGSProcessing = true;
+    ++running_;
+    isSaving = saving;
+    OpenSavedGame(std::string(RynData::SavedGame), Operation{.saving = saving, .counted = true});
+}
+
+void SavedGames::OpenSavedGameUI() {
+    SavedGamePickerOptions options;
+    options.title = kPickerTitle;
+    options.maxDisplayed = kPickerCount;
+    options.allowCreate = true;
+    options.allowDelete = true;
+    GameServices::Get().ShowSavedGamePicker(options, [this](SelectUIStatus status, const SavedGameMetadata& metadata) {
+        OnSavedGameSelected(status, metadata);
+    });
+}
+
+void SavedGames::OnSavedGameSelected(SelectUIStatus status, const SavedGameMetadata& metadata) {
+    if (status != SelectUIStatus::SavedGameSelected) return;
+    std::string name = metadata.fileName;
+    if (name.empty()) {
+        name = NewSaveName();
+        isSaving = true;
+    }
+    OpenSavedGame(name);
+}
+
+void SavedGames::OpenSavedGame(const std::string& name) {
+    OpenSavedGame(name, Operation{.saving = isSaving, .counted = false});
+}
+
+void SavedGames::OpenSavedGame(const std::string& name, Operation operation) {
+    GameServices::Get().OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                                      [this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
+                                          SavedGameOpened(operation, status, metadata);
+                                      });
+}
+
+void SavedGames::SavedGameOpened(Operation operation, SavedGameStatus status, const SavedGameMetadata& metadata) {
+    if (status != SavedGameStatus::Success) {
+        BoundEngine().GetLog().Info(std::string("cloud save: open failed: ") + SavedGameStatusName(status));
+        Finish(operation);
+        return;
+    }
+    if (operation.saving) {
+        WriteLocalRecord(operation, metadata);
+        return;
+    }
+    GameServices::Get().ReadSavedGame(
+        metadata, [this, operation, played = metadata.totalPlayedTime](SavedGameStatus s,
+                                                                       const std::vector<std::uint8_t>& bytes) {
+            SavedGameLoaded(operation, played, s, bytes);
+        });
+}
+
+void SavedGames::WriteLocalRecord(Operation operation, const SavedGameMetadata& opened) {
+    Engine& engine = BoundEngine();
+    const SavedGameData record = SavedGameData::FromPreferences(GameVersion());
+
+    const LocalDateTime now = engine.GetWallClock().Now();
+    const PlayedDuration stored =
+        PlayedTime::Parse(SecurePlayerPrefs::GetString(RynData::PlayedTime, "0"));
+    const PlayedDuration total = PlayedTime::SaturatingAdd(stored, PlayedTime::Between(RynData::LoadedTime, now));
+    SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(total));
+    RynData::LoadedTime = now;
+
+    SavedGameMetadataUpdate update;
+    update.playedTime = total;
+    update.description = "Saved Game at " + DeviceDateTime(now);
+    GameServices::Get().CommitSavedGame(opened, update, record.ToBytes(),
+                                        [this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
+                                            SavedGameWritten(operation, status, metadata);
+                                        });
+}
+
+void SavedGames::SavedGameWritten(Operation operation, SavedGameStatus status, const SavedGameMetadata&) {
+    if (status != SavedGameStatus::Success) {
+        BoundEngine().GetLog().Info(std::string("cloud save: write not kept: ") + SavedGameStatusName(status));
+    }
+    Finish(operation);
+}
+
+void SavedGames::SavedGameLoaded(Operation operation, PlayedDuration cloudTotalPlayedTime, SavedGameStatus status,
+                                 const std::vector<std::uint8_t>& bytes) {
+    if (status != SavedGameStatus::Success) {
+        BoundEngine().GetLog().Info(std::string("cloud save: read failed: ") + SavedGameStatusName(status));
+        Finish(operation);
+        return;
+    }
+    ProcessCloudData(operation, cloudTotalPlayedTime, bytes);
+}
+
+void SavedGames::ProcessCloudData(Operation operation, PlayedDuration cloudTotalPlayedTime, const std::vector<std::uint8_t>& bytes) {
+    const Operation write{.saving = true, .counted = operation.counted};
+    if (bytes.empty()) {
+        isSaving = true;
+        OpenSavedGame(std::string(RynData::SavedGame), write);
+        return;
+    }
+    const auto record = SavedGameData::FromBytes(bytes);
+    if (!record) {
+        // Writing over it would replace what may be the player's only other copy; leave both alone.
+        BoundEngine().GetLog().Warning("cloud save: the saved game is not a readable record; nothing merged");
+        Finish(operation);
+        return;
+    }
+    switch (NeedUpdate(*record)) {
+        case CloudMerge::kBothAhead:
+            StoreProgress(CloudMerge::LargerOfEach(LocalWorldProgress(), record->Progress()));
+            [[fallthrough]];
+        case CloudMerge::kLocalAhead:
+            isSaving = true;
+            OpenSavedGame(std::string(RynData::SavedGame), write);
+            return;
+        case CloudMerge::kCloudAhead:
+            TakeOver(*record, cloudTotalPlayedTime);
+            break;
+        default:
+            break;
+    }
+    Finish(operation);
+}
+
+void SavedGames::TakeOver(const SavedGameData& record, PlayedDuration cloudTotalPlayedTime) {
+    StoreProgress(record.Progress());
+    SecurePlayerPrefs::SetInt(RynData::dataNumCoin, record.NumStarcoin);
+    if (record.FbRequest == 1) SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 1);
+    if (record.ReviewReuqest == 1) SecurePlayerPrefs::SetInt(RynData::dataReviewReq, 1);
+    SecurePlayerPrefs::SetInt("Zel_ClearedLevel", record.Zel_ClearedLevel == 0 ? 1 : record.Zel_ClearedLevel);
+    SecurePlayerPrefs::SetInt("Zel_GetStar10", record.Zel_GetStar10);
+    SecurePlayerPrefs::SetInt("Zel_GetStar20", record.Zel_GetStar20);
+    if (record.Version != "0") SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(cloudTotalPlayedTime));
+}
+
+int SavedGames::NeedUpdate(const SavedGameData& record) const {
+    return CloudMerge::Decide(LocalWorldProgress(), record.Progress());
+}
+
+void SavedGames::Finish(Operation operation) {
+    Engine& engine = BoundEngine();
+    if (engine.ActiveSceneName() == kMainScene) engine.SendMessage(engine.Find(kMainController), "LoadDone");
+    if (operation.counted && running_ > 0) --running_;
+    RynData::isGPGSProcessing = running_ > 0;
+}
+
+}  // namespace ryn

@@ -1,0 +1,98 @@
+// A headless engine with the secure store in memory, the local game services in memory behind the
+// test double, the cloud save bound to the engine, and a "Main" scene whose "MainController" counts
+// "LoadDone". Helpers set the local progress, put a record in the cloud and run frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cloud/SavedGameData.h"
+#include "cloud/SavedGames.h"
+#include "engine/HeadlessHarness.h"
+#include "platform/LocalGameServices.h"
+#include "platform/ScriptedGameServices.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+class CloudFixture : public ::testing::Test {
+protected:
+    using Call = ScriptedGameServices::Call;
+
+    CloudFixture() {
+        RynData::Reset();
+        harness_ = std::make_unique<HeadlessHarness>();
+        Engine& engine = harness_->GetEngine();
+        engine.SetWallClock(&harness_->Clock());
+        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
+        GameServices::Use(*services_);
+        SavedGames::Instance().Bind(engine);
+        engine.RegisterScene("Main", [this](Engine& e) {
+            e.CreateObject("MainController").RegisterMessage("LoadDone", [this] { ++loadDone_; });
+        });
+        harness_->LoadScene("Main");
+        mainThread_ = std::this_thread::get_id();
+        RynData::LoadedTime = harness_->Clock().Now();
+    }
+    ~CloudFixture() override {
+        SavedGames::Instance().Release(harness_->GetEngine());
+        GameServices::Release(*services_);
+        services_.reset();
+        local_.reset();
+        harness_.reset();
+        RynData::Reset();
+    }
+
+    void SignIn() {
+        services_->SignIn({});
+        harness_->RunFrames(1);
+        ASSERT_TRUE(services_->IsSignedIn());
+    }
+    // Frames until the cloud operation has finished (or a generous cap).
+    void RunToFinish() {
+        for (int i = 0; i < 120 && RynData::isGPGSProcessing; ++i) harness_->RunFrames(1);
+        ASSERT_FALSE(RynData::isGPGSProcessing);
+    }
+
+    static void SetLocalProgress(const std::array<int, 6>& progress) {
+        for (int w = 0; w < 6; ++w) SecurePlayerPrefs::SetInt("data5" + std::to_string(w + 1), progress[static_cast<std::size_t>(w)]);
+    }
+    // The cloud's saved game, written straight into the local service's store.
+    void PutCloud(const std::string& json, PlayedDuration played = PlayedDuration(0)) {
+        StoredSavedGame game;
+        game.metadata.fileName = std::string(RynData::SavedGame);
+        game.metadata.totalPlayedTime = played;
+        game.metadata.revision = 1;
+        game.data.assign(json.begin(), json.end());
+        ASSERT_TRUE(local_->Store().WriteSavedGame(game));
+    }
+    void PutCloud(const SavedGameData& record, PlayedDuration played = PlayedDuration(0)) { PutCloud(record.ToJson(), played); }
+    std::optional<SavedGameData> Cloud(const std::string& name = std::string(RynData::SavedGame)) {
+        StoredSavedGame game;
+        if (local_->Store().LoadSavedGame(name, game) != LocalCloudStore::LoadStatus::Found) return std::nullopt;
+        return SavedGameData::FromBytes(game.data);
+    }
+    static SavedGameData Record(const std::array<int, 6>& progress, int coins) {
+        SavedGameData record;
+        record.Version = "0.1";
+        record.SetProgress(progress);
+        record.NumStarcoin = coins;
+        return record;
+    }
+
+    std::unique_ptr<HeadlessHarness> harness_;
+    std::unique_ptr<LocalGameServices> local_;
+    std::unique_ptr<ScriptedGameServices> services_;
+    int loadDone_ = 0;
+    std::thread::id mainThread_;
+};
+
+}  // namespace ryn
