@@ -1,0 +1,74 @@
+// The progression rules of the line-drawing worlds, as plain values: the stored progress keys, which
+// worlds are open, what a clear changes, where Next leads, the level pages and their hue ramp.
+// World progress is the number of the first level of a world not yet cleared (1 = none cleared).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "state/RynData.h"
+
+namespace ryn::Progression {
+
+inline constexpr int kUnlockAfter = 50;      // levels of the previous world that open the next one
+inline constexpr int kLevelsPerPage = 20;
+inline constexpr int kClearsPerCoin = 5;     // a star coin on every fifth new clear
+inline constexpr int kAchievementProgress = 101;
+inline constexpr int kInterstitialFromProgress = 6;  // world 1 progress from which Next shows interstitials
+
+using WorldProgress = std::array<int, RynData::_num_World>;
+
+// "data51".."data56" and "data61".."data66" for world 1..6.
+std::string_view ProgressKey(int world);
+std::string_view KnownCountKey(int world);
+// The world's level count; 0 outside 1..6.
+int LevelCount(int world);
+
+// World 1 is always open; world w when world w - 1 has cleared more than 50 levels.
+bool IsWorldOpen(int world, const WorldProgress& progress);
+// A damaged store's progress of 0 or less reads as nothing cleared.
+int Repaired(int progress);
+// Cleared levels of every world together, the leaderboard score.
+int SolvedLevels(const WorldProgress& progress);
+
+// What SetStar records for a clear; `advancedLevel` is one past the cleared level.
+struct ClearOutcome {
+    bool newClear = false;
+    int progress = 0;                     // the world progress to store (new clears)
+    bool unlockWorld = false;             // level 50 of worlds 1 to 5 cleared for the first time
+    int starStep = -1;                    // the progress star's step shown, -1 when the star is hidden
+    int getCoinAfter = 0;                 // the new-clear counter "data4" afterwards
+    bool coinAwarded = false;             // the fifth new clear pays a star coin
+    std::optional<int> achievementWorld;  // its hundredth level has just been cleared
+};
+ClearOutcome OnClear(int world, int advancedLevel, int storedProgress, int getCoin);
+
+// Where the results panel's Next button leads.
+struct NextStep {
+    bool playNext = false;                 // load "Play" with the advanced level
+    bool showInterstitial = false;
+    std::optional<int> storeCurrentWorld;  // new "data10" before going to the world selection
+};
+struct NextInput {
+    int world = 1;
+    int advancedLevel = 1;
+    int currentWorld = 1;  // "data10"
+    bool unlockWorld = false;
+    bool adsOn = true;     // "data9" is 1
+    int world1Progress = 1;
+    bool interstitialLoaded = false;
+};
+NextStep OnNext(const NextInput& in);
+
+// Level stepping keeps to the world's levels.
+int SteppedLevel(int world, int level, int delta);
+
+// The page of 20 that holds level `progress`, and the number of pages of a world.
+int PageOfLevel(int progress);
+int PageCount(int levelCount);
+// The face colour of level n (1..254): red-orange through yellow, green and cyan towards magenta.
+Color HueRamp(int n);
+
+}  // namespace ryn::Progression

@@ -1,0 +1,46 @@
+// Moving pop-up panels and keeping their flags.
+#include "state/Popups.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "state/RynData.h"
+
+namespace ryn::Popups {
+
+namespace {
+
+void MoveTo(GameObject* panel, Vec2 position) {
+    if (RectTransform* rect = panel ? panel->GetRectTransform() : nullptr) rect->anchoredPosition = position;
+}
+
+}  // namespace
+
+void Place(PopupId id, GameObject* panel) { MoveTo(panel, PopupTable::Of(id).parked); }
+
+void Open(PopupId id, GameObject* panel) {
+    const PopupSpec& spec = PopupTable::Of(id);
+    if (spec.flag) *spec.flag = true;
+    if (spec.stopsPlay) RynData::TouchEnabled = false;
+    MoveTo(panel, spec.shown);
+}
+
+void Close(PopupId id, GameObject* panel) {
+    const PopupSpec& spec = PopupTable::Of(id);
+    if (spec.flag) *spec.flag = false;
+    if (spec.stopsPlay) RynData::TouchEnabled = true;
+    MoveTo(panel, spec.parked);
+}
+
+bool IsOpen(PopupId id) {
+    const bool* flag = PopupTable::Of(id).flag;
+    return flag != nullptr && *flag;
+}
+
+std::optional<PopupId> TopMost() {
+    for (const PopupId id : PopupTable::BackKeyOrder()) {
+        if (IsOpen(id)) return id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ryn::Popups

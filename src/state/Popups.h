@@ -1,0 +1,28 @@
+// Showing and hiding a pop-up's panel by the pop-up table: the one open and the one close that a
+// pop-up's own buttons and the back key share.
+#pragma once
+
+#include <optional>
+
+#include "state/PopupTable.h"
+
+namespace ryn {
+
+class GameObject;
+
+namespace Popups {
+
+// Puts a newly built panel at its parked position.
+void Place(PopupId id, GameObject* panel);
+// Panel to its shown position, its flag true, and touch off when the pop-up stops play.
+void Open(PopupId id, GameObject* panel);
+// Its flag false, touch back when the pop-up stops play, and the panel parked. Without a panel only
+// the flag and touch change.
+void Close(PopupId id, GameObject* panel);
+// The pop-up's flag; false for pop-ups without one.
+bool IsOpen(PopupId id);
+// The first open pop-up in the back key's order.
+std::optional<PopupId> TopMost();
+
+}  // namespace Popups
+}  // namespace ryn
