@@ -9,8 +9,10 @@
 #include "app/DemoScene.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "flow/StartupSteps.h"
 #include "scenes/GameScenes.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
@@ -54,16 +56,20 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
                     "; --play is ignored");
         play = false;
     }
-    const std::string wanted = !options.scene.empty() ? options.scene : play ? "Play" : "";
-    if (!wanted.empty() && engine.HasScene(wanted)) {
-        if (play) {
-            RynData::World = options.world;
-            RynData::Level = options.level;
-        }
-        return wanted;
+    std::string wanted = !options.scene.empty() ? options.scene : play ? SceneNames::Play : "";
+    if (!wanted.empty() && !engine.HasScene(wanted)) {
+        log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
+        wanted.clear();
     }
-    if (!wanted.empty()) log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
-    return engine.HasScene("Init") ? std::string("Init") : StartAtFirstUnclearedLevel(engine);
+    if (wanted.empty() && engine.HasScene(SceneNames::Init)) return SceneNames::Init;
+    StartupSteps::OnSceneCreated(engine);
+    StartupSteps::OnSceneStart(engine);
+    if (wanted.empty()) return StartAtFirstUnclearedLevel();
+    if (play) {
+        RynData::World = options.world;
+        RynData::Level = options.level;
+    }
+    return wanted;
 }
 
 }  // namespace ryn

@@ -18,7 +18,8 @@ EngineConfig MakeEngineConfig(const CommandLine& options, const std::filesystem:
 void RegisterScenes(Engine& engine);
 // The scene to load first: --scene, or "Play" for --play (which also picks the world and level), or
 // where the game opens on a plain start. A name the program does not know is logged and the plain
-// start is used. Call it once the engine has its screen size: the game's start-up lays out margins.
+// start is used. Any start but "Init" runs Init's start-up steps here, without the title, so every
+// scene finds the game prepared. Call it once the engine has its screen size and the store is bound.
 std::string StartScene(const CommandLine& options, Engine& engine, const Log& log);
 
 }  // namespace ryn

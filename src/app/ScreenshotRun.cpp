@@ -6,6 +6,7 @@
 #include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "state/StoreBinding.h"
 
 namespace ryn {
 
@@ -32,13 +33,14 @@ void PlayTouches(Engine& engine, const std::vector<Vec2>& points) {
 
 }  // namespace
 
-int RunScreenshot(const CommandLine& options, const std::filesystem::path& executable) {
+int RunScreenshot(const CommandLine& options, const Config& config, const std::filesystem::path& executable) {
     Log log;
-    const EngineConfig config = MakeEngineConfig(options, executable, log);
-    OffscreenRenderer renderer(options.width, options.height, log, config.assetRoot / "Sprites");
+    const EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
+    OffscreenRenderer renderer(options.width, options.height, log, engineConfig.assetRoot / "Sprites");
     if (!renderer.Ok()) return 1;
 
-    Engine engine(config);
+    Engine engine(engineConfig);
+    const StoreBinding binding(engine.GetStore(), config);
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, engine);
@@ -48,7 +50,9 @@ int RunScreenshot(const CommandLine& options, const std::filesystem::path& execu
     PlayTouches(engine, options.touches);
     DrawList frame;
     engine.BuildDrawList(frame);
-    if (!renderer.SaveFrame(frame, options.screenshot)) return 1;
+    const bool saved = renderer.SaveFrame(frame, options.screenshot);
+    engine.Shutdown();  // the objects go while the store is still bound
+    if (!saved) return 1;
     log.Info("wrote " + options.screenshot.string());
     return 0;
 }

@@ -6,9 +6,10 @@
 
 namespace ryn {
 
+class Config;
 struct CommandLine;
 
-// The process exit code: 0 when the image was written.
-int RunScreenshot(const CommandLine& options, const std::filesystem::path& executable);
+// The process exit code: 0 when the image was written. Binds the store once, as the window run does.
+int RunScreenshot(const CommandLine& options, const Config& config, const std::filesystem::path& executable);
 
 }  // namespace ryn

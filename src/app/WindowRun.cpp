@@ -10,10 +10,11 @@
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/WindowRenderer.h"
+#include "state/StoreBinding.h"
 
 namespace ryn {
 
-int RunInWindow(const CommandLine& options, const std::filesystem::path& executable) {
+int RunInWindow(const CommandLine& options, const Config& config, const std::filesystem::path& executable) {
     Log log;
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
@@ -24,13 +25,14 @@ int RunInWindow(const CommandLine& options, const std::filesystem::path& executa
         log.Error("no display to open the window on; use --screenshot FILE to render without one");
         return 1;
     }
-    const EngineConfig config = MakeEngineConfig(options, executable, log);
-    WindowRenderer renderer(window.Get(), log, config.assetRoot / "Sprites");
+    const EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
+    WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites");
     if (!renderer.Ok()) return 1;
     SdlAudioDevice audio(log);
     SdlDevice device(window.Get(), log);
 
-    Engine engine(config);
+    Engine engine(engineConfig);
+    const StoreBinding binding(engine.GetStore(), config);
     engine.SetRenderer(&renderer);
     engine.SetAudioDevice(&audio);
     engine.SetDevice(&device);
@@ -39,6 +41,7 @@ int RunInWindow(const CommandLine& options, const std::filesystem::path& executa
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();
+    engine.Shutdown();  // the objects go while the store is still bound
     return 0;
 }
 

@@ -5,9 +5,11 @@
 
 namespace ryn {
 
+class Config;
 struct CommandLine;
 
-// The process exit code.
-int RunInWindow(const CommandLine& options, const std::filesystem::path& executable);
+// The process exit code. Owns what happens once per process: the store bound with the configured
+// secrets for the whole run.
+int RunInWindow(const CommandLine& options, const Config& config, const std::filesystem::path& executable);
 
 }  // namespace ryn

@@ -1,5 +1,6 @@
 // The `ryn` program: reads the command line, then runs the game in a window or renders a screenshot.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::filesystem::path executable = argc > 0 ? argv[0] : "ryn";
-    // Wrong store secrets would make every stored value unreadable, so the game does not start on them.
+    // Read once for the whole process. Wrong store secrets would make every stored value unreadable,
+    // so the game does not start on them.
+    std::optional<ryn::Config> config;
     try {
-        ryn::Config::Load(ryn::Config::Locate(ryn::Assets::FindRoot(options->assetFolder, executable)));
+        config.emplace(ryn::Config::Load(ryn::Config::Locate(ryn::Assets::FindRoot(options->assetFolder, executable))));
     } catch (const ryn::ConfigError& configError) {
         std::fprintf(stderr, "ryn: %s\n", configError.what());
         return 1;
     }
-    return options->screenshot.empty() ? ryn::RunInWindow(*options, executable)
-                                       : ryn::RunScreenshot(*options, executable);
+    return options->screenshot.empty() ? ryn::RunInWindow(*options, *config, executable)
+                                       : ryn::RunScreenshot(*options, *config, executable);
 }

@@ -2,6 +2,7 @@
 // height ratios logarithmically, and the canvas is the screen divided by it.
 #include "engine/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -13,6 +14,10 @@ Vec2 Canvas::CanvasSize() const {
     const float w = static_cast<float>(camera.PixelWidth());
     const float h = static_cast<float>(camera.PixelHeight());
     if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return referenceResolution;
+    if (expand) {
+        const float scale = std::min(w / referenceResolution.x, h / referenceResolution.y);
+        return {w / scale, h / scale};
+    }
     const float logWidth = std::log2(w / referenceResolution.x);
     const float logHeight = std::log2(h / referenceResolution.y);
     const float scale = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);

@@ -14,6 +14,9 @@ public:
     Vec2 referenceResolution{1080, 1920};
     // 0 follows the screen width, 1 the height; values between blend the two (as Unity's scaler).
     float matchWidthOrHeight = 1;
+    // Instead of the blend: the whole reference layout always fits, and the canvas grows along the
+    // screen's longer side (the margins that centre the layout on any shape).
+    bool expand = false;
     // Root canvases are drawn in ascending order (ties by creation); higher ones catch touches first.
     int sortingOrder = 0;
 

@@ -44,7 +44,9 @@ Engine::Engine(EngineConfig config)
     camera_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 }
 
-Engine::~Engine() {
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
     graph_.DestroyAll();
     sequences_.StopEverything();
     tweens_.KillEverything();
@@ -192,7 +194,7 @@ void Engine::LoadScene(const std::string& name) {
         log_.Warning("no scene named \"" + name + "\"; staying in \"" + scenes_.Active() + "\"");
         return;
     }
-    scenes_.Request(name);
+    Request(name);
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -201,7 +203,15 @@ void Engine::LoadScene(int buildIndex) {
         log_.Warning("no scene with index " + std::to_string(buildIndex) + "; staying in \"" + scenes_.Active() + "\"");
         return;
     }
-    scenes_.Request(*name);
+    Request(*name);
+}
+
+// One load per frame: a later request in the same frame wins, and the one it replaces is logged.
+void Engine::Request(const std::string& name) {
+    if (const auto& pending = scenes_.Pending(); pending && *pending != name) {
+        log_.Info("the load of \"" + *pending + "\" is replaced by \"" + name + "\" before it ran");
+    }
+    scenes_.Request(name);
 }
 
 void Engine::ApplySceneLoad() {

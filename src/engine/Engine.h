@@ -46,7 +46,10 @@ namespace ryn {
 class Engine final {
 public:
     explicit Engine(EngineConfig config = {});
-    ~Engine();  // destroys every object (OnDestroy runs) and flushes the store
+    ~Engine();  // Shutdown()
+    // Destroys every object (OnDestroy runs), stops sequences and tweens and flushes the store; the
+    // engine's services stay usable. A run calls it while what the objects lean on is still there.
+    void Shutdown();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -149,6 +152,7 @@ private:
 
     void AdvanceClock(double dt);
     void ProcessInput();
+    void Request(const std::string& sceneName);
     void ApplySceneLoad();
     void TakeScreenshots();
     void Emit(const GameObject& object, DrawList& list, float alpha) const;

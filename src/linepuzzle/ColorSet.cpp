@@ -40,19 +40,6 @@ ColorSet::ColorSet()
     : NodeColorList(LinePalette::Nodes.begin(), LinePalette::Nodes.end()),
       EdgeColorList(LinePalette::Edges.begin(), LinePalette::Edges.end()) {}
 
-void ColorSet::Awake() {
-    if (instance != nullptr && instance != this) {
-        GetEngine().Destroy(&GetGameObject());
-        return;
-    }
-    instance = this;
-    GetEngine().DontDestroyOnLoad(GetGameObject());
-}
-
-void ColorSet::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 Color ColorSet::NodeColor(NODE_TYPE type) const { return NodeColorIn(NodeColorList, type); }
 
 Color ColorSet::NodeColor(const GameObject& nodeObject) const {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/SingleInstance.h"
 #include "linepuzzle/BoardNode.h"
 #include "linepuzzle/NodeType.h"
 
@@ -14,16 +14,12 @@ namespace ryn {
 
 class GameObject;
 
-class ColorSet final : public Component {
+class ColorSet final : public SingleInstance<ColorSet, Lifetime::Run> {
 public:
-    static inline ColorSet* instance = nullptr;
-
     std::vector<Color> NodeColorList;
     std::vector<Color> EdgeColorList;
 
     ColorSet();
-    void Awake() override;
-    void OnDestroy() override;
 
     Color NodeColor(const BoardNode& nd) const { return NodeColor(nd.type); }
     // The colour of the node drawn as `nodeObject`, by its current kind; white when it is no node.

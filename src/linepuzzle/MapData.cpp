@@ -5,18 +5,6 @@
 
 namespace ryn {
 
-void MapData::Awake() {
-    if (instance != nullptr && instance != this) {
-        GetEngine().Destroy(&GetGameObject());
-        return;
-    }
-    instance = this;
-}
-
-void MapData::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void MapData::SetLevel(LevelModel model) {
     level = std::move(model);
     nodeList.clear();

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "engine/SingleInstance.h"
 #include "linepuzzle/BoardNode.h"
 #include "linepuzzle/LevelModel.h"
 
@@ -16,16 +16,11 @@ namespace ryn {
 
 class GameObject;
 
-class MapData final : public Component {
+class MapData final : public SingleInstance<MapData, Lifetime::Scene> {
 public:
-    static inline MapData* instance = nullptr;
-
     LevelModel level;
     std::vector<BoardNode> nodeList;
     ObjectRef purpleedge;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Takes a freshly read level; the nodes start with their loaded kinds and no objects.
     void SetLevel(LevelModel model);

@@ -23,11 +23,11 @@ constexpr Vec2 kOutOfView{-2000, -2000};
 constexpr int kMagentaEdgeColor = 4;
 
 GameObject& Piece(Engine& engine, const char* name, GameObject& parent, Vec2 size) {
-    return UiBuilder::Object(engine, name, parent, BottomLeft, kOutOfView, {size.x, size.y});
+    return UiBuilder::Object(engine, name, parent, {.anchor = BottomLeft, .position = kOutOfView, .size = size});
 }
 
 Image& Ring(GameObject& object, Color color, float thickness) {
-    Image& image = UiBuilder::AddImage(object, ShapeKind::Ring, color);
+    Image& image = UiBuilder::AddImage(object, {.shape = ShapeKind::Ring, .color = color});
     image.ringThickness = thickness;
     return image;
 }
@@ -36,9 +36,9 @@ Image& Ring(GameObject& object, Color color, float thickness) {
 GameObject& Cross(Engine& engine, GameObject& parent, Color color) {
     GameObject& cross = Piece(engine, "MagentaX", parent, {kMagentaSignSize, kMagentaSignSize});
     for (const float angle : {45.0f, -45.0f}) {
-        GameObject& bar = UiBuilder::ImageObject(engine, "Bar", cross, UiBuilder::Center, {0, 0},
-                                                 {kMagentaSignSize * 1.1f, 14}, ShapeKind::RoundedRect, color);
-        bar.GetComponent<Image>()->cornerRadius = 7;
+        GameObject& bar =
+            UiBuilder::ImageObject(engine, "Bar", cross, {.size = {kMagentaSignSize * 1.1f, 14}},
+                                   {.shape = ShapeKind::RoundedRect, .color = color, .cornerRadius = 7});
         bar.GetTransform().SetLocalRotation(angle);
     }
     return cross;
@@ -67,8 +67,8 @@ GameObject& PulsingRing(Engine& engine, const char* name, GameObject& parent, fl
 GameObject& SolutionMarker(Engine& engine, GameObject& parent) {
     GameObject& marker = Piece(engine, "Solution", parent, {kMarkerSize, kMarkerSize});
     Ring(marker, Colors::White, 14);
-    GameObject& tip = UiBuilder::ImageObject(engine, "Tip", marker, UiBuilder::Center, {0, kMarkerSize * 0.62f},
-                                             {52, 44}, ShapeKind::Triangle, Colors::White);
+    GameObject& tip = UiBuilder::ImageObject(engine, "Tip", marker, {.position = {0, kMarkerSize * 0.62f}, .size = {52, 44}},
+                                             {.shape = ShapeKind::Triangle});
     tip.GetTransform().SetLocalRotation(180);  // points down at the node
     Animation& animation = marker.AddComponent<Animation>();
     animation.AddClip(MarkerClips::Bob("Bob", "Tip", kMarkerSize * 0.62f, 0.9f));
@@ -83,7 +83,7 @@ BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
     const Color magenta = ColorSet::Edge(kMagentaEdgeColor);
     BoardSignObjects signs;
     signs.greenArrow = &Piece(engine, "GreenArrow", parent, {0, 0});
-    UiBuilder::AddImage(*signs.greenArrow, ShapeKind::Triangle, Colors::White);
+    UiBuilder::AddImage(*signs.greenArrow, {.shape = ShapeKind::Triangle});
     ArrowShape& shape = signs.greenArrow->AddComponent<ArrowShape>();
     shape.length = kGreenArrowSize.x;
     shape.breadth = kGreenArrowSize.y;
@@ -96,9 +96,9 @@ BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
 BoardLabelObjects BoardPieces::Labels(Engine& engine, GameObject& parent) {
     BoardLabelObjects labels;
     labels.purpleCounter = &Piece(engine, "PurpleCounter", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.purpleCounter, "", kNodeLabelSize, Colors::White, true);
+    UiBuilder::AddText(*labels.purpleCounter, "", {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     labels.startLabel = &Piece(engine, "StartLabel", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.startLabel, "S", kNodeLabelSize, Colors::White, true);
+    UiBuilder::AddText(*labels.startLabel, "S", {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     return labels;
 }
 
@@ -114,7 +114,7 @@ BoardMarkerObjects BoardPieces::Markers(Engine& engine, GameObject& parent) {
 
 GameObject& BoardPieces::Pointer(Engine& engine, GameObject& parent, Color color) {
     GameObject& pointer = Piece(engine, "Pointer", parent, {kPointerSize, kPointerSize});
-    UiBuilder::AddImage(pointer, ShapeKind::Circle, color);
+    UiBuilder::AddImage(pointer, {.shape = ShapeKind::Circle, .color = color});
     return pointer;
 }
 

@@ -35,7 +35,7 @@ Prefab Node() {
         RectTransform& rect = root.AddRectTransform();
         rect.anchorMin = rect.anchorMax = UiBuilder::BottomLeft;
         rect.SetSize({kNodeSize, kNodeSize});
-        UiBuilder::AddImage(root, ShapeKind::Circle, Colors::White, true);
+        UiBuilder::AddImage(root, {.shape = ShapeKind::Circle, .catchesTouches = true});
         root.AddComponent<CircleCollider2D>().radius = kNodeTouchRadius;
         root.SetLayer(LayerMask::NameToLayer("Node"));
     };
@@ -52,7 +52,7 @@ Prefab Arrow() {
         root.SetName("Arrow");
         RectTransform& rect = root.AddRectTransform();
         rect.SetSize({0, 0});
-        UiBuilder::AddImage(root, ShapeKind::Triangle, Colors::White);
+        UiBuilder::AddImage(root, {.shape = ShapeKind::Triangle});
         ArrowShape& shape = root.AddComponent<ArrowShape>();
         shape.length = kArrowSize.x;
         shape.breadth = kArrowSize.y;

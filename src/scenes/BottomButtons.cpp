@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
@@ -14,7 +12,6 @@ namespace ryn {
 
 using namespace PlayLayout;
 using UiBuilder::BottomCenter;
-using UiBuilder::Center;
 
 namespace {
 
@@ -22,20 +19,21 @@ struct ButtonLook {
     const char* name;
     const char* glyph;
     const char* caption;
+    UiBuilder::ButtonSound sound;  // reset and undo sound themselves, when they act
 };
 
 void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
                  const std::function<void()>& action) {
-    GameObject& button = UiBuilder::Object(engine, look.name, row, BottomCenter, {x, kButtonRowY},
-                                           {kButtonSize, kButtonSize});
-    UiBuilder::AddImage(button, ShapeKind::Circle, theme.buttonFill, true);
-    UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button, Center, {0, 4}, {kButtonSize, kButtonSize},
-                          look.glyph, 76, theme.buttonGlyph, true);
-    button.AddComponent<Button>().onClick.AddListener(action);
-    UiBuilder::TextObject(engine, std::string(look.name) + "Caption", row, BottomCenter, {x, kCaptionY}, {230, 50},
-                          look.caption, 36, theme.caption)
-        .GetComponent<Text>()
-        ->SetLocalizationKey(look.caption);  // the English captions are their string-table keys
+    GameObject& button = UiBuilder::ButtonObject(
+        engine, look.name, row, {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound}, action);
+    UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
+                          {.position = {0, 4}, .size = {kButtonSize, kButtonSize}}, look.glyph,
+                          {.fontSize = 76, .color = theme.buttonGlyph, .bold = true});
+    // The English captions are their string-table keys.
+    UiBuilder::TextObject(engine, std::string(look.name) + "Caption", row,
+                          {.anchor = BottomCenter, .position = {x, kCaptionY}, .size = {230, 50}}, look.caption,
+                          {.fontSize = 36, .color = theme.caption, .key = look.caption});
 }
 
 }  // namespace
@@ -43,10 +41,10 @@ void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const 
 void BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
-        {"HintButton", "?", "Hint"},
-        {"SolutionButton", "\u2713", "Solution"},
-        {"ResetButton", "\u21BB", "Reset"},
-        {"UndoButton", "\u21B6", "Undo"},
+        {"HintButton", "?", "Hint", UiBuilder::ButtonSound::Click},
+        {"SolutionButton", "\u2713", "Solution", UiBuilder::ButtonSound::Click},
+        {"ResetButton", "\u21BB", "Reset", UiBuilder::ButtonSound::None},
+        {"UndoButton", "\u21B6", "Undo", UiBuilder::ButtonSound::None},
     };
     const std::function<void()>* handlers[] = {&actions.hint, &actions.solution, &actions.reset, &actions.undo};
     for (int i = 0; i < 4; ++i) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "scenes/GameStartup.h"
 #include "scenes/PlayScene.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -13,8 +12,7 @@ namespace ryn {
 
 void RegisterGameScenes(Engine& engine) { engine.RegisterScene(PlayScene::kName, PlayScene::Build); }
 
-std::string StartAtFirstUnclearedLevel(Engine& engine) {
-    GameStartup::EnsureDone(engine);
+std::string StartAtFirstUnclearedLevel() {
     const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1);
     RynData::World = 1;
     RynData::Level = std::clamp(progress, 1, RynData::_level_World[0]);

@@ -9,8 +9,8 @@ namespace ryn {
 class Engine;
 
 void RegisterGameScenes(Engine& engine);
-// Runs the start-up work, sets RynData's World and Level to world 1's first level not yet cleared
-// and returns the scene that plays it.
-std::string StartAtFirstUnclearedLevel(Engine& engine);
+// Sets RynData's World and Level to world 1's first level not yet cleared and returns the scene that
+// plays it. The store must be bound.
+std::string StartAtFirstUnclearedLevel();
 
 }  // namespace ryn

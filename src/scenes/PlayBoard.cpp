@@ -17,7 +17,7 @@ PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const Play
     board.root = &UiBuilder::Filling(engine, "GameController", canvas);
     GameObject& root = *board.root;
     board.surface = &UiBuilder::Filling(engine, "Board", root);
-    UiBuilder::AddImage(*board.surface, ShapeKind::Rect, theme.background, true);
+    UiBuilder::AddImage(*board.surface, {.color = theme.background, .catchesTouches = true});
     board.edgeContainer = &UiBuilder::Filling(engine, "Edges", root);
     board.arrowContainer = &UiBuilder::Filling(engine, "Arrows", root);
     GameObject& signLayer = UiBuilder::Filling(engine, "Signs", root);

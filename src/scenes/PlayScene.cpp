@@ -1,7 +1,6 @@
 // Building the play scene and setting its components' references.
 #include "scenes/PlayScene.h"
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
@@ -10,14 +9,13 @@
 #include "linepuzzle/MapData.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BottomButtons.h"
-#include "scenes/GameStartup.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/ResultsPanel.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/SharePicture.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiBuilder.h"
-#include "settings/AudioManager.h"
 #include "state/RynData.h"
 
 namespace ryn {
@@ -74,16 +72,14 @@ void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObject
     game.clearMenu = &results;
 }
 
+// Hint and solution open their pop-ups once those exist; until then their buttons only click.
 BottomButtonActions ButtonActions(GameController& game) {
-    const auto click = [] {
-        if (AudioManager::instance) AudioManager::instance->BtnEffect();
-    };
-    return {click, click, [&game] { game.Reset(); }, [&game] { game.Undo(); }};
+    return {{}, {}, [&game] { game.Reset(); }, [&game] { game.Undo(); }};
 }
 
 GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, UiBuilder::Center, {0, 0}, {1000, 120}, "",
-                                             56, theme.text, true);
+    GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 120}}, "",
+                                             {.fontSize = 56, .color = theme.text, .bold = true});
     text.SetActive(false);
     return text;
 }
@@ -91,14 +87,9 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& 
 }  // namespace
 
 void PlayScene::Build(Engine& engine) {
-    GameStartup::EnsureDone(engine);
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
-    engine.GetCamera().backgroundColor = theme.background;
-    engine.CreateObject("AudioManager").AddComponent<AudioManager>();
-    engine.CreateObject("ColorSet").AddComponent<ColorSet>();
-
-    GameObject& canvas = engine.CreateUIObject("Canvas");
-    canvas.AddComponent<Canvas>();
+    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const PlayTheme& theme = *frame.theme;
+    GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
     board.root->AddComponent<MapData>();
     GameObject& loadFailed = LoadFailedText(engine, canvas, theme);

@@ -3,12 +3,14 @@
 // model, the loader and the controller set.
 #pragma once
 
+#include "state/SceneNames.h"
+
 namespace ryn {
 
 class Engine;
 
 struct PlayScene final {
-    static constexpr const char* kName = "Play";
+    static constexpr const char* kName = SceneNames::Play;
 
     static void Build(Engine& engine);
 };

@@ -1,4 +1,4 @@
-// Theme colours of the play scene.
+// Theme colours of the game's scenes.
 #include "scenes/PlayTheme.h"
 
 namespace ryn {

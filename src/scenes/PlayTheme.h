@@ -1,5 +1,6 @@
-// The play scene's colours for the white and black themes: background, texts, buttons and panels.
-// The texts of the top bar follow the game's rule (dark grey on white, white on black).
+// The colours of every scene for the white and black themes: background, texts, buttons and panels.
+// The texts follow the game's rule (dark grey on white, white on black). The scene frame picks the
+// one for RynData's theme.
 #pragma once
 
 #include "engine/Math.h"

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Text.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayLayout.h"
@@ -14,7 +13,6 @@
 namespace ryn {
 
 using namespace PlayLayout;
-using UiBuilder::Center;
 
 namespace {
 
@@ -25,31 +23,30 @@ constexpr int kPlainEdgeColor = 0;
 // A bar from a to b (card pixels from the centre) standing for a drawn line.
 void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
     const Vec2 d = b - a;
-    GameObject& bar = UiBuilder::ImageObject(engine, "Line", card, Center, (a + b) * 0.5f, {d.Length(), 24},
-                                             ShapeKind::RoundedRect, color);
-    bar.GetComponent<Image>()->cornerRadius = 12;
+    GameObject& bar = UiBuilder::ImageObject(engine, "Line", card, {.position = (a + b) * 0.5f, .size = {d.Length(), 24}},
+                                             {.shape = ShapeKind::RoundedRect, .color = color, .cornerRadius = 12});
     bar.GetTransform().SetLocalRotation(std::atan2(d.y, d.x) * kRadToDeg);
 }
 
 }  // namespace
 
 GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
-    GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas, Center, kSharePictureParked, kSharePictureSize);
-    UiBuilder::AddImage(card, ShapeKind::Rect, kCard);
-    UiBuilder::TextObject(engine, "ShareTitle", card, Center, {0, 320}, {800, 200}, "Ryn", 180, kInk, true);
+    GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas,
+                                          {.position = kSharePictureParked, .size = kSharePictureSize});
+    UiBuilder::AddImage(card, {.color = kCard});
+    UiBuilder::TextObject(engine, "ShareTitle", card, {.position = {0, 320}, .size = {800, 200}}, "Ryn",
+                          {.fontSize = 180, .color = kInk, .bold = true});
     const Vec2 corners[] = {{-230, -200}, {230, -200}, {0, 110}};
     const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, BoardLook{}));  // the white look
     Bar(engine, card, corners[0], corners[1], stroke);
     Bar(engine, card, corners[1], corners[2], stroke);
     Bar(engine, card, corners[2], corners[0], ColorSet::Edge(kPlainEdgeColor));
     for (const Vec2 at : corners) {
-        UiBuilder::ImageObject(engine, "Dot", card, Center, at, {110, 110}, ShapeKind::Circle,
-                               ColorSet::Node(NODE_TYPE::BLUE));
+        UiBuilder::ImageObject(engine, "Dot", card, {.position = at, .size = {110, 110}},
+                               {.shape = ShapeKind::Circle, .color = ColorSet::Node(NODE_TYPE::BLUE)});
     }
-    UiBuilder::TextObject(engine, "ShareCaption", card, Center, {0, -350}, {840, 80}, "Every line, one stroke", 56,
-                          kInk)
-        .GetComponent<Text>()
-        ->SetLocalizationKey("ShareCaption");
+    UiBuilder::TextObject(engine, "ShareCaption", card, {.position = {0, -350}, .size = {840, 80}},
+                          "Every line, one stroke", {.fontSize = 56, .color = kInk, .key = "ShareCaption"});
     return card;
 }
 

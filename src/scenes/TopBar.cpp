@@ -1,19 +1,14 @@
 // Building the top bar.
 #include "scenes/TopBar.h"
 
-#include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
-#include "settings/AudioManager.h"
 
 namespace ryn {
 
 using namespace PlayLayout;
-using UiBuilder::Center;
 using UiBuilder::TopCenter;
 
 namespace {
@@ -22,28 +17,28 @@ constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 
 // The pause pop-up belongs to the pause screen; until it exists the button only clicks.
 GameObject& PauseButton(Engine& engine, GameObject& bar, const PlayTheme& theme) {
-    GameObject& button = UiBuilder::Object(engine, "PauseButton", bar, TopCenter, kPausePosition, kPauseSize);
-    UiBuilder::AddImage(button, ShapeKind::Circle, theme.buttonFill, true);
+    GameObject& button = UiBuilder::ButtonObject(
+        engine, "PauseButton", bar, {.anchor = TopCenter, .position = kPausePosition, .size = kPauseSize},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, {});
     for (const float x : {-15.0f, 15.0f}) {
-        GameObject& stripe = UiBuilder::ImageObject(engine, "PauseBar", button, Center, {x, 0}, {16, 46},
-                                                    ShapeKind::RoundedRect, theme.buttonGlyph);
-        stripe.GetComponent<Image>()->cornerRadius = 5;
+        UiBuilder::ImageObject(engine, "PauseBar", button, {.position = {x, 0}, .size = {16, 46}},
+                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonGlyph, .cornerRadius = 5});
     }
-    button.AddComponent<Button>().onClick.AddListener([] {
-        if (AudioManager::instance) AudioManager::instance->BtnEffect();
-    });
     return button;
 }
 
 GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const PlayTheme& theme, GameObject*& numStarCoin) {
-    GameObject& menu = UiBuilder::Object(engine, "StarCoinMenu", bar, TopCenter, kStarCoinPosition, kStarCoinSize);
-    Image& pill = UiBuilder::AddImage(menu, ShapeKind::RoundedRect, theme.buttonFill);
-    pill.cornerRadius = kStarCoinSize.y / 2;
+    GameObject& menu = UiBuilder::Object(engine, "StarCoinMenu", bar,
+                                         {.anchor = TopCenter, .position = kStarCoinPosition, .size = kStarCoinSize});
+    UiBuilder::AddImage(menu, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
+                               .cornerRadius = kStarCoinSize.y / 2});
     const float coinX = -kStarCoinSize.x / 2 + kStarCoinSize.y / 2;
-    UiBuilder::ImageObject(engine, "StarCoinIcon", menu, Center, {coinX, 0}, {74, 74}, ShapeKind::Circle, kCoinGold);
-    UiBuilder::TextObject(engine, "StarCoinStar", menu, Center, {coinX, 2}, {74, 74}, "\u2605", 50, Colors::White);
-    numStarCoin = &UiBuilder::TextObject(engine, "NumStarCoin", menu, Center, {coinX + 100, 0}, {130, 80}, "0", 54,
-                                         theme.text, true);
+    UiBuilder::ImageObject(engine, "StarCoinIcon", menu, {.position = {coinX, 0}, .size = {74, 74}},
+                           {.shape = ShapeKind::Circle, .color = kCoinGold});
+    UiBuilder::TextObject(engine, "StarCoinStar", menu, {.position = {coinX, 2}, .size = {74, 74}}, "\u2605",
+                          {.fontSize = 50, .color = Colors::White});
+    numStarCoin = &UiBuilder::TextObject(engine, "NumStarCoin", menu, {.position = {coinX + 100, 0}, .size = {130, 80}},
+                                         "0", {.fontSize = 54, .color = theme.text, .bold = true});
     return menu;
 }
 
@@ -52,8 +47,9 @@ GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const PlayTheme& theme
 TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& bar = UiBuilder::Filling(engine, "TopBar", canvas);
     TopBarObjects objects;
-    objects.level = &UiBuilder::TextObject(engine, "Level", bar, TopCenter, kLevelTextPosition, kLevelTextSize, "", 104,
-                                           theme.text, true);
+    objects.level = &UiBuilder::TextObject(engine, "Level", bar,
+                                           {.anchor = TopCenter, .position = kLevelTextPosition, .size = kLevelTextSize},
+                                           "", {.fontSize = 104, .color = theme.text, .bold = true});
     objects.pauseButton = &PauseButton(engine, bar, theme);
     objects.starCoinMenu = &StarCoinMenu(engine, bar, theme, objects.numStarCoin);
     return objects;

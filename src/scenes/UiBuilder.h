@@ -1,7 +1,15 @@
-// Small helpers the scene builders share to make UI objects: an image or text placed by anchor,
-// position and size, in reference pixels.
+// The helpers every scene builder uses to make UI objects: placed by anchor, position and size in
+// reference pixels, styled by small option structs written with designated initialisers:
+//
+//   UiBuilder::TextObject(engine, "Title", canvas, {.anchor = TopCenter, .position = {0, -300},
+//                         .size = {900, 200}}, "Ryn", {.fontSize = 160, .color = theme.text, .bold = true});
+//   UiBuilder::ButtonObject(engine, "Play", canvas, {.position = {0, -200}, .size = {560, 150}},
+//                           {.face = {.color = theme.accent}, .label = "Play"}, [] { ... });
+//
+// A button made here plays the button sound, then runs its action.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/DrawList.h"
@@ -9,6 +17,7 @@
 
 namespace ryn {
 
+class Button;
 class Engine;
 class GameObject;
 class Image;
@@ -21,21 +30,59 @@ inline constexpr Vec2 BottomLeft{0, 0};
 inline constexpr Vec2 Center{0.5f, 0.5f};
 inline constexpr Vec2 TopCenter{0.5f, 1};
 inline constexpr Vec2 BottomCenter{0.5f, 0};
+inline constexpr Vec2 TopLeft{0, 1};
+inline constexpr Vec2 TopRight{1, 1};
 
-// A UI object anchored at `anchor` of its parent, its centre `position` away from there.
-GameObject& Object(Engine& engine, std::string name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size);
+// Where an object sits: its centre `position` away from `anchor` of its parent, `size` big.
+struct Place {
+    Vec2 anchor = Center;
+    Vec2 position{};
+    Vec2 size{};
+};
+
+struct ImageStyle {
+    ShapeKind shape = ShapeKind::Rect;
+    Color color = Colors::White;
+    float cornerRadius = 0;        // RoundedRect only
+    bool catchesTouches = false;
+};
+
+struct TextStyle {
+    float fontSize = 48;
+    Color color = Colors::Black;
+    bool bold = false;
+    TextAlign alignment = TextAlign::Center;
+    std::string key{};  // localisation key; the given text is shown while it has no translation
+};
+
+enum class ButtonSound { Click, None };
+
+struct ButtonStyle {
+    ImageStyle face{};    // always catches touches, whatever `catchesTouches` says
+    std::string label{};  // none: a face without a label
+    TextStyle text{.fontSize = 56, .color = Colors::White, .bold = true};
+    ButtonSound sound = ButtonSound::Click;
+};
+
+// A UI object at `place` under `parent`.
+GameObject& Object(Engine& engine, std::string name, GameObject& parent, const Place& place);
 // A UI object stretched over its whole parent.
 GameObject& Filling(Engine& engine, std::string name, GameObject& parent);
 
-// Gives `object` an image of this shape and colour; it catches touches only when asked to.
-Image& AddImage(GameObject& object, ShapeKind shape, Color color, bool catchesTouches = false);
-GameObject& ImageObject(Engine& engine, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
-                        Vec2 size, ShapeKind shape, Color color);
+Image& AddImage(GameObject& object, const ImageStyle& style);
+GameObject& ImageObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
+                        const ImageStyle& style);
 
-// Gives `object` a text that never catches touches.
-Text& AddText(GameObject& object, std::string text, float fontSize, Color color, bool bold = false);
-GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
-                       Vec2 size, std::string text, float fontSize, Color color, bool bold = false);
+// Texts never catch touches.
+Text& AddText(GameObject& object, std::string text, const TextStyle& style);
+GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, const Place& place, std::string text,
+                       const TextStyle& style);
+
+// Makes `object` a button: on a click, the button sound (unless ButtonSound::None), then `action`.
+Button& AddButton(GameObject& object, std::function<void()> action, ButtonSound sound = ButtonSound::Click);
+// A button with its face and, when `style.label` is set, a label object named name + "Label".
+GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
+                         const ButtonStyle& style, std::function<void()> action);
 
 }  // namespace UiBuilder
 }  // namespace ryn

@@ -14,13 +14,7 @@ namespace {
 constexpr float kMusicVolume = 1.0f;
 }
 
-void AudioManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        GetEngine().Destroy(&GetGameObject());
-        return;
-    }
-    instance = this;
-    GetEngine().DontDestroyOnLoad(GetGameObject());
+void AudioManager::AwakeInstance() {
     if (piano.empty()) LoadGameSounds();
 }
 
@@ -38,16 +32,11 @@ void AudioManager::LoadGameSounds() {
 }
 
 void AudioManager::Start() {
-    if (instance != this) return;  // a duplicate on its way out
     sound = SecurePlayerPrefs::GetInt(RynData::dataBGM, 0) == 1;
     if (sound) StartSequence(PlayBGMLater());
     effect = SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1;
     direction = 1;
     index = 0;
-}
-
-void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 Sequence AudioManager::PlayBGMLater() {
@@ -59,6 +48,10 @@ AudioDevice& AudioManager::source() const { return GetEngine().GetAudio(); }
 
 void AudioManager::PlayEffect(ClipId clip) {
     if (effect && clip >= 0) source().PlayOneShot(clip, vol);
+}
+
+void AudioManager::ButtonSound() {
+    if (instance != nullptr) instance->BtnEffect();
 }
 
 void AudioManager::BtnEffect() { PlayEffect(_btnEffect); }

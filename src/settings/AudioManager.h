@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 
 namespace ryn {
 
-class AudioManager final : public Component {
+class AudioManager final : public SingleInstance<AudioManager, Lifetime::Run> {
 public:
-    static inline AudioManager* instance = nullptr;
 
     bool sound = false;   // music is on
     bool effect = false;  // sound effects are on
@@ -29,9 +28,10 @@ public:
     std::vector<ClipId> piano;  // lowest note first
     ClipId music = -1;          // the source's own clip
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+
+    // The button sound through the instance; nothing when there is none (a scene built alone).
+    static void ButtonSound();
 
     void BtnEffect();
     void ClearEffect();
@@ -51,6 +51,8 @@ public:
     void ResetSound();
 
 private:
+    void AwakeInstance() override;
+
     static constexpr double kMusicDelaySeconds = 2.0;
 
     void LoadGameSounds();

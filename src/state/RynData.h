@@ -111,6 +111,19 @@ struct RynData final {
     static constexpr std::string_view PlayedTime = "PlayedTime";
     static constexpr std::string_view GPGDenied = "GPGDenied";
     static constexpr std::string_view InitialLoad = "InitialLoad";
+    static constexpr std::string_view AgreeTermsOfUse = "AgreeTermsOfUse";
+    static constexpr std::string_view AgreePrivacyPolicy = "AgreePrivacyPolicy";
+    static constexpr std::string_view SelectTheme = "SelectTheme";
+    static constexpr std::string_view Zel_ClearedLevel = "Zel_ClearedLevel";
+    static constexpr std::string_view Zel_GetStar10 = "Zel_GetStar10";
+    static constexpr std::string_view Zel_GetStar20 = "Zel_GetStar20";
+
+    // The progress key ("data51" to "data56") and the level-count key ("data61" to "data66") of
+    // world 1 to 6; a world outside that range throws std::out_of_range.
+    static std::string_view dataClearedLevelWorld(int world);
+    static std::string_view dataNumLevelWorld(int world);
+    // The level count of world 1 to 6, 0 for any other world.
+    static int LevelCountOfWorld(int world);
 
     // Every preference key. The keys written at the first launch come first, in the order start-up
     // writes them; the keys it leaves alone follow.

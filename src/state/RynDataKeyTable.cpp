@@ -48,16 +48,16 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataNumLevelWorld6, Int, V::LevelCountOfWorld(6), V::LevelCountOfWorld(6), V::Absent()},
     PreferenceKey{RynData::PlayedTime, Text, V::Text("0"), V::Text("0"), V::Absent()},
     PreferenceKey{RynData::dataZelRequest, Int, V::Int(0), V::Int(0), V::Absent()},
-    PreferenceKey{"Zel_ClearedLevel", Int, V::Int(1), V::Int(1), V::Absent()},
-    PreferenceKey{"Zel_GetStar10", Int, V::Int(0), V::Int(0), V::Absent()},
-    PreferenceKey{"Zel_GetStar20", Int, V::Int(0), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::Zel_ClearedLevel, Int, V::Int(1), V::Int(1), V::Absent()},
+    PreferenceKey{RynData::Zel_GetStar10, Int, V::Int(0), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::Zel_GetStar20, Int, V::Int(0), V::Int(0), V::Absent()},
     PreferenceKey{RynData::dataLanguageSet, Int, V::Int(0), V::Int(0), V::Absent()},
     // Never written at the first launch: they keep their read defaults until something sets them.
     PreferenceKey{RynData::dataNumLaunching, Int, V::Absent(), V::Int(0), V::Absent()},
     PreferenceKey{RynData::InitialLoad, Int, V::Absent(), V::Int(1), V::Absent()},
-    PreferenceKey{"AgreeTermsOfUse", Int, V::Absent(), V::Int(0), V::Absent()},
-    PreferenceKey{"AgreePrivacyPolicy", Int, V::Absent(), V::Int(0), V::Absent()},
-    PreferenceKey{"SelectTheme", Int, V::Absent(), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::AgreeTermsOfUse, Int, V::Absent(), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::AgreePrivacyPolicy, Int, V::Absent(), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::SelectTheme, Int, V::Absent(), V::Int(0), V::Absent()},
 };
 
 }  // namespace
@@ -67,6 +67,22 @@ std::span<const PreferenceKey> RynData::PreferenceKeys() { return kKeys; }
 const PreferenceKey* RynData::FindPreferenceKey(std::string_view key) {
     const auto it = std::find_if(kKeys.begin(), kKeys.end(), [key](const PreferenceKey& row) { return row.key == key; });
     return it == kKeys.end() ? nullptr : &*it;
+}
+
+std::string_view RynData::dataClearedLevelWorld(int world) {
+    static constexpr std::array kProgress = {dataClearedLevelWorld1, dataClearedLevelWorld2, dataClearedLevelWorld3,
+                                             dataClearedLevelWorld4, dataClearedLevelWorld5, dataClearedLevelWorld6};
+    return kProgress.at(static_cast<std::size_t>(world - 1));
+}
+
+std::string_view RynData::dataNumLevelWorld(int world) {
+    static constexpr std::array kCounts = {dataNumLevelWorld1, dataNumLevelWorld2, dataNumLevelWorld3,
+                                           dataNumLevelWorld4, dataNumLevelWorld5, dataNumLevelWorld6};
+    return kCounts.at(static_cast<std::size_t>(world - 1));
+}
+
+int RynData::LevelCountOfWorld(int world) {
+    return world >= 1 && world <= _num_World ? _level_World[static_cast<std::size_t>(world - 1)] : 0;
 }
 
 std::int32_t RynData::IntValue(const PreferenceValue& value, int dayOfYear) {

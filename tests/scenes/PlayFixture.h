@@ -1,5 +1,5 @@
-// Test fixture: the play scene in a headless harness with an offscreen renderer, the development
-// configuration, level files written into the harness's own asset folder, and touches on nodes.
+// Test fixture: the play scene on the shared scene fixture, level files written into the harness's
+// own asset folder, and touches on nodes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,30 +13,22 @@
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Text.h"
-#include "engine/sdl/OffscreenRenderer.h"
 #include "linepuzzle/GameController.h"
 #include "linepuzzle/MapData.h"
-#include "scenes/GameScenes.h"
+#include "SceneFixture.h"
 #include "settings/AudioManager.h"
-#include "state/Config.h"
+#include "state/SceneNames.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn::test {
 
-class PlayFixture : public ::testing::Test {
+class PlayFixture : public SceneFixture {
 protected:
     // Past the start sequence: board drawn at 0.5 s, touch on at 0.9 s, bought help shown at 1.0 s.
     static constexpr double kStarted = 1.05;
 
-    PlayFixture() : renderer_(540, 960, log_), harness_({.temporaryDataFolder = true}) {
-        ::setenv(Config::kPathVariable, (std::filesystem::path(RYN_ASSET_DIR) / "config.json").c_str(), 1);
-        RynData::Reset();
-        harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder());
-        harness_.GetEngine().SetRenderer(&renderer_);
-        RegisterGameScenes(harness_.GetEngine());
-    }
-    ~PlayFixture() override { RynData::Reset(); }
+    PlayFixture() { harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder()); }
 
     void WriteLevel(int world, int level, const std::string& xml) {
         const auto folder = harness_.DataFolder() / "Levels" / std::to_string(world);
@@ -48,17 +40,14 @@ protected:
         std::ifstream in(std::filesystem::path(RYN_TEST_DATA_DIR) / name);
         WriteLevel(world, level, std::string(std::istreambuf_iterator<char>(in), {}));
     }
-    // Binds the store early, for preferences a test sets before the scene starts; the game counts as
-    // started before, so the first-launch values do not overwrite them.
-    void BindStore() {
-        SecurePlayerPrefs::Use(harness_.Store(), Config::Load(Config::Locate({})).Secrets());
-        SecurePlayerPrefs::SetInt(RynData::dataNumLaunching, 1);
-    }
+    // For preferences a test sets before the scene starts: the game counts as started before, so the
+    // first-launch values do not overwrite them.
+    void BindStore() { StartedBefore(); }
 
     void Play(int world, int level, double seconds = kStarted) {
         RynData::World = world;
         RynData::Level = level;
-        ASSERT_TRUE(harness_.LoadScene("Play"));
+        ASSERT_TRUE(Load(SceneNames::Play));
         harness_.Advance(seconds);
         ASSERT_FALSE(harness_.Logged("could not be loaded")) << "the level file of " << world << "-" << level;
     }
@@ -98,10 +87,6 @@ protected:
         }
         return notes;
     }
-
-    Log log_{[](LogLevel, std::string_view) {}};
-    OffscreenRenderer renderer_;  // outlives the engine that draws with it
-    HeadlessHarness harness_;
 };
 
 }  // namespace ryn::test

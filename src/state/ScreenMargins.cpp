@@ -1,5 +1,5 @@
 // Screen margins from the screen's shape, in 32-bit floats, truncated toward zero.
-#include "scenes/ScreenMargins.h"
+#include "state/ScreenMargins.h"
 
 #include "state/RynData.h"
 

@@ -1,0 +1,38 @@
+// Building the frame every scene stands on.
+#include "scenes/SceneFrame.h"
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "flow/FadeOut.h"
+#include "linepuzzle/ColorSet.h"
+#include "scenes/PlayTheme.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+namespace {
+
+// The single instances are made once and then survive; a scene never makes a duplicate to discard.
+template <class T>
+void EnsureInstance(Engine& engine, const char* name) {
+    if (T::instance == nullptr) engine.CreateObject(name).template AddComponent<T>();
+}
+
+}  // namespace
+
+SceneFrameObjects SceneFrame::Build(Engine& engine) {
+    SceneFrameObjects frame;
+    frame.theme = &PlayTheme::For(RynData::Theme);
+    engine.GetCamera().backgroundColor = frame.theme->background;
+    EnsureInstance<AudioManager>(engine, "AudioManager");
+    EnsureInstance<ColorSet>(engine, "ColorSet");
+    EnsureInstance<FadeOut>(engine, FadeOut::kObjectName);
+
+    frame.canvas = &engine.CreateUIObject(kCanvasName);
+    frame.canvas->AddComponent<Canvas>().expand = true;
+    frame.backKey = &engine.CreateObject(kBackKeyName);
+    return frame;
+}
+
+}  // namespace ryn

@@ -1,0 +1,31 @@
+// What every scene of the game has, made by one builder: the camera background in the theme's
+// colour, the root "Canvas" (the whole 1080 x 1920 reference layout fits on any screen shape, the
+// margins centring it), the surviving AudioManager, ColorSet and FadeOut (made on the first scene,
+// kept after), and the object that carries the scene's one back-key controller.
+//
+//   void MainScene::Build(Engine& engine) {
+//       const SceneFrameObjects frame = SceneFrame::Build(engine);
+//       UiBuilder::TextObject(engine, "Title", *frame.canvas, {...}, "Ryn", {.color = frame.theme.text});
+//   }
+#pragma once
+
+namespace ryn {
+
+class Engine;
+class GameObject;
+struct PlayTheme;
+
+struct SceneFrameObjects {
+    const PlayTheme* theme = nullptr;  // the colours of the theme in force
+    GameObject* canvas = nullptr;      // "Canvas": every UI object of the scene goes under it
+    GameObject* backKey = nullptr;     // "BackKeyController": the scene's one back-key controller
+};
+
+struct SceneFrame final {
+    static constexpr const char* kCanvasName = "Canvas";
+    static constexpr const char* kBackKeyName = "BackKeyController";
+
+    static SceneFrameObjects Build(Engine& engine);
+};
+
+}  // namespace ryn

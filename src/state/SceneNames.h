@@ -1,0 +1,15 @@
+// The name of every scene of the game, written once: builders register under these and every
+// load, fade and back-key target uses them.
+#pragma once
+
+namespace ryn::SceneNames {
+
+inline constexpr const char* Init = "Init";
+inline constexpr const char* Main = "Main";
+inline constexpr const char* SelectWorld = "SelectWorld";
+inline constexpr const char* SelectLevel = "SelectLevel";
+inline constexpr const char* Play = "Play";
+inline constexpr const char* Zel_Select = "Zel_Select";
+inline constexpr const char* Zel_Play = "Zel_Play";
+
+}  // namespace ryn::SceneNames

@@ -1,0 +1,23 @@
+// Binds the secure store to one engine store with the configured secrets for as long as this object
+// lives, and takes the configuration's service identifiers into RynData. The program's run holds one
+// for the whole process; when it goes (before the engine's store does), the binding ends, so a late
+// call fails loudly instead of reaching a destroyed store.
+#pragma once
+
+namespace ryn {
+
+class Config;
+class KeyValueStore;
+
+class StoreBinding final {
+public:
+    StoreBinding(KeyValueStore& store, const Config& config);
+    ~StoreBinding();
+    StoreBinding(const StoreBinding&) = delete;
+    StoreBinding& operator=(const StoreBinding&) = delete;
+
+private:
+    KeyValueStore& store_;
+};
+
+}  // namespace ryn
