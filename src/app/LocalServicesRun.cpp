@@ -18,10 +18,10 @@ void AddCatalogue(LocalGameServicesOptions& options, Engine& engine) {
         const auto id = [&config](const std::string& name) {
             return config.Text("/gameServices/" + name).value_or(name);
         };
-        options.leaderboards.push_back({id("leaderboard_solved_levels"), "GameServices.SolvedLevels"});
+        options.leaderboards.push_back({id("leaderboard_solved_levels"), "LeaderboardSolvedLevels"});
         for (int world = 1; world <= 6; ++world) {
             const std::string w = std::to_string(world);
-            options.achievements.push_back({id("achievement_world_" + w), "GameServices.World" + w});
+            options.achievements.push_back({id("achievement_world_" + w), "AchievementWorld" + w});
         }
     } catch (const ConfigError&) {
         // Start-up reports the configuration; the overlays then only list what was reported.

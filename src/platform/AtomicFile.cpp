@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,41 +65,6 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view b
     }
     SyncFolder(file.parent_path());
     return true;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& error) {
-    error.clear();
-    // O_NONBLOCK keeps a FIFO in the file's place from hanging the open.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT) error = "cannot open " + file.filename().string() + ": " + ErrnoText();
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = file.filename().string() + " is not a regular file";
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        error = file.filename().string() + " is larger than any file of ours";
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != text.size()) {
-        error = "cannot read " + file.filename().string();
-        return std::nullopt;
-    }
-    return text;
 }
 
 void RemoveStrayTempFiles(const std::filesystem::path& folder) {

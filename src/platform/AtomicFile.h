@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,6 @@ namespace ryn {
 
 // False with `error` set when the file could not be replaced; the old file is then untouched.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
-
-// The whole content of a regular file of at most `maxBytes`; nothing (with `error` set) otherwise,
-// or with `error` empty when there is no such file.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& error);
 
 // Temp files left by writes that never reached their rename (older than a minute, so another game
 // writing to the same folder at this moment keeps its own).

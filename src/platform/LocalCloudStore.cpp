@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "platform/AtomicFile.h"
 
 namespace ryn {
@@ -179,13 +180,13 @@ std::optional<std::string> LocalCloudStore::ReadFile(const std::string& fileName
         const auto it = memory_.find(fileName);
         return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    std::string error;
-    auto text = ReadWholeFile(folder_ / fileName, kMaxFileBytes, error);
-    if (!error.empty()) {
-        log_.Warning("cloud file unreadable: " + error);
+    RegularFileText file = ReadRegularFile(folder_ / fileName, kMaxFileBytes);
+    if (file.Read()) return std::move(file.text);
+    if (file.status != RegularFileText::Status::Missing) {
+        log_.Warning("cloud file " + fileName + " unreadable: " + file.reason);
         unreadable = true;
     }
-    return text;
+    return std::nullopt;
 }
 
 bool LocalCloudStore::WriteFile(const std::string& fileName, const std::string& bytes) {
