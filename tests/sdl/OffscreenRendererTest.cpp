@@ -189,6 +189,27 @@ TEST_F(OffscreenRendererTest, TextImageIsRebuiltOnlyWhenItsLookChanges) {
     EXPECT_EQ(renderer_.CachedTexts(), 3u) << "new colour and new text each get an image";
 }
 
+TEST_F(OffscreenRendererTest, TextTooBigForItsBoxIsDrawnSmallerInsideIt) {
+    // Boxes of 3 x 2 units (60 x 40 px) at the centre: pixels 70..130 across, 80..120 down.
+    const struct {
+        const char* text;
+        bool wraps;
+    } cases[] = {{"Unbreakableword", false}, {"one two three four five six", true}, {"자동 다시 하기 모드", true}};
+    for (const auto& c : cases) {
+        frame_.items.clear();
+        AddText(c.text, {0, 0});
+        frame_.items[0].text.boxSize = {3, 2};
+        EXPECT_GT(LitPixels(70, 80, 130, 120), 20) << c.text;
+        EXPECT_EQ(LitPixels(0, 0, 200, 200) - LitPixels(68, 78, 132, 122), 0) << c.text << ": drawn outside its box";
+    }
+    frame_.items.clear();
+    AddText("Hi", {0, 0});
+    frame_.items[0].text.boxSize = {3, 1};  // one line a little taller than its box keeps its size
+    const int tight = LitPixels(0, 0, 200, 200);
+    frame_.items[0].text.boxSize = {3, 4};
+    EXPECT_EQ(LitPixels(0, 0, 200, 200), tight);
+}
+
 TEST_F(OffscreenRendererTest, TransparentItemsDrawNothing) {
     AddShape(ShapeKind::Circle, {0, 0}, {4, 4}, {1, 0, 0, 0});
     AddText("hidden", {0, 0}, {1, 1, 1, 0});

@@ -94,8 +94,9 @@ void FramePainter::PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size
 void FramePainter::PaintText(const TextItem& text) {
     if (text.color.a <= 0 || text.text.empty()) return;
     const SDL_Color color = ToSdlColor(text.color);
-    const TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
-                            text.align, text.bold, color.r, color.g, color.b};
+    TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
+                      text.align, text.bold, color.r, color.g, color.b};
+    key.pixelSize = FittedPixelSize(key, Px(map_.Length(text.boxSize.y)));
     SDL_Texture* texture = TextTexture(key);
     if (!texture) return;
     int w = 0, h = 0;
@@ -109,6 +110,32 @@ void FramePainter::PaintText(const TextItem& text) {
     const Vec2 boxCenter = map_.ToPixels(text.center);
     const Vec2 center{boxCenter.x + shift * std::cos(rad), boxCenter.y - shift * std::sin(rad)};
     DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, text.rotationDeg}, AlphaOnly(color));
+}
+
+// Too wide (a word longer than the box) or, over several lines, too tall: smaller, rewrapped, until it
+// fits. A single line in a tight box keeps its size: it overlaps the box edge a little but is not cut.
+int FramePainter::FittedPixelSize(const TextLayoutKey& key, int boxHeight) {
+    constexpr int kSmallest = 6;
+    constexpr std::size_t kRemembered = 2048;  // changing texts (counters) must not pile up
+    if (key.wrapWidth <= 0 || key.pixelSize <= kSmallest) return key.pixelSize;
+    const auto known = fittedSizes_.find({key, boxHeight});
+    if (known != fittedSizes_.end()) return known->second;
+
+    TextLayoutKey trial = key;
+    for (int step = 0; step < 12 && trial.pixelSize > kSmallest; ++step) {
+        const TextExtent extent = rasterizer_.Measure(trial);
+        const bool wide = extent.width > trial.wrapWidth;
+        const bool tall = boxHeight > 0 && extent.lines > 1 && extent.height > boxHeight;
+        if (!wide && !tall) break;
+        float ratio = 1;
+        if (wide) ratio = std::min(ratio, float(trial.wrapWidth) / float(extent.width));
+        // A smaller size also rewraps into fewer lines, so height shrinks faster than the size.
+        if (tall) ratio = std::min(ratio, std::sqrt(float(boxHeight) / float(extent.height)));
+        trial.pixelSize = std::max(kSmallest, std::min(trial.pixelSize - 1, int(float(trial.pixelSize) * ratio)));
+    }
+    if (fittedSizes_.size() >= kRemembered) fittedSizes_.clear();
+    fittedSizes_.emplace(std::pair{key, boxHeight}, trial.pixelSize);
+    return trial.pixelSize;
 }
 
 SDL_Texture* FramePainter::TextTexture(const TextLayoutKey& key) {

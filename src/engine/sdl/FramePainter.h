@@ -1,9 +1,12 @@
 // Draws a frame's draw list onto an SDL_Renderer, back to front: shapes from cached coverage masks,
 // texts from cached images (rebuilt only when text, size, colour, wrap or weight change; alpha is a
-// modulation), lines, and sprites. Shared by the window and the offscreen renderer.
+// modulation), lines, and sprites. Shared by the window and the offscreen renderer. A text that would
+// spill out of its box is drawn smaller until it fits, so no language's text is cut.
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <utility>
 
 #include "engine/DrawList.h"
 #include "engine/sdl/FrameTextureCache.h"
@@ -33,6 +36,7 @@ private:
     void PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size);
     void PaintText(const TextItem& text);
     SDL_Texture* TextTexture(const TextLayoutKey& key);
+    int FittedPixelSize(const TextLayoutKey& key, int boxHeight);
 
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
@@ -40,6 +44,7 @@ private:
     LinePainter lines_;
     SpriteTextures sprites_;
     FrameTextureCache<TextLayoutKey> texts_;
+    std::map<std::pair<TextLayoutKey, int>, int> fittedSizes_;  // by key and box height
     ScreenMapping map_;
 };
 

@@ -144,20 +144,42 @@ int AlignedX(TextAlign align, int lineWidth, int imageWidth) {
     return 0;
 }
 
-}  // namespace
-
-SurfacePtr TextRasterizer::Render(const TextLayoutKey& key) {
-    if (key.text.empty() || key.pixelSize < 1) return nullptr;
-    Layout layout(fonts_, key);
+std::vector<Line> LayOut(FontLibrary& fonts, const TextLayoutKey& key) {
+    Layout layout(fonts, key);
     std::vector<Line> lines;
     for (const std::string& paragraph : SplitParagraphs(key.text))
         for (const std::string& text : layout.Wrap(paragraph)) lines.push_back(layout.Shape(text));
+    return lines;
+}
+
+int WidestLine(const std::vector<Line>& lines) {
+    int width = 1;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    return width;
+}
+
+int HeightOf(const LineMetrics& metrics, std::size_t lines) {
+    return metrics.skip * static_cast<int>(lines - 1) + metrics.height;
+}
+
+}  // namespace
+
+TextExtent TextRasterizer::Measure(const TextLayoutKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) return {};
+    const std::vector<Line> lines = LayOut(fonts_, key);
+    const LineMetrics metrics = MetricsFor(fonts_, key);
+    if (metrics.height == 0) return {};
+    return {WidestLine(lines), HeightOf(metrics, lines.size()), static_cast<int>(lines.size())};
+}
+
+SurfacePtr TextRasterizer::Render(const TextLayoutKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) return nullptr;
+    const std::vector<Line> lines = LayOut(fonts_, key);
     const LineMetrics metrics = MetricsFor(fonts_, key);
     if (metrics.height == 0) return nullptr;
 
-    int width = 1;
-    for (const Line& line : lines) width = std::max(width, line.width);
-    const int height = metrics.skip * static_cast<int>(lines.size() - 1) + metrics.height;
+    const int width = WidestLine(lines);
+    const int height = HeightOf(metrics, lines.size());
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!image) return nullptr;
     // Transparent text colour, so blending glyph edges onto it keeps their colour instead of darkening them.

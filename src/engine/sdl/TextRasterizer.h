@@ -24,9 +24,17 @@ struct TextLayoutKey {
     auto operator<=>(const TextLayoutKey&) const = default;
 };
 
+// The size a text's image would have, and its number of lines.
+struct TextExtent {
+    int width = 0, height = 0, lines = 0;
+};
+
 class TextRasterizer final {
 public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
+
+    // Lays the text out without drawing it.
+    TextExtent Measure(const TextLayoutKey& key);
 
     // Null for an empty text or when no font is available.
     SurfacePtr Render(const TextLayoutKey& key);
