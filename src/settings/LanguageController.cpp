@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
-#include "state/RynData.h"
+#include "state/Popups.h"
 
 namespace ryn {
 
@@ -19,14 +19,12 @@ GameObject& LanguageController::Panel() { return panel ? *panel.Get() : GetGameO
 
 void LanguageController::Language() {
     Click();
-    RynData::IsLanguage = true;
-    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kShown;
+    Popups::Open(PopupId::Language, &Panel());
 }
 
 void LanguageController::Close() {
     Click();
-    RynData::IsLanguage = false;
-    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kParked;
+    Popups::Close(PopupId::Language, &Panel());
 }
 
 void LanguageController::LanguageSelect(const std::string& name) {

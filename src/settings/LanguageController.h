@@ -6,16 +6,12 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/ObjectRef.h"
 
 namespace ryn {
 
 class LanguageController final : public Component {
 public:
-    static constexpr Vec2 kShown{0, 0};
-    static constexpr Vec2 kParked{0, -2000};
-
     ObjectRef panel;  // the object shown and parked; this component's own object when unset
 
     void Language();

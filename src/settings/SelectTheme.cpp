@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
+#include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -12,8 +13,7 @@ void SelectTheme::Start() {
     if (SecurePlayerPrefs::GetInt(kShownKey, 0) != 0) return;
     if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1) < kFirstProgress) return;
     StartSequence(LockTouches());
-    GameObject& shown = panel ? *panel.Get() : GetGameObject();
-    if (RectTransform* rect = shown.GetRectTransform()) rect->anchoredPosition = kShown;
+    Popups::Open(PopupId::SelectTheme, panel ? panel.Get() : &GetGameObject());
     SecurePlayerPrefs::SetInt(kShownKey, 1);
 }
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/ObjectRef.h"
 #include "settings/PlayReload.h"
 
@@ -17,7 +16,6 @@ public:
     static constexpr std::string_view kShownKey = "SelectTheme";
     static constexpr int kFirstProgress = 4;  // world 1's first level not yet cleared
     static constexpr double kLockDelaySeconds = 1.0;  // after the board has enabled touches
-    static constexpr Vec2 kShown{0, 0};
 
     ObjectRef panel;          // the pop-up; this component's own object when unset
     SceneChange changeScene;  // the fade; a direct load when unset

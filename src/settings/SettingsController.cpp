@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "settings/AudioManager.h"
 #include "settings/ThemeColors.h"
+#include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -59,14 +60,12 @@ void SettingsController::Settings() {
     ShowToggle(AutoReset_img, AutoReset_text, IsOn(RynData::dataAutoReset, 0));
     ShowToggle(Noti_img, Noti_text, IsOn(RynData::dataNoti, 1));
     ShowThemeValue(SecurePlayerPrefs::GetInt(RynData::dataTheme, 1));
-    RynData::IsSettings = true;
-    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kShown;
+    Popups::Open(PopupId::Settings, &Panel());
 }
 
 void SettingsController::Close() {
     Click();
-    RynData::IsSettings = false;
-    if (RectTransform* rect = Panel().GetRectTransform()) rect->anchoredPosition = kParked;
+    Popups::Close(PopupId::Settings, &Panel());
 }
 
 bool SettingsController::Flip(std::string_view key, int fallback, const ObjectRef& image, const ObjectRef& text) {

@@ -20,8 +20,6 @@ class Camera;
 
 class SettingsController final : public Component {
 public:
-    static constexpr Vec2 kShown{0, -50};
-    static constexpr Vec2 kParked{2500, -50};
     static constexpr std::string_view kThemeChangedMessage = "ThemeChanged";
     static constexpr std::string_view kMainControllerName = "MainController";
 

@@ -25,6 +25,8 @@ const std::array kPopups{
     PopupSpec{PopupId::ReviewReq, "ReviewReq", {0, 0}, {2500, 3000}, nullptr, false},
     PopupSpec{PopupId::NotiReq, "NotiReq", {0, 0}, {4500, 1500}, nullptr, false},
     PopupSpec{PopupId::ZelReq, "ZelReq", {0, 0}, {4500, 3000}, nullptr, false},
+    // The board locks itself a second after the start (SelectTheme), after it has enabled touches.
+    PopupSpec{PopupId::SelectTheme, "SelectTheme", {0, 0}, {-2500, 0}, nullptr, false},
 };
 
 constexpr std::array kBackKeyOrder{PopupId::Language, PopupId::Settings, PopupId::Pause, PopupId::Hint,

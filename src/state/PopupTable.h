@@ -23,6 +23,7 @@ enum class PopupId {
     ReviewReq,
     NotiReq,
     ZelReq,
+    SelectTheme,
 };
 
 struct PopupSpec {

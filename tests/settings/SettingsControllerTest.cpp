@@ -27,12 +27,12 @@ TEST_F(SettingsPanel, AFreshInstallShowsEffectsAndMusicOnTheRestOffAndWhite) {
     EXPECT_EQ(ColorOf("EffectImg"), ThemeColors::ToggleOn);
     EXPECT_EQ(ColorOf("NotiImg"), ThemeColors::ToggleOff);
     EXPECT_TRUE(RynData::IsSettings);
-    EXPECT_EQ(PositionOf("Settings"), SettingsController::kShown);
+    EXPECT_EQ(PositionOf("Settings"), PopupTable::Of(PopupId::Settings).shown);
     EXPECT_EQ(Clicks(), 1);
 
     settings->Close();
     EXPECT_FALSE(RynData::IsSettings);
-    EXPECT_EQ(PositionOf("Settings"), SettingsController::kParked);
+    EXPECT_EQ(PositionOf("Settings"), PopupTable::Of(PopupId::Settings).parked);
     EXPECT_EQ(Clicks(), 2);
 }
 
@@ -176,7 +176,7 @@ TEST_F(SettingsPanel, TheLanguagePanelSwitchesEveryTextAndStaysOpen) {
     settings->Settings();
     language->Language();
     EXPECT_TRUE(RynData::IsLanguage);
-    EXPECT_EQ(PositionOf("LanguagePanel"), LanguageController::kShown);
+    EXPECT_EQ(PositionOf("LanguagePanel"), PopupTable::Of(PopupId::Language).shown);
     EXPECT_EQ(TextOf("LanguageHeading"), "Language");
 
     language->LanguageSelect("ko");
@@ -186,11 +186,11 @@ TEST_F(SettingsPanel, TheLanguagePanelSwitchesEveryTextAndStaysOpen) {
     language->LanguageSelect("tlh");
     EXPECT_EQ(h.GetEngine().GetLocalization().Language(), "ko");
     EXPECT_TRUE(RynData::IsLanguage);
-    EXPECT_EQ(PositionOf("LanguagePanel"), LanguageController::kShown);
+    EXPECT_EQ(PositionOf("LanguagePanel"), PopupTable::Of(PopupId::Language).shown);
 
     language->Close();
     EXPECT_FALSE(RynData::IsLanguage);
-    EXPECT_EQ(PositionOf("LanguagePanel"), LanguageController::kParked);
+    EXPECT_EQ(PositionOf("LanguagePanel"), PopupTable::Of(PopupId::Language).parked);
     EXPECT_TRUE(RynData::IsSettings) << "the settings panel under it stays open";
     EXPECT_EQ(Clicks(), 5);
 }

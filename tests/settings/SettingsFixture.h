@@ -18,6 +18,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/Config.h"
+#include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -104,7 +105,7 @@ private:
         title.AddComponent<Text>().color = Colors::Black;
 
         GameObject& panel = Ui(engine, "Settings", canvas);
-        panel.GetRectTransform()->anchoredPosition = SettingsController::kParked;
+        panel.GetRectTransform()->anchoredPosition = PopupTable::Of(PopupId::Settings).parked;
         SettingsController& c = panel.AddComponent<SettingsController>();
         c.Effect_img = Shown(engine, "EffectImg", panel, true);
         c.Effect_text = Shown(engine, "EffectText", panel, false);
@@ -127,7 +128,7 @@ private:
         }
 
         GameObject& languagePanel = Ui(engine, "LanguagePanel", canvas);
-        languagePanel.GetRectTransform()->anchoredPosition = LanguageController::kParked;
+        languagePanel.GetRectTransform()->anchoredPosition = PopupTable::Of(PopupId::Language).parked;
         languagePanel.AddComponent<LanguageController>();
         GameObject& heading = Ui(engine, "LanguageHeading", languagePanel);
         heading.AddComponent<Text>().SetLocalizationKey("Language");

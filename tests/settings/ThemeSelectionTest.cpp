@@ -18,7 +18,7 @@ protected:
         SettingsFixture::SetUp();
         extras["Play"] = [](Engine& engine, GameObject& canvas) {
             GameObject& popUp = engine.CreateUIObject("SelectTheme", &canvas);
-            popUp.GetRectTransform()->anchoredPosition = kParked;
+            Popups::Place(PopupId::SelectTheme, &popUp);
             popUp.AddComponent<SelectTheme>();
             // The board gives touches back as it does after loading a level.
             RynData::TouchEnabled = true;
@@ -30,10 +30,9 @@ protected:
         ASSERT_TRUE(h.LoadScene("Play"));
         h.RunFrames(1);
     }
-    bool PopUpShown() const { return PositionOf("SelectTheme") == SelectTheme::kShown; }
+    bool PopUpShown() const { return PositionOf("SelectTheme") == PopupTable::Of(PopupId::SelectTheme).shown; }
     SelectTheme& PopUp() const { return *h.Get<SelectTheme>("SelectTheme"); }
 
-    static constexpr Vec2 kParked{0, -3000};
 };
 
 TEST_F(ThemePopUp, WaitsForTheFirstThreeLevelsOfWorldOne) {
