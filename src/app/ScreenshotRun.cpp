@@ -3,6 +3,7 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -44,6 +45,7 @@ int RunScreenshot(const CommandLine& options, const Config& config, const std::f
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, engine);
+    LocalAds ads(engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     for (double t = 0; t < options.screenshotAfter + kFrame / 2; t += kFrame) engine.Tick(kFrame);

@@ -3,6 +3,7 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopLoop.h"
@@ -38,6 +39,7 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     engine.SetDevice(&device);
     engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
     LocalServicesRun services(options, engine);
+    LocalAds ads(engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();

@@ -13,6 +13,8 @@ void RynData::ApplyConfig(const Config& config) {
     AdRewardID = config.Text("/services/AdRewardID").value_or("");
     AdExitDialogID = config.Text("/services/AdExitDialogID").value_or("");
     GPGSIds::ApplyConfig(config);
+    AdTestDeviceFirst = config.Text("/services/AdTestDeviceFirst").value_or("");
+    AdTestDeviceSecond = config.Text("/services/AdTestDeviceSecond").value_or("");
 }
 
 void RynData::Reset() {

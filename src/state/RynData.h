@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 namespace ryn {
 
 class Config;
+class InterstitialAd;
 
 struct RynData final {
     RynData() = delete;
@@ -41,6 +43,9 @@ struct RynData final {
     static inline std::string AdInterstitialID;
     static inline std::string AdRewardID;
     static inline std::string AdExitDialogID;
+    // The two test devices every ad request registers (the exit-dialog banner only the second).
+    static inline std::string AdTestDeviceFirst;
+    static inline std::string AdTestDeviceSecond;
 
     // --- Live state (initial values here; Reset restores them) ---
     static inline std::array<int, _num_World> _level_World = {140, 120, 120, 100, 100, 100};
@@ -62,7 +67,7 @@ struct RynData final {
     static inline bool IsExitDialog = false;
     static inline bool IsHintMenu = false;
     static inline bool IsSolutionMenu = false;
-    static inline std::optional<int> Interstitial;  // handle of the interstitial last requested
+    static inline std::shared_ptr<InterstitialAd> Interstitial;  // the interstitial last requested, or none
     static inline REWARD Reward = REWARD::NONE;
     static inline bool IsRewardAdHandler = false;
     static inline bool NeedResfreshCoin = false;

@@ -26,7 +26,7 @@ struct LiveState {
     int widthMargin = RynData::Width_Margin, heightMargin = RynData::Height_Margin;
     bool paused = RynData::IsPaused, language = RynData::IsLanguage, settings = RynData::IsSettings;
     bool exitDialog = RynData::IsExitDialog, hintMenu = RynData::IsHintMenu, solutionMenu = RynData::IsSolutionMenu;
-    std::optional<int> interstitial = RynData::Interstitial;
+    bool interstitial = RynData::Interstitial != nullptr;
     REWARD reward = RynData::Reward;
     bool rewardHandler = RynData::IsRewardAdHandler, refreshCoin = RynData::NeedResfreshCoin;
     bool resetForHint = RynData::NeedResetforHint, adClosed = RynData::IsAdClosed;
@@ -51,7 +51,7 @@ TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
     RynData::IsHintMenu = RynData::IsSolutionMenu = RynData::IsRewardAdHandler = RynData::NeedResfreshCoin = true;
     RynData::NeedResetforHint = RynData::IsAdClosed = RynData::isColorBlind = RynData::isAutoReset = true;
     RynData::isGPGSProcessing = true;
-    RynData::Interstitial = 3;
+    RynData::Interstitial = std::shared_ptr<InterstitialAd>(reinterpret_cast<InterstitialAd*>(8), [](InterstitialAd*) {});
     RynData::Reward = REWARD::STARCOIN2;
     ASSERT_NE(LiveState{}, kAtStart);
 

@@ -1,0 +1,30 @@
+// The run's advertising service on the desktop: the house ads the game draws, with the timing and
+// no-fill settings of the configuration ("/houseAds"), bound for game code for as long as it lives.
+// Make it after the engine and let it go first.
+#pragma once
+
+#include "platform/AdService.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/LocalAdProvider.h"
+
+namespace ryn {
+
+class Engine;
+class Log;
+
+// Options from the "houseAds" section of the configuration; defaults for anything absent or odd.
+LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log);
+
+class LocalAds final {
+public:
+    explicit LocalAds(Engine& engine);
+    ~LocalAds();
+    LocalAds(const LocalAds&) = delete;
+    LocalAds& operator=(const LocalAds&) = delete;
+
+private:
+    AdService service_;
+};
+
+}  // namespace ryn

@@ -1,0 +1,58 @@
+// The star-coin balance and every change the game makes to it, in one table. The balance lives only
+// in the secure store under "data3"; each change reads it, adds or subtracts, and writes it back at
+// once, so a coin label shows whatever Balance() says when it is refreshed. Nothing else in the game
+// writes "data3" (the first launch writes its table value with every other key).
+//
+// No engine here: the rules are plain functions over the store.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ryn {
+
+// Ways of earning coins, each with its fixed amount.
+enum class CoinGain {
+    DailyBonus,         // +1, once a calendar day
+    MoreGamesBonus,     // +2, once a day after opening the maker's page
+    SocialPageRequest,  // +5, once, from world progress 46
+    RewardedVideo,      // +3, a coin video watched on the results panel or during play
+    FifthNewClear,      // +1, every fifth line level cleared for the first time
+    BlockMilestone,     // +5, first clears of block levels 10 and 20
+};
+
+// Ways of spending coins, each with its price.
+enum class CoinPrice {
+    Hint,      // 1
+    Solution,  // 3
+};
+
+struct StarCoins final {
+    StarCoins() = delete;
+
+    static constexpr std::int32_t kFirstLaunch = 15;
+
+    static constexpr std::int32_t Amount(CoinGain gain) {
+        switch (gain) {
+            case CoinGain::DailyBonus: return 1;
+            case CoinGain::MoreGamesBonus: return 2;
+            case CoinGain::SocialPageRequest: return 5;
+            case CoinGain::RewardedVideo: return 3;
+            case CoinGain::FifthNewClear: return 1;
+            case CoinGain::BlockMilestone: return 5;
+        }
+        return 0;
+    }
+    static constexpr std::int32_t Price(CoinPrice price) { return price == CoinPrice::Hint ? 1 : 3; }
+
+    // The stored balance; `readDefault` when it is missing or unreadable.
+    static std::int32_t Balance(std::int32_t readDefault = 0);
+    // Adds the gain's amount (the balance stops at the largest 32-bit value); returns the new balance.
+    static std::int32_t Earn(CoinGain gain);
+    // Takes the price if the balance covers it and returns the new balance; otherwise nothing changes.
+    static std::optional<std::int32_t> Spend(CoinPrice price);
+    // The cloud record's count replaces the balance, whatever it is.
+    static void Restore(std::int32_t count);
+};
+
+}  // namespace ryn

@@ -1,0 +1,117 @@
+// The house ads on screen: loading takes its time, the rewarded card counts down and pays only at
+// the end, both full-screen cards close from their button, banners appear and go.
+#include "platform/LocalAdProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/HeadlessHarness.h"
+#include "engine/Text.h"
+#include "platform/AdService.h"
+
+namespace ryn {
+namespace {
+
+class LocalAdProviderTest : public ::testing::Test {
+protected:
+    LocalAdProviderTest()
+        : provider_(std::make_shared<LocalAdProvider>(harness_.GetEngine(), LocalAdOptions{.loadSeconds = 1, .videoSeconds = 3})),
+          service_(provider_) {
+        RewardedVideoAd& video = service_.RewardedVideo();
+        video.OnAdRewarded.Add([this](const AdReward&) { events_.push_back("rewarded"); });
+        video.OnAdClosed.Add([this] { events_.push_back("closed"); });
+    }
+
+    void LoadAndShowVideo() {
+        service_.RewardedVideo().LoadAd({}, "unit");
+        harness_.Advance(0.9);
+        ASSERT_FALSE(service_.RewardedVideo().IsLoaded()) << "a load takes a moment";
+        harness_.Advance(0.2);
+        ASSERT_TRUE(service_.RewardedVideo().IsLoaded());
+        service_.RewardedVideo().Show();
+        harness_.RunFrames(2);
+    }
+
+    std::string Countdown() const {
+        const Text* text = harness_.Get<Text>(HouseAdOverlay::kRewardedCountdown);
+        return text ? text->GetText() : "(none)";
+    }
+
+    HeadlessHarness harness_;
+    std::shared_ptr<LocalAdProvider> provider_;
+    AdService service_;
+    std::vector<std::string> events_;
+};
+
+TEST_F(LocalAdProviderTest, RewardedCardCountsDownThenPaysAndClosesOnTap) {
+    LoadAndShowVideo();
+    EXPECT_EQ(Countdown(), "Reward in 3 s");
+    harness_.Advance(1);
+    EXPECT_EQ(Countdown(), "Reward in 2 s");
+    EXPECT_TRUE(events_.empty());
+    harness_.Advance(2.1);
+    EXPECT_EQ(events_, std::vector<std::string>{"rewarded"});
+    EXPECT_TRUE(service_.RewardedVideo().IsShowing()) << "the card waits for the player to close it";
+    ASSERT_TRUE(harness_.Tap(HouseAdOverlay::kRewardedClose));
+    harness_.RunFrames(2);
+    EXPECT_EQ(events_, (std::vector<std::string>{"rewarded", "closed"}));
+    EXPECT_EQ(harness_.Find(HouseAdOverlay::kRewarded), nullptr);
+}
+
+TEST_F(LocalAdProviderTest, ClosingEarlyPaysNothingEvenWhenTheCountdownWouldHaveEnded) {
+    LoadAndShowVideo();
+    harness_.Advance(1.5);
+    ASSERT_TRUE(harness_.Tap(HouseAdOverlay::kRewardedClose));
+    harness_.Advance(5);
+    EXPECT_EQ(events_, std::vector<std::string>{"closed"});
+}
+
+TEST_F(LocalAdProviderTest, InterstitialCoversTheScreenUntilClosed) {
+    auto interstitial = service_.CreateInterstitial("inter");
+    bool closed = false;
+    interstitial->OnAdClosed.Add([&] { closed = true; });
+    interstitial->LoadAd({});
+    harness_.Advance(1.1);
+    interstitial->Show();
+    harness_.RunFrames(2);
+    ASSERT_NE(harness_.Find(HouseAdOverlay::kInterstitial), nullptr);
+    harness_.Advance(10);
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(harness_.Tap(HouseAdOverlay::kInterstitialClose));
+    harness_.RunFrames(2);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(harness_.Find(HouseAdOverlay::kInterstitial), nullptr);
+}
+
+TEST_F(LocalAdProviderTest, BannerStripAppearsWhenShownAndGoesWhenHidden) {
+    auto banner = service_.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
+    banner->LoadAd({});
+    banner->Hide();
+    harness_.Advance(1.1);
+    const std::string name = HouseAdOverlay::BannerName(1);
+    EXPECT_EQ(harness_.Find(name), nullptr);
+    banner->Show();
+    harness_.RunFrames(1);
+    ASSERT_NE(harness_.Find(name), nullptr);
+    EXPECT_GT(harness_.ReferencePointOf(*harness_.Find(name)).y, 1800) << "the strip sits at the top";
+    banner->Hide();
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.Find(name), nullptr);
+}
+
+TEST(LocalAdProviderNoFillTest, ConfiguredNoFillFailsTheLoad) {
+    HeadlessHarness harness;
+    AdService service(std::make_shared<LocalAdProvider>(harness.GetEngine(), LocalAdOptions{.fillRewardedVideos = false}));
+    std::string failure;
+    service.RewardedVideo().OnAdFailedToLoad.Add([&](const std::string& m) { failure = m; });
+    service.RewardedVideo().LoadAd({}, "unit");
+    harness.Advance(2);
+    EXPECT_FALSE(service.RewardedVideo().IsLoaded());
+    EXPECT_EQ(failure, LocalAdProvider::kNoFill);
+}
+
+}  // namespace
+}  // namespace ryn
