@@ -1,0 +1,135 @@
+// zelgen: builds, grades, checks and solves the block colour levels.
+//   zelgen generate [--out DIR]   rewrite the 20 level files
+//   zelgen grade [DIR]            print every level's grade and the rank correlation
+//   zelgen verify [DIR]           check every shipped level
+//   zelgen solve FILE             solve one level file
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blockpuzzle/ZelLevelReader.h"
+#include "zelgen/LevelPlans.h"
+#include "zelgen/LevelSet.h"
+#include "zelgen/ZelGrade.h"
+#include "zelgen/ZelSolver.h"
+#include "zelgen/ZelVerifier.h"
+
+namespace fs = std::filesystem;
+using namespace ryn;
+using namespace ryn::zelgen;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelgen generate [--out DIR]\n"
+    "       zelgen grade [DIR]\n"
+    "       zelgen verify [DIR]\n"
+    "       zelgen solve FILE\n";
+
+int Usage() {
+    std::cerr << kUsage;
+    return 2;
+}
+
+std::optional<ZelLevel> ReadLevelFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const ZelLevelReadResult read = ReadZelLevel(text.str());
+    if (!in || !read.ok) {
+        std::cerr << path.string() << ":" << read.line << ": " << (in ? read.reason : "cannot be read") << "\n";
+        return std::nullopt;
+    }
+    return read.level;
+}
+
+void PrintGradeHeader() {
+    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score\n");
+}
+
+void PrintGrade(int level, const LevelGrade& g) {
+    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f\n", level, g.blocks, g.boardCells, g.stackedCells,
+                g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
+                g.score);
+}
+
+int Generate(const std::vector<std::string>& args) {
+    fs::path out = RYN_ZEL_LEVELS_DIR;
+    if (args.size() == 2 && args[0] == "--out") out = args[1];
+    else if (!args.empty()) return Usage();
+    const std::vector<BuiltLevel> levels = BuildLevelSet();
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    PrintGradeHeader();
+    for (const BuiltLevel& built : levels) {
+        std::ofstream file(out / (std::to_string(built.level) + ".txt"), std::ios::binary | std::ios::trunc);
+        file << WriteZelLevel(built.model);
+        if (!file.flush()) {
+            std::cerr << "cannot write level " << built.level << " in " << out.string() << "\n";
+            return 1;
+        }
+        PrintGrade(built.level, built.grade);
+    }
+    if (static_cast<int>(levels.size()) != kLevelCount) {
+        std::cerr << "only " << levels.size() << " of " << kLevelCount << " levels could be built\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Grade(const std::vector<std::string>& args) {
+    if (args.size() > 1) return Usage();
+    const fs::path folder = args.empty() ? fs::path(RYN_ZEL_LEVELS_DIR) : fs::path(args[0]);
+    std::vector<double> scores;
+    PrintGradeHeader();
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const auto level = ReadLevelFile(folder / (std::to_string(n) + ".txt"));
+        if (!level) return 1;
+        const LevelGrade g = GradeLevel(*level);
+        PrintGrade(n, g);
+        scores.push_back(g.score);
+    }
+    std::printf("rank correlation of score with level number: %.3f\n", RankCorrelationWithOrder(scores));
+    return 0;
+}
+
+int Verify(const std::vector<std::string>& args) {
+    if (args.size() > 1) return Usage();
+    const fs::path folder = args.empty() ? fs::path(RYN_ZEL_LEVELS_DIR) : fs::path(args[0]);
+    const std::vector<std::string> faults = VerifyFolder(folder);
+    for (const std::string& fault : faults) std::cerr << fault << "\n";
+    if (!faults.empty()) return 1;
+    std::cout << kLevelCount << " levels in " << folder.string() << " pass\n";
+    return 0;
+}
+
+int SolveFile(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Usage();
+    const auto level = ReadLevelFile(args[0]);
+    if (!level) return 1;
+    const SolveResult r = Solve(*level);
+    std::printf("tight %s, solutions %llu%s, placements tried %llu, dead ends %llu\n", r.tight ? "yes" : "no",
+                static_cast<unsigned long long>(r.solutions), r.capped ? " (capped)" : "",
+                static_cast<unsigned long long>(r.nodes), static_cast<unsigned long long>(r.deadEnds));
+    for (std::size_t i = 0; i < r.solution.size(); ++i) {
+        std::printf("block %zu at %d %d\n", i, r.solution[i].row, r.solution[i].column);
+    }
+    return r.solutions > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "generate") return Generate(args);
+    if (command == "grade") return Grade(args);
+    if (command == "verify") return Verify(args);
+    if (command == "solve") return SolveFile(args);
+    return Usage();
+}
