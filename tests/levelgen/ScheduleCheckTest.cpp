@@ -66,5 +66,47 @@ TEST(ScheduleCheckTest, AMechanicMustKeepComingBackInEveryLaterWorld) {
     EXPECT_TRUE(CheckRecurrence(levels).empty());
 }
 
+TEST(ScheduleCheckTest, AMechanicIsPractisedAloneBeforeItIsMixed) {
+    struct Case {
+        std::string name;
+        std::vector<LevelSummary> after;  // levels 1-42 onwards
+        std::string broken;
+    };
+    LevelSummary mixed = With(Mechanic::OneWay, 1, 9);
+    mixed.counts[Index(Mechanic::Double)] = 2;
+    const LevelSummary alone = With(Mechanic::OneWay, 1, 7);
+    const LevelSummary big = With(Mechanic::OneWay, 1, 12);
+    const LevelSummary without = With(Mechanic::Double, 2, 9);
+    const std::vector<Case> cases{
+        {"three small levels alone first", {alone, alone, alone, mixed}, ""},
+        {"others between them", {alone, without, alone, without, alone, mixed}, ""},
+        {"mixed after two", {alone, alone, mixed, alone}, "1-44 mixes the one-way line with others after only 2"},
+        {"a big board does not count", {alone, big, alone, mixed}, "1-45 mixes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<LevelId, LevelSummary> levels;
+        levels[{1, 41}] = With(Mechanic::OneWay, 1, 5);
+        for (std::size_t i = 0; i < c.after.size(); ++i) levels[{1, 42 + static_cast<int>(i)}] = c.after[i];
+        bool found = c.broken.empty();
+        for (const std::string& f : CheckPractice(levels)) {
+            if (f.find("one-way") == std::string::npos) continue;
+            EXPECT_FALSE(c.broken.empty()) << f;
+            found = found || f.find(c.broken) != std::string::npos;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(ScheduleCheckTest, PracticeLevelsFollowEachFirstShowingPastAReminder) {
+    EXPECT_EQ(PracticeAt({1, 22})->mechanic, Mechanic::Double);
+    EXPECT_EQ(PracticeAt({1, 24})->mechanic, Mechanic::Double);
+    EXPECT_EQ(PracticeAt({1, 25}), nullptr);
+    EXPECT_EQ(PracticeAt({2, 4}), nullptr);  // the orange reminder
+    EXPECT_EQ(PracticeAt({2, 5})->mechanic, Mechanic::WarpPair);
+    EXPECT_FALSE(IsMixable(Mechanic::WarpPair, {2, 5}));
+    EXPECT_TRUE(IsMixable(Mechanic::WarpPair, {2, 6}));
+}
+
 }  // namespace
 }  // namespace ryn::levelgen

@@ -104,9 +104,9 @@ TEST(SolverTest, PruningKeepsEverySolutionOnGeneratedLevels) {
                                    {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 20}, {4, 3}, {6, 2}};
     for (LevelId id : ids) {
         SCOPED_TRACE("level " + std::to_string(id.world) + "-" + std::to_string(id.level));
-        const std::optional<GeneratedLevel> generated = GenerateLevel(id);
-        ASSERT_TRUE(generated.has_value());
-        const LevelModel& level = generated->model;
+        const std::vector<GeneratedLevel> generated = LevelCandidates(id, 1);
+        ASSERT_EQ(generated.size(), 1u);
+        const LevelModel& level = generated.front().model;
         const SolveResult plain = Solver(level, {false, 5000, 5'000'000}).Solve();
         if (plain.exhausted) continue;  // too big to count by brute force
         const SolveResult pruned = Solver(level, {true, 5000, 5'000'000}).Solve();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "levelgen/NodeLayout.h"
 #include "levelgen/PlayArea.h"
 
 namespace ryn::levelgen {
@@ -12,17 +11,14 @@ namespace {
 
 // Wider than the board rule, so generated lines never graze a node's image.
 constexpr double kGeneratedClearance = PlayArea::kLineClearance + 20.0;
-// Longest line, in layout spacings: lines join near neighbours, not the far side of the board.
-constexpr double kMaxLengthInSpacings = 2.6;
 // Two lines from one node must part by more than this (cosine of about 25 degrees).
 constexpr double kSharpestCosine = 0.906;
 
 }  // namespace
 
-CandidateLines::CandidateLines(const std::vector<Point>& nodes)
+CandidateLines::CandidateLines(const std::vector<Point>& nodes, double maxLength)
     : nodes_(nodes), allowed_(nodes.size() * nodes.size(), false), from_(nodes.size()) {
     const int n = static_cast<int>(nodes.size());
-    const double maxLength = kMaxLengthInSpacings * LayoutSpacing(n);
     for (int a = 0; a < n; ++a) {
         for (int b = a + 1; b < n; ++b) {
             if (LengthOf(a, b) > maxLength) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levelgen/BoardLines.h"
+#include "levelgen/LineSigns.h"
 #include "levelgen/PlayArea.h"
 
 namespace ryn::levelgen {
@@ -22,7 +23,7 @@ std::optional<std::string> CheckNodes(const LevelModel& level) {
         }
         for (int j = 0; j < i; ++j) {
             if (Distance(NodePoint(level, i), NodePoint(level, j)) < PlayArea::kMinNodeDistance) {
-                return NodeName(j) + " and " + NodeName(i) + " are closer than 150";
+                return NodeName(j) + " and " + NodeName(i) + " are closer than 180 (discs under 60 apart)";
             }
         }
     }
@@ -53,7 +54,8 @@ std::optional<std::string> CheckLines(const LevelModel& level) {
 std::optional<std::string> CheckGeometry(const LevelModel& level) {
     if (static_cast<int>(level.nodeList.size()) != level.numNode) return "node list and node count differ";
     if (auto reason = CheckNodes(level)) return reason;
-    return CheckLines(level);
+    if (auto reason = CheckLines(level)) return reason;
+    return CheckSigns(level);
 }
 
 }  // namespace ryn::levelgen

@@ -1,5 +1,5 @@
-// The board rules every shipped level keeps: nodes inside the play area and apart from each other,
-// no line through a node it does not join, no two lines lying on each other.
+// The board rules every shipped level keeps: nodes inside the play area with room between their discs,
+// no line through a node it does not join, no two lines lying on each other, every sign in view.
 #pragma once
 
 #include <optional>

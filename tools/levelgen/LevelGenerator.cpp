@@ -1,13 +1,18 @@
-// Level generation: tries, grading, choice and ordering.
+// Level generation: tries, candidates, choice without repeats, and ordering.
 #include "levelgen/LevelGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <thread>
 
+#include "levelgen/AnyStrokeClears.h"
+#include "levelgen/GraphKey.h"
 #include "levelgen/LevelPlanner.h"
-#include "levelgen/NodeLayout.h"
+#include "levelgen/Mechanic.h"
+#include "levelgen/MechanicNeed.h"
 #include "levelgen/SeedTable.h"
 #include "levelgen/StrokeWalk.h"
 #include "levelgen/WorldTable.h"
@@ -16,81 +21,192 @@ namespace ryn::levelgen {
 
 namespace {
 
-constexpr int kMaxAttempts = 2000;
-constexpr std::size_t kCandidates = 4;
-constexpr int kTriesPerPlan = 200;
+constexpr int kMaxAttempts = 4000;
+constexpr std::size_t kCandidates = 8;
+
+constexpr int kTriesPerPlan = 10;
+// No layout family takes more than this share of a world (checked once a world has a few levels).
+constexpr double kMostFamilyShare = 0.4;
+constexpr std::size_t kFamilyQuotaFrom = 5;
+constexpr double kCrowdedPenalty = 100.0;
+// The first levels of the game may be cleared by any stroke: a first look at drawing.
+constexpr int kFreeOpeningLevels = 1;
 
 // The first level is a triangle in the middle of the board: one look and one stroke.
-const std::vector<Point> kFirstLevelLayout{{540, 1200}, {290, 760}, {790, 760}};
+const BoardLayout kFirstLevelLayout{{{540, 1200}, {290, 760}, {790, 760}}, 1000.0, {}};
 
-bool Pinned(LevelId id) { return id.level == 1 || IntroAt(id) != nullptr || ReminderAt(id) != nullptr; }
+// The mechanic this level must need to be shipped, if any.
+std::optional<Mechanic> TaughtAt(LevelId id) {
+    if (const MechanicIntro* intro = IntroAt(id)) return intro->mechanic;
+    if (const MechanicIntro* reminder = ReminderAt(id)) return reminder->mechanic;
+    return std::nullopt;
+}
 
-std::optional<LevelModel> TryBuild(LevelId id, int attempt) {
-    // The plan stays the same over a run of tries, so plans that are harder to build are not
-    // passed over for easier ones and each world keeps the mix of mechanics it was planned with.
+std::optional<GeneratedLevel> TryBuild(LevelId id, int attempt) {
+    // The plan (and its layout family) stays the same over a run of tries, so plans that are harder
+    // to build are not passed over for easier ones; a level's candidates still come from several
+    // plans, so their difficulty spreads and the one that suits the level's place can be taken.
     SeededRandom planRng(LevelSeed(id.world, id.level, SeedUse::Plan, attempt / kTriesPerPlan));
     const LevelPlan plan = PlanLevel(id, planRng);
+    const bool first = id == LevelId{1, 1};
+    const LayoutFamily family = first ? LayoutFamily::Triangle : DrawFamily(planRng);
     SeededRandom rng(LevelSeed(id.world, id.level, SeedUse::Build, attempt));
-    const std::vector<Point> layout = id == LevelId{1, 1} ? kFirstLevelLayout : PlaceNodes(plan.nodes, rng);
-    if (layout.empty()) return std::nullopt;
-    return StrokeWalk(plan, layout, rng).Build();
+    const BoardLayout layout = first ? kFirstLevelLayout : PlaceFamily(family, plan.nodes, rng);
+    if (layout.nodes.empty()) return std::nullopt;
+    std::optional<LevelModel> model = StrokeWalk(plan, layout, rng).Build();
+    if (!model) return std::nullopt;
+    if (!(id.world == 1 && id.level <= kFreeOpeningLevels) && AnyStrokeClears(*model)) return std::nullopt;
+    if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught)) return std::nullopt;
+    const PlayerGrade grade = GradeForPlayers(*model);
+    return GeneratedLevel{std::move(*model), family, grade, attempt};
+}
+
+// Candidates from the tries starting at `attempt`, which moves on past the last try made.
+std::vector<GeneratedLevel> FindCandidates(LevelId id, int& attempt, std::size_t wanted) {
+    std::vector<GeneratedLevel> found;
+    for (; attempt < kMaxAttempts && found.size() < wanted; ++attempt) {
+        if (std::optional<GeneratedLevel> level = TryBuild(id, attempt)) found.push_back(std::move(*level));
+    }
+    return found;
 }
 
 double Position(LevelId id) { return static_cast<double>(id.level - 1) / (LevelsInWorld(id.world) - 1); }
 
-}  // namespace
+// The difficulty each world rises through, first level to last, evenly on a log scale.
+struct DifficultyRange {
+    double first;
+    double last;
+};
+constexpr std::array<DifficultyRange, kWorldCount> kDifficulty{{
+    {1.3, 30.0}, {2.0, 45.0}, {2.5, 60.0}, {3.0, 80.0}, {3.5, 100.0}, {4.0, 140.0}}};
 
-std::optional<GeneratedLevel> GenerateLevel(LevelId id) {
-    // Pinned levels show something for the first time: the easiest candidate serves them best.
-    const std::size_t wanted = Pinned(id) ? 1 : kCandidates;
-    std::vector<GeneratedLevel> found;
-    for (int attempt = 0; attempt < kMaxAttempts && found.size() < wanted; ++attempt) {
-        std::optional<LevelModel> model = TryBuild(id, attempt);
-        if (!model) continue;
-        if (const std::optional<LevelGrade> grade = GradeLevel(*model)) found.push_back({std::move(*model), *grade, attempt});
-    }
-    if (found.empty()) return std::nullopt;
-    std::stable_sort(found.begin(), found.end(),
-                     [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.grade.effort < b.grade.effort; });
-    // Later in a world, the harder of the candidates.
-    const auto pick = static_cast<std::size_t>(std::lround(Position(id) * static_cast<double>(found.size() - 1)));
-    return std::move(found[pick]);
+double TargetDifficulty(LevelId id) {
+    const DifficultyRange& r = kDifficulty[static_cast<std::size_t>(id.world - 1)];
+    return std::exp(std::log(r.first) + (std::log(r.last) - std::log(r.first)) * Position(id));
 }
 
-std::vector<GeneratedLevel> GenerateWorld(int world, unsigned threads, std::vector<int>& failed) {
-    const int count = LevelsInWorld(world);
-    std::vector<std::optional<GeneratedLevel>> slots(static_cast<std::size_t>(count));
-    std::atomic<int> next{1};
-    const auto work = [&] {
-        for (int level = next++; level <= count; level = next++) slots[static_cast<std::size_t>(level - 1)] = GenerateLevel({world, level});
+// Levels already chosen, by graph fingerprint, to keep out repeats.
+class ChosenGraphs final {
+public:
+    bool Repeats(const LevelModel& level) const {
+        const auto [from, to] = byKey_.equal_range(GraphKey(level));
+        return std::any_of(from, to, [&](const auto& entry) { return SameGraph(*entry.second, level); });
+    }
+    void Add(const LevelModel& level) { byKey_.emplace(GraphKey(level), &level); }
+
+private:
+    std::multimap<std::uint64_t, const LevelModel*> byKey_;
+};
+
+struct LevelWork {
+    LevelId id;
+    std::vector<GeneratedLevel> candidates;
+    int nextAttempt = 0;
+};
+
+// The candidate nearest the difficulty the level's place asks for (the easiest for a pinned level)
+// that is no repeat; a layout family that already has its most of the world so far comes last.
+std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& chosen, const std::vector<GeneratedLevel>& world) {
+    const double target = std::log(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
+    std::array<int, kFamilyCount> families{};
+    for (const GeneratedLevel& g : world) ++families[static_cast<std::size_t>(g.family)];
+    const auto crowded = [&](std::size_t i) {
+        return families[static_cast<std::size_t>(work.candidates[i].family)] + 1 > kMostFamilyShare * static_cast<double>(world.size() + 1) &&
+               world.size() >= kFamilyQuotaFrom;
+    };
+    const auto miss = [&](std::size_t i) {
+        return std::abs(std::log(work.candidates[i].grade.difficulty) - target) + (crowded(i) ? kCrowdedPenalty : 0.0);
+    };
+    std::vector<std::size_t> order(work.candidates.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return miss(a) < miss(b); });
+    for (std::size_t i : order) {
+        if (!chosen.Repeats(work.candidates[i].model)) return i;
+    }
+    return std::nullopt;
+}
+
+// Every mechanic of the level may be mixed at this place.
+bool FitsAt(const LevelModel& level, LevelId id) {
+    const MechanicCounts counts = CountMechanics(level);
+    for (Mechanic m : kAllMechanics) {
+        if (counts[Index(m)] > 0 && !IsMixable(m, id)) return false;
+    }
+    return true;
+}
+
+// The levels the schedule does not pin, easier first: each place takes the easiest level left that
+// fits there. A level always fits at the place it was made for and later, so none is left over.
+void OrderByDifficulty(std::vector<GeneratedLevel>& levels, int world) {
+    std::vector<GeneratedLevel> pool;
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (IsPinned({world, static_cast<int>(i) + 1})) continue;
+        places.push_back(i);
+        pool.push_back(std::move(levels[i]));
+    }
+    std::stable_sort(pool.begin(), pool.end(),
+                     [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.grade.difficulty < b.grade.difficulty; });
+    std::vector<bool> used(pool.size(), false);
+    for (std::size_t place : places) {
+        const LevelId id{world, static_cast<int>(place) + 1};
+        for (std::size_t k = 0; k < pool.size(); ++k) {
+            if (used[k] || !FitsAt(pool[k].model, id)) continue;
+            used[k] = true;
+            levels[place] = std::move(pool[k]);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+bool IsPinned(LevelId id) {
+    return id.level == 1 || IntroAt(id) != nullptr || ReminderAt(id) != nullptr || PracticeAt(id) != nullptr;
+}
+
+std::vector<GeneratedLevel> LevelCandidates(LevelId id, std::size_t count) {
+    int attempt = 0;
+    return FindCandidates(id, attempt, count);
+}
+
+std::vector<std::vector<GeneratedLevel>> GenerateAllWorlds(unsigned threads, std::vector<LevelId>& failed) {
+    std::vector<LevelWork> work;
+    for (int world = 1; world <= kWorldCount; ++world) {
+        for (int level = 1; level <= LevelsInWorld(world); ++level) work.push_back({{world, level}, {}, 0});
+    }
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            work[i].candidates = FindCandidates(work[i].id, work[i].nextAttempt, IsPinned(work[i].id) ? kPinnedLevelCandidates : kCandidates);
+        }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::max(threads, 1u); ++t) pool.emplace_back(work);
+    for (unsigned t = 0; t < std::max(threads, 1u); ++t) pool.emplace_back(run);
     for (std::thread& t : pool) t.join();
 
-    std::vector<GeneratedLevel> levels;
-    for (int level = 1; level <= count; ++level) {
-        auto& slot = slots[static_cast<std::size_t>(level - 1)];
-        if (!slot) {
-            failed.push_back(level);
+    // In play order, so which candidate a level takes depends only on the levels before it.
+    std::vector<std::vector<GeneratedLevel>> worlds(kWorldCount);
+    for (int world = 1; world <= kWorldCount; ++world) worlds[static_cast<std::size_t>(world - 1)].reserve(static_cast<std::size_t>(LevelsInWorld(world)));
+    ChosenGraphs chosen;  // points into the worlds, which never grow past their reserve
+    for (LevelWork& w : work) {
+        std::vector<GeneratedLevel>& levels = worlds[static_cast<std::size_t>(w.id.world - 1)];
+        std::optional<std::size_t> pick = Choose(w, chosen, levels);
+        while (!pick && w.nextAttempt < kMaxAttempts) {
+            std::vector<GeneratedLevel> more = FindCandidates(w.id, w.nextAttempt, 1);
+            for (GeneratedLevel& g : more) w.candidates.push_back(std::move(g));
+            pick = Choose(w, chosen, levels);
+        }
+        if (!pick) {
+            failed.push_back(w.id);
             continue;
         }
-        levels.push_back(std::move(*slot));
+        levels.push_back(std::move(w.candidates[*pick]));
+        chosen.Add(levels.back().model);
     }
-    if (!failed.empty()) return levels;
-    // Between pinned levels, easier first.
-    for (int begin = 0; begin < count;) {
-        if (Pinned({world, begin + 1})) {
-            ++begin;
-            continue;
-        }
-        int end = begin;
-        while (end < count && !Pinned({world, end + 1})) ++end;
-        std::stable_sort(levels.begin() + begin, levels.begin() + end,
-                         [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.grade.effort < b.grade.effort; });
-        begin = end;
-    }
-    return levels;
+    if (!failed.empty()) return worlds;
+    for (int world = 1; world <= kWorldCount; ++world) OrderByDifficulty(worlds[static_cast<std::size_t>(world - 1)], world);
+    return worlds;
 }
 
 }  // namespace ryn::levelgen

@@ -1,28 +1,40 @@
-// Generates the shipped levels: for each level, tries seeded layouts and walks until enough graded
-// candidates are found, keeps the one whose effort suits its place in the world, and orders each
-// world's levels by effort between the levels the schedule pins (first level, introductions, reminders).
+// Generates the shipped levels. For each level, seeded tries (a plan, a layout family, a walk) give
+// a few candidates that keep every board rule, ask something of the player and, where a mechanic
+// is taught, need it; each is graded by simulated players. The worlds are then put together in
+// play order: each level takes the candidate that suits its place and is no repeat of any level
+// before it, and each world's levels are ordered by difficulty between the levels the schedule pins
+// (first level, first showings, practice levels, reminders).
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "levelgen/LevelGrade.h"
+#include "levelgen/LayoutFamily.h"
 #include "levelgen/MechanicSchedule.h"
+#include "levelgen/PlayerModel.h"
 #include "linepuzzle/LevelModel.h"
 
 namespace ryn::levelgen {
 
 struct GeneratedLevel {
     LevelModel model;
-    LevelGrade grade;
+    LayoutFamily family = LayoutFamily::Scatter;
+    PlayerGrade grade;
     int attempt = 0;  // the try whose seed built it
 };
 
-// Nothing when no try within the limit gave a level that fits its plan.
-std::optional<GeneratedLevel> GenerateLevel(LevelId id);
+// Candidates looked for at a level the schedule pins (the easiest that is no repeat is taken).
+inline constexpr std::size_t kPinnedLevelCandidates = 3;
 
-// All levels of a world in shipping order, generated on `threads` threads (the bytes do not depend
-// on it). Levels that could not be generated are reported in `failed`.
-std::vector<GeneratedLevel> GenerateWorld(int world, unsigned threads, std::vector<int>& failed);
+// The level's place is fixed by the schedule rather than by its difficulty.
+bool IsPinned(LevelId id);
+
+// The candidates the first tries give for this level, at most `count`: the shipped level is one of
+// them unless each repeats an earlier level.
+std::vector<GeneratedLevel> LevelCandidates(LevelId id, std::size_t count);
+
+// All worlds in shipping order, candidates found on `threads` threads (the bytes do not depend on
+// it). Levels that could not be generated are reported in `failed`.
+std::vector<std::vector<GeneratedLevel>> GenerateAllWorlds(unsigned threads, std::vector<LevelId>& failed);
 
 }  // namespace ryn::levelgen

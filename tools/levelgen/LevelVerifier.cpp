@@ -6,7 +6,10 @@
 #include <optional>
 #include <set>
 
+#include "levelgen/AnyStrokeClears.h"
 #include "levelgen/BoardLines.h"
+#include "levelgen/GraphKey.h"
+#include "levelgen/MechanicNeed.h"
 #include "levelgen/GeometryCheck.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelWriter.h"
@@ -20,6 +23,9 @@
 namespace ryn::levelgen {
 
 namespace {
+
+// Levels of the whole game that any stroke clears: a first look at drawing, no more.
+constexpr std::size_t kMostGiveaways = 3;
 
 std::optional<std::string> CheckSolution(const LevelModel& level) {
     const ReplayResult replay = ReplaySolution(level, level.Solution);
@@ -44,11 +50,18 @@ std::optional<std::string> CheckNotBypassed(const LevelModel& level) {
     return std::nullopt;
 }
 
+// A level that shows a mechanic first, or again as a reminder, cannot be cleared round it.
+std::optional<std::string> CheckTaught(const LevelModel& level, LevelId id) {
+    const MechanicIntro* taught = IntroAt(id) != nullptr ? IntroAt(id) : ReminderAt(id);
+    if (taught == nullptr || NeedsMechanic(level, taught->mechanic)) return std::nullopt;
+    return "shows the " + std::string(MechanicName(taught->mechanic)) + " but does not need it";
+}
+
 std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     const LevelReadResult read = ReadLevelText(text, {});
     if (!read.ok) return "unreadable: " + read.reason;
     const LevelModel& level = read.model;
-    if (WriteLevelText(level) != text) return "not in the exact file format (tokens, spacing or order)";
+    if (WriteLevelText(level, FamilyOfText(text)) != text) return "not in the exact file format (tokens, spacing or order)";
     if (auto reason = CheckSolution(level)) return *reason;
     if (OfferedCrossings(level) != level.numEdge) {
         return "edge count " + std::to_string(level.numEdge) + " differs from the " +
@@ -59,6 +72,7 @@ std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     const LevelSummary s{CountMechanics(level), level.numNode};
     if (summary != nullptr) *summary = s;
     if (auto reason = CheckLevelSchedule(id, s)) return *reason;
+    if (auto reason = CheckTaught(level, id)) return *reason;
     return {};
 }
 
@@ -75,6 +89,33 @@ void NoteStrayFiles(const std::filesystem::path& dir, std::vector<VerifyFailure>
     }
 }
 
+std::string Name(LevelId id) { return std::to_string(id.world) + "-" + std::to_string(id.level); }
+
+// Rules over the whole set: no two levels are the same graph, and only a few levels are cleared by
+// any stroke at all.
+std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir, const std::map<LevelId, LevelModel>& models) {
+    std::vector<VerifyFailure> failures;
+    std::multimap<std::uint64_t, LevelId> byKey;
+    std::vector<std::string> giveaways;
+    for (const auto& [id, model] : models) {
+        const auto [from, to] = byKey.equal_range(GraphKey(model));
+        for (auto it = from; it != to; ++it) {
+            if (SameGraph(models.at(it->second), model)) {
+                failures.push_back({LevelFilePath(dir, id.world, id.level).string(), "is the same graph as level " + Name(it->second)});
+                break;
+            }
+        }
+        byKey.emplace(GraphKey(model), id);
+        if (AnyStrokeClears(model)) giveaways.push_back(Name(id));
+    }
+    if (giveaways.size() > kMostGiveaways) {
+        std::string list;
+        for (const std::string& g : giveaways) list += " " + g;
+        failures.push_back({dir.string(), std::to_string(giveaways.size()) + " levels are cleared by any stroke:" + list});
+    }
+    return failures;
+}
+
 }  // namespace
 
 std::string VerifyLevelText(const std::string& text, LevelId id) { return Check(text, nullptr, id); }
@@ -82,6 +123,7 @@ std::string VerifyLevelText(const std::string& text, LevelId id) { return Check(
 std::vector<VerifyFailure> VerifyLevels(const std::filesystem::path& dir) {
     std::vector<VerifyFailure> failures;
     std::map<LevelId, LevelSummary> summaries;
+    std::map<LevelId, LevelModel> models;
     for (int world = 1; world <= kWorldCount; ++world) {
         for (int level = 1; level <= LevelsInWorld(world); ++level) {
             const std::filesystem::path path = LevelFilePath(dir, world, level);
@@ -96,9 +138,12 @@ std::vector<VerifyFailure> VerifyLevels(const std::filesystem::path& dir) {
                 continue;
             }
             summaries.emplace(LevelId{world, level}, summary);
+            models.emplace(LevelId{world, level}, ReadLevelText(*text, {}).model);
         }
     }
     for (const std::string& reason : CheckRecurrence(summaries)) failures.push_back({dir.string(), reason});
+    for (const std::string& reason : CheckPractice(summaries)) failures.push_back({dir.string(), reason});
+    for (VerifyFailure& f : CheckWholeSet(dir, models)) failures.push_back(std::move(f));
     NoteStrayFiles(dir, failures);
     return failures;
 }

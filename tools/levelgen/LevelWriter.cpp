@@ -16,10 +16,19 @@ void Token(std::string& out, std::string_view token) {
 
 void Token(std::string& out, std::int32_t value) { Token(out, std::to_string(value)); }
 
+constexpr std::string_view kFamilyOpen = "<level><!-- layout: ";
+constexpr std::string_view kFamilyClose = " -->";
+
 }  // namespace
 
-std::string WriteLevelText(const LevelModel& level) {
-    std::string out = "<level><solution>";
+std::string WriteLevelText(const LevelModel& level, std::optional<LayoutFamily> family) {
+    std::string out = "<level>";
+    if (family) {
+        out = kFamilyOpen;
+        out += FamilyName(*family);
+        out += kFamilyClose;
+    }
+    out += "<solution>";
     for (std::int32_t entry : level.Solution) Token(out, entry);
     out += "</solution><graph>";
     Token(out, level.numNode);
@@ -34,6 +43,14 @@ std::string WriteLevelText(const LevelModel& level) {
     }
     out += "</graph></level>\n";
     return out;
+}
+
+std::optional<LayoutFamily> FamilyOfText(std::string_view text) {
+    if (!text.starts_with(kFamilyOpen)) return std::nullopt;
+    text.remove_prefix(kFamilyOpen.size());
+    const std::size_t end = text.find(kFamilyClose);
+    if (end == std::string_view::npos) return std::nullopt;
+    return FamilyNamed(text.substr(0, end));
 }
 
 }  // namespace ryn::levelgen

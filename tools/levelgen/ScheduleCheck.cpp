@@ -51,4 +51,34 @@ std::vector<std::string> CheckRecurrence(const std::map<LevelId, LevelSummary>& 
     return failures;
 }
 
+namespace {
+
+bool HoldsOthers(const LevelSummary& level, Mechanic m) {
+    for (Mechanic other : kAllMechanics) {
+        if (other != m && level.counts[Index(other)] > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckPractice(const std::map<LevelId, LevelSummary>& levels) {
+    std::vector<std::string> failures;
+    for (const MechanicIntro& intro : kMechanicIntros) {
+        const Mechanic m = intro.mechanic;
+        int practised = 0;
+        for (auto it = levels.upper_bound(intro.first); it != levels.end() && practised < kPracticeLevels; ++it) {
+            const LevelSummary& level = it->second;
+            if (level.counts[Index(m)] == 0) continue;
+            if (HoldsOthers(level, m)) {
+                failures.push_back(LevelName(it->first) + " mixes the " + Name(m) + " with others after only " +
+                                   std::to_string(practised) + " small levels of it alone");
+                break;
+            }
+            if (level.numNode <= kPracticeMaxNodes) ++practised;
+        }
+    }
+    return failures;
+}
+
 }  // namespace ryn::levelgen

@@ -23,4 +23,7 @@ std::optional<std::string> CheckLevelSchedule(LevelId id, const LevelSummary& le
 // A mechanic that stops coming back after its introduction, one line per world where it fades.
 std::vector<std::string> CheckRecurrence(const std::map<LevelId, LevelSummary>& levels);
 
+// A mechanic mixed with others before it was practised alone on enough small boards, one line each.
+std::vector<std::string> CheckPractice(const std::map<LevelId, LevelSummary>& levels);
+
 }  // namespace ryn::levelgen

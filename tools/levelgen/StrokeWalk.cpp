@@ -8,6 +8,7 @@
 #include "levelgen/LevelWriter.h"
 #include "levelgen/NodeLayout.h"
 #include "levelgen/OfferedCrossings.h"
+#include "levelgen/PlayArea.h"
 #include "levelgen/StrokeReplay.h"
 #include "linepuzzle/EdgeCode.h"
 #include "linepuzzle/LevelReader.h"
@@ -20,15 +21,20 @@ constexpr double kWarpPairMinSpacings = 1.5;  // warp nodes stand well apart: th
 constexpr int kStepsPerCrossing = 4;
 constexpr double kOvershoot = 1.6;            // the walk gives up past this many planned crossings
 constexpr long kMaxDeadEnds = 2;
+// Generated signs keep more room than the board rule asks, so rounding never brings them too close.
+constexpr double kSignLengthMargin = 10.0;
+constexpr double kSignClearanceMargin = 8.0;
+constexpr double kMirrorBonus = 4.0;
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 }  // namespace
 
-StrokeWalk::StrokeWalk(const LevelPlan& plan, const std::vector<Point>& nodes, SeededRandom& rng)
-    : plan_(plan), nodes_(nodes), rng_(&rng), candidates_(nodes), linesAt_(nodes.size(), 0) {
-    level_.numNode = static_cast<std::int32_t>(nodes.size());
-    for (Point p : nodes) level_.nodeList.push_back({NODE_TYPE::BLUE, static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});
+StrokeWalk::StrokeWalk(const LevelPlan& plan, const BoardLayout& layout, SeededRandom& rng)
+    : plan_(plan), nodes_(layout.nodes), rng_(&rng), candidates_(layout.nodes, layout.maxLine),
+      linesAt_(layout.nodes.size(), 0), mirror_(layout.mirror) {
+    level_.numNode = static_cast<std::int32_t>(nodes_.size());
+    for (Point p : nodes_) level_.nodeList.push_back({NODE_TYPE::BLUE, static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});
 }
 
 std::optional<LevelModel> StrokeWalk::Build() {
@@ -56,10 +62,10 @@ int StrokeWalk::FreeNode() {
 }
 
 // A node a line from `from` may reach, not carrying a special element and not in `avoid`.
-int StrokeWalk::FreeFarEnd(int from, const std::vector<int>& avoid) {
+int StrokeWalk::FreeFarEnd(int from, const std::vector<int>& avoid, SignKind sign) {
     std::vector<int> ends;
     for (int to : candidates_.From(from)) {
-        if (!Contains(taken_, to) && !Contains(avoid, to) && CanAddLine(from, to)) ends.push_back(to);
+        if (!Contains(taken_, to) && !Contains(avoid, to) && CanAddLine(from, to) && SignFits(from, to, sign)) ends.push_back(to);
     }
     if (ends.empty()) return -1;
     return ends[rng_->Below(static_cast<std::uint32_t>(ends.size()))];
@@ -88,7 +94,7 @@ bool StrokeWalk::PlaceWarpPair() {
 bool StrokeWalk::PlaceGreenArrow() {
     const int tail = FreeNode();
     if (tail < 0) return false;
-    const int head = FreeFarEnd(tail, {});
+    const int head = FreeFarEnd(tail, {}, SignKind::GreenArrow);
     if (head < 0) return false;
     AddLine(tail, head, EdgeCode::GreenArrow, EdgeCode::None);
     level_.greensrc = tail;
@@ -101,10 +107,10 @@ bool StrokeWalk::PlaceGreenArrow() {
 bool StrokeWalk::PlaceMagenta() {
     const int node = FreeNode();
     if (node < 0) return false;
-    const int open = FreeFarEnd(node, {});
+    const int open = FreeFarEnd(node, {}, SignKind::MagentaMark);
     if (open < 0) return false;
     AddLine(node, open, EdgeCode::MagentaOpen, EdgeCode::Plain);
-    const int closed = FreeFarEnd(node, {open});
+    const int closed = FreeFarEnd(node, {open}, SignKind::MagentaMark);
     if (closed < 0) return false;
     AddLine(node, closed, EdgeCode::MagentaClosed, EdgeCode::None);
     level_.magentasrc = node;
@@ -119,7 +125,7 @@ bool StrokeWalk::PlaceMagenta() {
 bool StrokeWalk::PlacePurple() {
     const int node = FreeNode();
     if (node < 0) return false;
-    const int other = FreeFarEnd(node, {});
+    const int other = FreeFarEnd(node, {}, SignKind::PurpleDots);
     if (other < 0) return false;
     AddLine(node, other, EdgeCode::PurpleOpen, EdgeCode::PurpleOpen);
     level_.purplesrc = node;
@@ -150,7 +156,42 @@ bool StrokeWalk::CanAddLine(int from, int to) const {
         const int dest = rules_->State().warpmakerdest;
         if ((from == level_.warpmakersrc && to == dest) || (to == level_.warpmakersrc && from == dest)) return false;
     }
-    return candidates_.Fits(from, to, lines_);
+    return candidates_.Fits(from, to, lines_) && ClearOfSigns(from, to);
+}
+
+// A new line keeps clear of the signs already on the board.
+bool StrokeWalk::ClearOfSigns(int from, int to) const {
+    const Segment s = candidates_.SegmentOf(from, to);
+    for (const LineSign& sign : signs_) {
+        if (DistanceToSegment(sign.centre, s) < PlayArea::kSignLineClearance + kSignClearanceMargin) return false;
+    }
+    return true;
+}
+
+// A sign on the line from `tail` to `head` would show: long enough, off every node disc, clear of
+// every line already drawn.
+bool StrokeWalk::SignFits(int tail, int head, SignKind kind) const {
+    const LineSign sign = SignOn({std::min(tail, head), std::max(tail, head)}, kind, nodes_[static_cast<std::size_t>(tail)],
+                                 nodes_[static_cast<std::size_t>(head)]);
+    if (sign.length < PlayArea::kMinSignedLineLength + kSignLengthMargin) return false;
+    for (Point p : nodes_) {
+        if (Distance(sign.centre, p) < PlayArea::kNodeRadius + sign.radius + kSignClearanceMargin) return false;
+    }
+    for (const BoardLine& l : lines_) {
+        if ((l.a == tail && l.b == head) || (l.a == head && l.b == tail)) continue;
+        if (DistanceToSegment(sign.centre, candidates_.SegmentOf(l.a, l.b)) < PlayArea::kSignLineClearance + kSignClearanceMargin) return false;
+    }
+    return true;
+}
+
+void StrokeWalk::NoteSign(int a, int b, int ab, int ba) {
+    const auto note = [&](SignKind kind) {
+        signs_.push_back(SignOn({std::min(a, b), std::max(a, b)}, kind, nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]));
+    };
+    if (ab == EdgeCode::Plain && ba == EdgeCode::None) note(SignKind::Arrow);
+    else if (ab == EdgeCode::GreenArrow) note(SignKind::GreenArrow);
+    else if (ab == EdgeCode::MagentaOpen || ab == EdgeCode::MagentaClosed) note(SignKind::MagentaMark);
+    else if (ab >= EdgeCode::PurpleOpen) note(SignKind::PurpleDots);
 }
 
 // Sets both cells in the level and, once the walk runs, in the live matrix (the line is unused).
@@ -165,6 +206,7 @@ void StrokeWalk::AddLine(int a, int b, int ab, int ba) {
     }
     if (ab == EdgeCode::WarpLink) return;  // warp links are not drawn
     lines_.push_back({std::min(a, b), std::max(a, b)});
+    NoteSign(a, b, ab, ba);
     ++linesAt_[a];
     ++linesAt_[b];
 }
@@ -182,7 +224,14 @@ void StrokeWalk::AddNewLine(int from, int to) {
     switch (PickKind()) {
     case LineKind::Plain: AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain); break;
     case LineKind::Double: AddLine(from, to, EdgeCode::Double, EdgeCode::Double); ++doubles_; break;
-    case LineKind::OneWay: AddLine(from, to, EdgeCode::Plain, EdgeCode::None); ++oneWays_; break;
+    case LineKind::OneWay:
+        if (!SignFits(from, to, SignKind::Arrow)) {
+            AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain);
+            break;
+        }
+        AddLine(from, to, EdgeCode::Plain, EdgeCode::None);
+        ++oneWays_;
+        break;
     case LineKind::Orange: AddLine(from, to, EdgeCode::Orange, EdgeCode::Orange); ++oranges_; break;
     }
 }
@@ -265,6 +314,11 @@ double StrokeWalk::NewLineWeight(int to) const {
     // Towards a purple node that still needs arrivals before its line may be crossed.
     if (to == level_.purplesrc && purpleArrivals_ < plan_.purpleCounter) w *= 2.5;
     if (rules_->State().m_ididNumEdge >= plan_.crossings && linesAt_[to] > 0) w *= 0.3;
+    // A mirrored board keeps its lines mirrored where the walk allows.
+    if (!mirror_.empty()) {
+        const int mc = mirror_[static_cast<std::size_t>(cur)], mt = mirror_[static_cast<std::size_t>(to)];
+        if (HasCell(mc, mt) || (mc == to && mt == cur)) w *= kMirrorBonus;
+    }
     return w * ArrivalBonus(to);
 }
 
@@ -378,7 +432,9 @@ std::optional<LevelModel> StrokeWalk::Finish() {
     if (!solution) return std::nullopt;
     level_.Solution = std::move(*solution);
     LevelReadResult read = ReadLevelText(WriteLevelText(level_), {});
-    if (!read.ok || CheckGeometry(read.model) || OfferedCrossings(read.model) != read.model.numEdge) return std::nullopt;
+    if (!read.ok || CheckGeometry(read.model) || OfferedCrossings(read.model) != read.model.numEdge) {
+        return std::nullopt;
+    }
     return std::move(read.model);
 }
 

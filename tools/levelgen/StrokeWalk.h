@@ -10,7 +10,9 @@
 
 #include "levelgen/BoardLines.h"
 #include "levelgen/CandidateLines.h"
+#include "levelgen/LayoutFamily.h"
 #include "levelgen/LevelPlan.h"
+#include "levelgen/LineSigns.h"
 #include "levelgen/Point.h"
 #include "levelgen/SeededRandom.h"
 #include "linepuzzle/LevelModel.h"
@@ -20,7 +22,7 @@ namespace ryn::levelgen {
 
 class StrokeWalk final {
 public:
-    StrokeWalk(const LevelPlan& plan, const std::vector<Point>& nodes, SeededRandom& rng);
+    StrokeWalk(const LevelPlan& plan, const BoardLayout& layout, SeededRandom& rng);
     StrokeWalk(const StrokeWalk&) = delete;
     StrokeWalk& operator=(const StrokeWalk&) = delete;
 
@@ -43,7 +45,10 @@ private:
     bool PlacePurple();
     bool PlaceWarpMaker();
     int FreeNode();
-    int FreeFarEnd(int from, const std::vector<int>& avoid);
+    int FreeFarEnd(int from, const std::vector<int>& avoid, SignKind sign);
+    bool SignFits(int tail, int head, SignKind kind) const;
+    bool ClearOfSigns(int from, int to) const;
+    void NoteSign(int a, int b, int ab, int ba);
 
     void AddLine(int a, int b, int ab, int ba);
     void AddNewLine(int from, int to);
@@ -73,6 +78,8 @@ private:
     LevelModel level_;
     std::unique_ptr<StrokeRules> rules_;  // plays on level_, which grows as the walk lays lines
     std::vector<BoardLine> lines_;
+    std::vector<LineSign> signs_;
+    std::vector<int> mirror_;             // mirror partner per node on a mirrored board
     std::vector<int> linesAt_;            // drawn lines per node
     std::vector<int> taken_;              // nodes that carry a special element
     int doubles_ = 0;

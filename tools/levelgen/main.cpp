@@ -2,7 +2,10 @@
 //   levelgen generate [--out DIR] [--world W] [--threads N]   rewrite the level files
 //   levelgen verify [DIR]                                    check every shipped level
 //   levelgen solve FILE [--count CAP] [--no-pruning]          search a level's solutions
+//   levelgen grade FILE...                                    difficulty for simulated players
 //   levelgen replay FILE STEP...                              play steps, print the rule state
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,9 @@
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelVerifier.h"
+#include "levelgen/LineSigns.h"
+#include "levelgen/PlayerModel.h"
+#include "levelgen/RampCheck.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/ReplayCommand.h"
 #include "levelgen/Solver.h"
@@ -31,6 +37,7 @@ constexpr const char* kUsage =
     "usage: levelgen generate [--out DIR] [--world W] [--threads N]\n"
     "       levelgen verify [DIR]\n"
     "       levelgen solve FILE [--count CAP] [--no-pruning]\n"
+    "       levelgen grade FILE...\n"
     "       levelgen replay FILE STEP...   (STEP: node number, u = undo, r = reset)\n";
 
 int Usage() {
@@ -46,18 +53,29 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels, double seconds) {
-    std::size_t maxEffort = 0, maxSolve = 0;
+void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels) {
     int minNodes = 30, maxNodes = 0;
+    double shortest = 0.0;
+    std::array<int, kFamilyCount> families{};
+    std::vector<double> difficulty;
     for (const GeneratedLevel& g : levels) {
-        maxEffort = std::max(maxEffort, g.grade.effort);
-        maxSolve = std::max(maxSolve, g.grade.solutions);
         minNodes = std::min(minNodes, g.model.numNode);
         maxNodes = std::max(maxNodes, g.model.numNode);
+        const double s = ShortestSignedLine(g.model);
+        if (s > 0.0) shortest = shortest == 0.0 ? s : std::min(shortest, s);
+        ++families[static_cast<std::size_t>(g.family)];
+        difficulty.push_back(g.grade.difficulty);
     }
+    std::vector<bool> pinned;
+    for (std::size_t i = 0; i < levels.size(); ++i) pinned.push_back(IsPinned({world, static_cast<int>(i) + 1}));
+    const RampReport ramp = CheckRamp(difficulty, pinned);
     std::cout << "world " << world << ": " << levels.size() << " levels, " << minNodes << "-" << maxNodes
-              << " nodes, effort up to " << maxEffort << " states, up to " << maxSolve << " solutions, "
-              << seconds << " s\n";
+              << " nodes, difficulty " << *std::min_element(difficulty.begin(), difficulty.end()) << " to "
+              << *std::max_element(difficulty.begin(), difficulty.end()) << ", rank correlation "
+              << ramp.rankCorrelation << " (unpinned), " << ramp.easyDrops.size() << " levels under half the level 5 before, last 10 "
+              << (ramp.lastTenHardest ? "hardest" : "NOT hardest") << ", shortest signed line " << shortest << ", layouts:";
+    for (int f = 0; f < kFamilyCount; ++f) std::cout << " " << FamilyName(static_cast<LayoutFamily>(f)) << " " << families[static_cast<std::size_t>(f)];
+    std::cout << "\n";
 }
 
 int Generate(const std::vector<std::string>& args) {
@@ -73,23 +91,26 @@ int Generate(const std::vector<std::string>& args) {
     }
     // A negative count would wrap to billions of threads.
     if (onlyWorld < 0 || onlyWorld > kWorldCount || threads < 0) return Usage();
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<LevelId> failed;
+    // Every world is generated even when one is written: no level may repeat one of another world.
+    const std::vector<std::vector<GeneratedLevel>> worlds = GenerateAllWorlds(static_cast<unsigned>(threads), failed);
+    for (LevelId id : failed) std::cerr << "world " << id.world << " level " << id.level << ": no try fits its plan\n";
+    if (!failed.empty()) return 1;
     for (int world = 1; world <= kWorldCount; ++world) {
         if (onlyWorld != 0 && world != onlyWorld) continue;
-        const auto started = std::chrono::steady_clock::now();
-        std::vector<int> failed;
-        const std::vector<GeneratedLevel> levels = GenerateWorld(world, static_cast<unsigned>(threads), failed);
-        for (int level : failed) std::cerr << "world " << world << " level " << level << ": no try fits its plan\n";
-        if (!failed.empty()) return 1;
+        const std::vector<GeneratedLevel>& levels = worlds[static_cast<std::size_t>(world - 1)];
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const fs::path path = LevelFilePath(out, world, static_cast<int>(i) + 1);
-            if (!WriteFile(path, WriteLevelText(levels[i].model))) {
+            if (!WriteFile(path, WriteLevelText(levels[i].model, levels[i].family))) {
                 std::cerr << path.string() << ": cannot be written\n";
                 return 1;
             }
         }
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        PrintWorldSummary(world, levels, took.count());
+        PrintWorldSummary(world, levels);
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::cout << "generated in " << took.count() << " s on " << threads << " threads\n";
     return 0;
 }
 
@@ -128,6 +149,27 @@ int Solve(const std::vector<std::string>& args) {
     return result.solved ? 0 : 1;
 }
 
+int Grade(const std::vector<std::string>& args) {
+    if (args.empty()) return Usage();
+    int status = 0;
+    for (const std::string& file : args) {
+        const LevelReadResult read = ReadLevelFile(file);
+        if (!read.ok) {
+            std::cerr << file << ": " << read.reason << "\n";
+            status = 1;
+            continue;
+        }
+        const PlayerGrade grade = GradeForPlayers(read.model);
+        nlohmann::ordered_json out;
+        out["file"] = file;
+        out["difficulty"] = grade.difficulty;
+        out["clearChance"] = grade.clearChance;
+        out["tries"] = grade.tries;
+        std::cout << out.dump() << "\n";
+    }
+    return status;
+}
+
 int Replay(const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
     const LevelReadResult read = ReadLevelFile(args[0]);
@@ -155,6 +197,7 @@ int main(int argc, char** argv) {
         if (command == "verify") return Verify(args);
         if (command == "solve") return Solve(args);
         if (command == "replay") return Replay(args);
+        if (command == "grade") return Grade(args);
     } catch (const std::exception& e) {  // a malformed number in an option
         std::cerr << "levelgen: " << e.what() << "\n";
         return 2;

@@ -1,0 +1,110 @@
+// What the generator and the verifier judge a level by: whether two levels are the same graph,
+// whether any stroke clears, whether a taught mechanic is needed, how hard simulated players find
+// it, and how a world's levels rise.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestLevel.h"
+#include "levelgen/AnyStrokeClears.h"
+#include "levelgen/GraphKey.h"
+#include "levelgen/MechanicNeed.h"
+#include "levelgen/PlayerModel.h"
+#include "levelgen/RampCheck.h"
+
+namespace ryn::levelgen {
+namespace {
+
+using test::TestLevel;
+
+TestLevel Triangle() { return TestLevel(3).Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3); }
+
+// A triangle with a tail 2-3: a stroke that starts at node 2 and goes round can get stuck.
+TestLevel Paw() { return TestLevel(4).Plain(0, 1).Plain(1, 2).Plain(2, 0).Plain(2, 3).EdgeCount(4); }
+
+TEST(LevelJudgesTest, SameGraphIgnoresNumberingAndPlaceButNotKindsOrCodes) {
+    const LevelModel paw = Paw().Read();
+    // The same paw numbered the other way round and drawn elsewhere.
+    const LevelModel renumbered = TestLevel(4).At(0, 700, 1300).Plain(3, 2).Plain(2, 1).Plain(1, 3).Plain(1, 0).EdgeCount(4).Read();
+    EXPECT_EQ(GraphKey(paw), GraphKey(renumbered));
+    EXPECT_TRUE(SameGraph(paw, renumbered));
+    EXPECT_FALSE(SameGraph(paw, Paw().Type(3, NODE_TYPE::YELLOW).Read()));
+    EXPECT_FALSE(SameGraph(paw, Paw().Edge(2, 3, 1, 0).Read()));
+    EXPECT_FALSE(SameGraph(paw, Paw().Edge(2, 3, 0, 1).Read()) && SameGraph(Paw().Edge(2, 3, 1, 0).Read(), Paw().Edge(2, 3, 0, 1).Read()));
+    // Two 6-cycles against two triangles: every node looks alike, the graphs differ.
+    TestLevel cycle(6), triangles(6);
+    for (int i = 0; i < 6; ++i) cycle.Plain(i, (i + 1) % 6);
+    triangles.Plain(0, 1).Plain(1, 2).Plain(2, 0).Plain(3, 4).Plain(4, 5).Plain(5, 3);
+    EXPECT_FALSE(SameGraph(cycle.EdgeCount(6).Read(), triangles.EdgeCount(6).Read()));
+}
+
+TEST(LevelJudgesTest, AnyStrokeClearsOnlyWhereNoStrokeCanGetStuck) {
+    EXPECT_TRUE(AnyStrokeClears(Triangle().Read()));
+    EXPECT_FALSE(AnyStrokeClears(Paw().Read()));
+    // A path is cleared only from its ends.
+    EXPECT_FALSE(AnyStrokeClears(TestLevel(3).Plain(0, 1).Plain(1, 2).EdgeCount(2).Read()));
+}
+
+TEST(LevelJudgesTest, AMechanicIsNeededWhenTheLevelFailsOrOpensUpWithoutIt) {
+    struct Case {
+        std::string name;
+        TestLevel level;
+        Mechanic mechanic;
+        bool needed;
+    };
+    // Four nodes in a row joined 0-1, 1-2, 2-3 and an orange line 0-3 back: without the orange line
+    // the path still clears; a star of three plain lines needs its orange line to reach the third.
+    const TestLevel star = TestLevel(4).Plain(0, 1).Plain(0, 2).Plain(0, 3).EdgeCount(3);
+    const std::vector<Case> cases{
+        {"double line a star needs", TestLevel(4).Plain(0, 1).Plain(0, 2).Edge(0, 3, 2, 2).EdgeCount(4), Mechanic::Double, true},
+        {"double line a triangle does not need", Triangle().Edge(0, 1, 2, 2).EdgeCount(4), Mechanic::Double, false},
+        {"orange line a star needs", TestLevel(star).Edge(1, 2, 8, 8), Mechanic::Orange, true},
+        {"orange line beside a path", TestLevel(4).Plain(0, 1).Plain(1, 2).Plain(2, 3).Edge(0, 3, 8, 8).EdgeCount(3), Mechanic::Orange, false},
+        // A one-way line on a triangle keeps one way round out of two; a one-way tail only forbids
+        // strokes that could not clear anyway... except starting at its end.
+        {"one-way line that halves the strokes", Triangle().Edge(0, 1, 1, 0), Mechanic::OneWay, true},
+        {"warp pair a split board needs",
+         TestLevel(4).Plain(0, 1).Plain(2, 3).Type(1, NODE_TYPE::YELLOW).Type(2, NODE_TYPE::YELLOW).Edge(1, 2, 5, 5).EdgeCount(2),
+         Mechanic::WarpPair, true},
+        {"no element of the mechanic", Triangle(), Mechanic::Purple, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NeedsMechanic(c.level.Read(), c.mechanic), c.needed);
+    }
+}
+
+TEST(LevelJudgesTest, PlayersFindATrickyBoardHarderThanATriangleAndGradeTheSameEachTime) {
+    const PlayerGrade triangle = GradeForPlayers(Triangle().Read());
+    EXPECT_NEAR(triangle.difficulty, 1.0, 0.05);
+    // Two triangles joined at node 2 with a tail: most starts and many turns lose.
+    const LevelModel tricky =
+        TestLevel(6).Plain(0, 1).Plain(1, 2).Plain(2, 0).Plain(2, 3).Plain(3, 4).Plain(4, 2).Plain(4, 5).EdgeCount(7).Read();
+    const PlayerGrade hard = GradeForPlayers(tricky);
+    EXPECT_GT(hard.difficulty, 1.3 * triangle.difficulty);
+    EXPECT_GT(hard.clearChance[2], hard.clearChance[0]);  // skill helps
+    EXPECT_EQ(GradeForPlayers(tricky).difficulty, hard.difficulty);
+}
+
+TEST(LevelJudgesTest, RampReportsOrderDropsAndTheLastTen) {
+    std::vector<double> rising;
+    for (int i = 1; i <= 20; ++i) rising.push_back(i);
+    const std::vector<bool> none(20, false);
+    RampReport r = CheckRamp(rising, none);
+    EXPECT_DOUBLE_EQ(r.rankCorrelation, 1.0);
+    EXPECT_TRUE(r.easyDrops.empty());
+    EXPECT_TRUE(r.lastTenHardest);
+
+    std::vector<double> dropped = rising;
+    dropped[14] = 4.0;  // level 15 under half of level 10
+    r = CheckRamp(dropped, none);
+    EXPECT_EQ(r.easyDrops, std::vector<int>{15});
+    EXPECT_FALSE(r.lastTenHardest);
+    std::vector<bool> pinned = none;
+    pinned[14] = true;
+    EXPECT_TRUE(CheckRamp(dropped, pinned).easyDrops.empty());
+}
+
+}  // namespace
+}  // namespace ryn::levelgen
