@@ -1,0 +1,109 @@
+// The back key, the exit dialog and its exit sequence, level stepping and the level screenshot.
+#include "flow/AndroidBackButtonCtrl.h"
+
+#include <string>
+
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "flow/BackKeyRules.h"
+#include "flow/FadeOut.h"
+#include "flow/Progression.h"
+#include "settings/AudioManager.h"
+#include "state/Popups.h"
+#include "state/RynData.h"
+#include "state/SceneNames.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr double kCloudPoll = 0.1;
+constexpr double kBeforeCover = 0.4;
+constexpr double kBeforeBackground = 0.1;
+
+// The field that holds the pop-up's panel; the back key's panels and the exit dialog have one.
+ObjectRef AndroidBackButtonCtrl::*PanelSlot(PopupId id) {
+    switch (id) {
+        case PopupId::Language: return &AndroidBackButtonCtrl::Language;
+        case PopupId::Settings: return &AndroidBackButtonCtrl::Settings;
+        case PopupId::Pause: return &AndroidBackButtonCtrl::Pause;
+        case PopupId::Hint: return &AndroidBackButtonCtrl::Hint;
+        case PopupId::Solution: return &AndroidBackButtonCtrl::Solution;
+        case PopupId::ExitDialog: return &AndroidBackButtonCtrl::ExitDialog;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void AndroidBackButtonCtrl::SetPanel(PopupId id, GameObject& panel) {
+    if (const auto slot = PanelSlot(id)) this->*slot = &panel;
+}
+
+ObjectRef AndroidBackButtonCtrl::PanelOf(PopupId id) const {
+    const auto slot = PanelSlot(id);
+    return slot ? this->*slot : ObjectRef{};
+}
+
+void AndroidBackButtonCtrl::Update() {
+    if (!GetEngine().GetInput().BackPressed()) return;
+    if (!BackKeyRules::AcceptPress(BackKeyRules::Millis(GetEngine().GetTime().unscaledTime))) return;
+    OnBack();
+}
+
+void AndroidBackButtonCtrl::OnBack() {
+    AudioManager::ButtonSound();
+    const BackKeyRules::Action action = BackKeyRules::Decide(SceneToGo);
+    switch (action.kind) {
+        case BackKeyRules::Action::Kind::ClosePopup: Popups::Close(*action.popup, PanelOf(*action.popup).Get()); break;
+        case BackKeyRules::Action::Kind::GoBack: FadeOut::LoadScene(GetEngine(), SceneToGo); break;
+        case BackKeyRules::Action::Kind::OpenExitDialog: OpenExitDialog(); break;
+        case BackKeyRules::Action::Kind::CloseExitDialog: CloseExitDialog(); break;
+    }
+}
+
+void AndroidBackButtonCtrl::OpenExitDialog() {
+    Popups::Open(PopupId::ExitDialog, ExitDialog.Get());
+}
+
+void AndroidBackButtonCtrl::CloseExitDialog() {
+    Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
+}
+
+void AndroidBackButtonCtrl::confirmOk() { StartSequence(Leave()); }
+}
+
+// A running cloud sync or save is allowed to end before the game leaves the screen.
+Sequence AndroidBackButtonCtrl::Leave() {
+    while (RynData::isGPGSProcessing) co_await WaitSecondsRealtime(kCloudPoll);
+    co_await WaitSecondsRealtime(kBeforeCover);
+    Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
+    if (CanvasGroup* cover = QuitBG ? QuitBG->GetComponent<CanvasGroup>() : nullptr) cover->alpha = 1;
+    quit = true;
+    co_await WaitSecondsRealtime(kBeforeBackground);
+    GetEngine().GetDevice().SendToBackground();
+}
+
+void AndroidBackButtonCtrl::confirmCancel() { Popups::Close(PopupId::ExitDialog, ExitDialog.Get()); }
+
+void AndroidBackButtonCtrl::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus || SceneToGo != BackKeyRules::kExit || !quit) return;
+    quit = false;
+    GetEngine().LoadScene(SceneNames::Init);
+}
+
+void AndroidBackButtonCtrl::Capture() {
+    GetEngine().CaptureScreenshot(std::to_string(RynData::World) + "-" + std::to_string(RynData::Level) + ".png");
+}
+
+void AndroidBackButtonCtrl::Prev() {
+    RynData::Level = Progression::SteppedLevel(RynData::World, RynData::Level, -1);
+    GetEngine().LoadScene(SceneNames::Play);
+}
+
+void AndroidBackButtonCtrl::Next() {
+    RynData::Level = Progression::SteppedLevel(RynData::World, RynData::Level, +1);
+    GetEngine().LoadScene(SceneNames::Play);
+}
+
+}  // namespace ryn

@@ -1,0 +1,10 @@
+// The on-screen back button.
+#include "flow/BackButton.h"
+
+#include "flow/FadeOut.h"
+
+namespace ryn {
+
+void BackButton::Back(const std::string& sceneName) { FadeOut::LoadScene(GetEngine(), sceneName); }
+
+}  // namespace ryn
