@@ -55,6 +55,7 @@ void AndroidBackButtonCtrl::OnBack() {
     AudioManager::ButtonSound();
     const BackKeyRules::Action action = BackKeyRules::Decide(SceneToGo);
     switch (action.kind) {
+        case BackKeyRules::Action::Kind::Nothing: break;
         case BackKeyRules::Action::Kind::ClosePopup: Popups::Close(*action.popup, PanelOf(*action.popup).Get()); break;
         case BackKeyRules::Action::Kind::GoBack: FadeOut::LoadScene(GetEngine(), SceneToGo); break;
         case BackKeyRules::Action::Kind::OpenExitDialog: OpenExitDialog(); break;
@@ -71,7 +72,6 @@ void AndroidBackButtonCtrl::CloseExitDialog() {
 }
 
 void AndroidBackButtonCtrl::confirmOk() { StartSequence(Leave()); }
-}
 
 // A running cloud sync or save is allowed to end before the game leaves the screen.
 Sequence AndroidBackButtonCtrl::Leave() {

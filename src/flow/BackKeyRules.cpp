@@ -18,6 +18,7 @@ bool AcceptPress(int nowMs) {
 
 Action Decide(std::string_view sceneToGo) {
     if (const std::optional<PopupId> open = Popups::TopMost()) return {Action::Kind::ClosePopup, open};
+    if (sceneToGo.empty()) return {Action::Kind::Nothing, std::nullopt};
     if (sceneToGo != kExit) return {Action::Kind::GoBack, std::nullopt};
     return {RynData::IsExitDialog ? Action::Kind::CloseExitDialog : Action::Kind::OpenExitDialog, std::nullopt};
 }

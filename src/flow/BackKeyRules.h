@@ -19,10 +19,10 @@ int Millis(double seconds);
 bool AcceptPress(int nowMs);
 
 struct Action {
-    enum class Kind { ClosePopup, GoBack, OpenExitDialog, CloseExitDialog } kind;
+    enum class Kind { Nothing, ClosePopup, GoBack, OpenExitDialog, CloseExitDialog } kind;
     std::optional<PopupId> popup;  // ClosePopup
 };
-// Reads the pop-up flags of RynData.
+// Reads the pop-up flags of RynData. A screen without a scene to go back to does nothing more.
 Action Decide(std::string_view sceneToGo);
 
 }  // namespace ryn::BackKeyRules

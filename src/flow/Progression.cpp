@@ -8,28 +8,13 @@ namespace ryn::Progression {
 
 namespace {
 
-constexpr std::array kProgressKeys{RynData::dataClearedLevelWorld1, RynData::dataClearedLevelWorld2,
-                                   RynData::dataClearedLevelWorld3, RynData::dataClearedLevelWorld4,
-                                   RynData::dataClearedLevelWorld5, RynData::dataClearedLevelWorld6};
-constexpr std::array kKnownCountKeys{RynData::dataNumLevelWorld1, RynData::dataNumLevelWorld2,
-                                     RynData::dataNumLevelWorld3, RynData::dataNumLevelWorld4,
-                                     RynData::dataNumLevelWorld5, RynData::dataNumLevelWorld6};
-
-bool ValidWorld(int world) { return world >= 1 && world <= RynData::_num_World; }
-
-std::size_t Index(int world) { return static_cast<std::size_t>(std::clamp(world, 1, RynData::_num_World) - 1); }
+int LevelCount(int world) { return RynData::LevelCountOfWorld(world); }
 
 }  // namespace
 
-std::string_view ProgressKey(int world) { return kProgressKeys[Index(world)]; }
-
-std::string_view KnownCountKey(int world) { return kKnownCountKeys[Index(world)]; }
-
-int LevelCount(int world) { return ValidWorld(world) ? RynData::_level_World[Index(world)] : 0; }
-
 bool IsWorldOpen(int world, const WorldProgress& progress) {
     if (world == 1) return true;
-    return ValidWorld(world) && progress[Index(world - 1)] > kUnlockAfter;
+    return world >= 2 && world <= RynData::_num_World && progress[static_cast<std::size_t>(world - 2)] > kUnlockAfter;
 }
 
 int Repaired(int progress) { return progress <= 0 ? 1 : progress; }

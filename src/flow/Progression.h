@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/Math.h"
 #include "state/RynData.h"
@@ -19,12 +18,6 @@ inline constexpr int kAchievementProgress = 101;
 inline constexpr int kInterstitialFromProgress = 6;  // world 1 progress from which Next shows interstitials
 
 using WorldProgress = std::array<int, RynData::_num_World>;
-
-// "data51".."data56" and "data61".."data66" for world 1..6.
-std::string_view ProgressKey(int world);
-std::string_view KnownCountKey(int world);
-// The world's level count; 0 outside 1..6.
-int LevelCount(int world);
 
 // World 1 is always open; world w when world w - 1 has cleared more than 50 levels.
 bool IsWorldOpen(int world, const WorldProgress& progress);

@@ -2,6 +2,8 @@
 #include "scenes/PlayScene.h"
 
 #include "engine/Engine.h"
+#include "flow/AndroidBackButtonCtrl.h"
+#include "flow/PauseController.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/GameController.h"
@@ -9,6 +11,7 @@
 #include "linepuzzle/MapData.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BottomButtons.h"
+#include "scenes/PausePanel.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/ResultsPanel.h"
@@ -17,6 +20,7 @@
 #include "scenes/TopBar.h"
 #include "scenes/UiBuilder.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
@@ -87,7 +91,7 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& 
 }  // namespace
 
 void PlayScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectLevel});
     const PlayTheme& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
@@ -97,7 +101,9 @@ void PlayScene::Build(Engine& engine) {
     GameController& game = board.root->AddComponent<GameController>();
     SetUpBoardDrawing(game, board);
 
-    const TopBarObjects top = TopBar::Build(engine, canvas, theme);
+    PauseController& pause = PausePanel::Build(engine, canvas, theme);
+    frame.back->SetPanel(PopupId::Pause, pause.GetGameObject());
+    const TopBarObjects top = TopBar::Build(engine, canvas, theme, [&pause] { pause.Pause(); });
     BottomButtons::Build(engine, canvas, theme, ButtonActions(game));
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);

@@ -3,6 +3,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "flow/AndroidBackButtonCtrl.h"
 #include "flow/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayTheme.h"
@@ -21,7 +22,7 @@ void EnsureInstance(Engine& engine, const char* name) {
 
 }  // namespace
 
-SceneFrameObjects SceneFrame::Build(Engine& engine) {
+SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
     SceneFrameObjects frame;
     frame.theme = &PlayTheme::For(RynData::Theme);
     engine.GetCamera().backgroundColor = frame.theme->background;
@@ -32,6 +33,8 @@ SceneFrameObjects SceneFrame::Build(Engine& engine) {
     frame.canvas = &engine.CreateUIObject(kCanvasName);
     frame.canvas->AddComponent<Canvas>().expand = true;
     frame.backKey = &engine.CreateObject(kBackKeyName);
+    frame.back = &frame.backKey->AddComponent<AndroidBackButtonCtrl>();
+    frame.back->SceneToGo = options.sceneToGo;
     return frame;
 }
 

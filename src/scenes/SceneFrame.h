@@ -9,23 +9,32 @@
 //   }
 #pragma once
 
+#include <string>
+
 namespace ryn {
 
+class AndroidBackButtonCtrl;
 class Engine;
 class GameObject;
 struct PlayTheme;
 
+// What differs between the scenes' frames.
+struct SceneFrameOptions {
+    std::string sceneToGo{};  // where the back key leads; "Exit" on the main menu; none: nowhere
+};
+
 struct SceneFrameObjects {
     const PlayTheme* theme = nullptr;  // the colours of the theme in force
     GameObject* canvas = nullptr;      // "Canvas": every UI object of the scene goes under it
-    GameObject* backKey = nullptr;     // "BackKeyController": the scene's one back-key controller
+    GameObject* backKey = nullptr;     // "BackKeyController": the object of the scene's one back-key controller
+    AndroidBackButtonCtrl* back = nullptr;  // register the scene's pop-up panels here (SetPanel)
 };
 
 struct SceneFrame final {
     static constexpr const char* kCanvasName = "Canvas";
     static constexpr const char* kBackKeyName = "BackKeyController";
 
-    static SceneFrameObjects Build(Engine& engine);
+    static SceneFrameObjects Build(Engine& engine, const SceneFrameOptions& options = {});
 };
 
 }  // namespace ryn

@@ -2,6 +2,8 @@
 // its balance text.
 #pragma once
 
+#include <functional>
+
 namespace ryn {
 
 class Engine;
@@ -16,7 +18,9 @@ struct TopBarObjects {
 };
 
 struct TopBar final {
-    static TopBarObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme);
+    // `onPause` runs on a tap of the pause button and plays its own sound (none while touch is off).
+    static TopBarObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                               std::function<void()> onPause);
 };
 
 }  // namespace ryn

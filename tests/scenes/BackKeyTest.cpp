@@ -1,0 +1,147 @@
+// The back key through real scenes: pop-ups closed top-most first, the half-second guard, the exit
+// dialog opened and closed on the main menu, the exit sequence waiting for a cloud operation, the
+// game restarting from "Init" on its return, and the play screen's pause pop-up.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "SceneFixture.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
+#include "flow/AndroidBackButtonCtrl.h"
+#include "flow/FadeOut.h"
+#include "scenes/ExitDialogPanel.h"
+#include "scenes/PausePanel.h"
+#include "scenes/PlayTheme.h"
+#include "state/PopupTable.h"
+#include "state/SceneNames.h"
+
+namespace ryn {
+namespace {
+
+constexpr const char* kMenu = "BackKeyMenu";
+constexpr const char* kOther = "BackKeyOther";
+
+// A main menu with only its exit dialog, and a screen that goes back to it.
+class BackKeyTest : public test::SceneFixture {
+protected:
+    BackKeyTest() {
+        Engine& engine = harness_.GetEngine();
+        engine.RegisterScene(kMenu, [](Engine& e) {
+            const SceneFrameObjects frame = SceneFrame::Build(e, {.sceneToGo = "Exit"});
+            ExitDialogPanel::Build(e, *frame.canvas, *frame.theme, *frame.back);
+        });
+        engine.RegisterScene(kOther, [](Engine& e) { SceneFrame::Build(e, {.sceneToGo = kMenu}); });
+        if (!engine.HasScene(SceneNames::Init)) engine.RegisterScene(SceneNames::Init, [](Engine& e) { SceneFrame::Build(e); });
+    }
+
+    void Open(const char* scene) {
+        ASSERT_TRUE(Load(scene));
+        harness_.Advance(1.0);  // past the guard measured from the start of the run
+    }
+    Vec2 DialogAt() const { return harness_.Find(ExitDialogPanel::kName)->GetRectTransform()->anchoredPosition; }
+    Vec2 Shown() const { return PopupTable::Of(PopupId::ExitDialog).shown; }
+    Vec2 Parked() const { return PopupTable::Of(PopupId::ExitDialog).parked; }
+};
+
+TEST_F(BackKeyTest, APressWithinHalfASecondOfTheLastIsIgnored) {
+    Open(kMenu);
+    EXPECT_EQ(DialogAt(), Parked());
+    harness_.PressBack();
+    EXPECT_EQ(DialogAt(), Shown());
+    EXPECT_TRUE(RynData::IsExitDialog);
+    harness_.Advance(0.4);
+    harness_.PressBack();
+    EXPECT_EQ(DialogAt(), Shown()) << "400 ms later: ignored";
+    harness_.Advance(0.2);
+    harness_.PressBack();
+    EXPECT_EQ(DialogAt(), Parked()) << "600 ms after the first: closes";
+    EXPECT_FALSE(RynData::IsExitDialog);
+}
+
+TEST_F(BackKeyTest, CancelClosesTheDialogAndAnotherScreenFadesBack) {
+    Open(kMenu);
+    harness_.PressBack();
+    ASSERT_TRUE(harness_.Tap("ExitCancel"));
+    EXPECT_EQ(DialogAt(), Parked());
+    EXPECT_FALSE(RynData::IsExitDialog);
+
+    Open(kOther);
+    harness_.PressBack();
+    EXPECT_TRUE(FadeOut::Fading());
+    harness_.Advance(0.5);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);
+}
+
+TEST_F(BackKeyTest, QuittingWaitsForTheCloudOperationThenComesBackThroughInit) {
+    Open(kMenu);
+    harness_.PressBack();
+    RynData::isGPGSProcessing = true;
+    ASSERT_TRUE(harness_.Tap("ExitOk"));
+    harness_.Advance(2.0);
+    EXPECT_EQ(harness_.Device().backgroundRequests, 0) << "a cloud save is still running";
+    EXPECT_EQ(DialogAt(), Shown());
+
+    RynData::isGPGSProcessing = false;
+    harness_.Advance(0.35);
+    EXPECT_EQ(DialogAt(), Shown()) << "the dialog stays 0.4 s after the save";
+    EXPECT_EQ(harness_.Device().backgroundRequests, 0);
+    harness_.Advance(0.35);
+    EXPECT_EQ(DialogAt(), Parked());
+    EXPECT_EQ(harness_.Get<CanvasGroup>(ExitDialogPanel::kCoverName)->alpha, 1);
+    EXPECT_EQ(harness_.Device().backgroundRequests, 1) << "about 0.5 s after the save";
+
+    harness_.SetFocus(false);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);
+    harness_.SetFocus(true);
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Init);
+}
+
+TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
+    Open(kMenu);
+    harness_.SetFocus(false);
+    harness_.SetFocus(true);
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);
+}
+
+class PauseTest : public test::PlayFixture {
+protected:
+    void SetUp() override { CopyLevel(1, 1); }
+    Vec2 PauseAt() const { return harness_.Find(PausePanel::kName)->GetRectTransform()->anchoredPosition; }
+};
+
+TEST_F(PauseTest, PauseStopsPlayAndTheBackKeyClosesSettingsFirstThenPause) {
+    Play(1, 1);
+    ASSERT_TRUE(harness_.Tap("PauseButton"));
+    EXPECT_EQ(PauseAt(), PopupTable::Of(PopupId::Pause).shown);
+    EXPECT_TRUE(RynData::IsPaused);
+    EXPECT_FALSE(RynData::TouchEnabled);
+
+    RynData::IsSettings = true;  // the settings pop-up opened over the pause pop-up
+    harness_.PressBack();
+    EXPECT_FALSE(RynData::IsSettings);
+    EXPECT_TRUE(RynData::IsPaused);
+    harness_.Advance(0.6);
+    harness_.PressBack();
+    EXPECT_FALSE(RynData::IsPaused);
+    EXPECT_TRUE(RynData::TouchEnabled);
+    EXPECT_EQ(PauseAt(), PopupTable::Of(PopupId::Pause).parked);
+}
+
+TEST_F(PauseTest, PauseIsRefusedWhileTouchIsOffAndResumeGivesTouchBack) {
+    Play(1, 1, 0.2);  // the board is not drawn yet
+    ASSERT_TRUE(harness_.Tap("PauseButton"));
+    EXPECT_FALSE(RynData::IsPaused);
+    const auto clicks = harness_.Audio().shots.size();
+    harness_.Advance(1.0);
+    ASSERT_TRUE(harness_.Tap("PauseButton"));
+    EXPECT_TRUE(RynData::IsPaused);
+    EXPECT_GT(harness_.Audio().shots.size(), clicks);
+    ASSERT_TRUE(harness_.Tap("Resume"));
+    EXPECT_FALSE(RynData::IsPaused);
+    EXPECT_TRUE(RynData::TouchEnabled);
+}
+
+}  // namespace
+}  // namespace ryn
