@@ -1,6 +1,7 @@
 // Item-by-item frame comparison for the desktop loop's redraw skipping.
 #include "engine/sdl/DrawListCompare.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace ryn {
@@ -29,13 +30,19 @@ bool SameItem(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
+bool SameView(const DrawList& a, const DrawList& b) {
+    return std::tie(a.background, a.cameraCenter, a.cameraHeight) == std::tie(b.background, b.cameraCenter, b.cameraHeight);
+}
+
+std::size_t CommonPrefix(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < most && SameItem(a[n], b[n])) ++n;
+    return n;
+}
+
 bool SameFrame(const DrawList& a, const DrawList& b) {
-    if (std::tie(a.background, a.cameraCenter, a.cameraHeight) != std::tie(b.background, b.cameraCenter, b.cameraHeight))
-        return false;
-    if (a.items.size() != b.items.size()) return false;
-    for (std::size_t i = 0; i < a.items.size(); ++i)
-        if (!SameItem(a.items[i], b.items[i])) return false;
-    return true;
+    return SameView(a, b) && a.items.size() == b.items.size() && CommonPrefix(a.items, b.items) == a.items.size();
 }
 
 }  // namespace ryn

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/sdl/DrawListCompare.h"
 #include "engine/sdl/TexturedQuad.h"
 
 namespace ryn {
@@ -28,31 +29,86 @@ MaskShape MaskFor(ShapeKind kind) {
 }  // namespace
 
 FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log,
-                           std::filesystem::path spriteFolder)
+                           std::filesystem::path spriteFolder, bool keepLayer)
     : renderer_(renderer),
       rasterizer_(fonts),
       masks_(renderer),
       lines_(renderer, masks_),
-      sprites_(renderer, std::move(spriteFolder), log) {}
+      sprites_(renderer, std::move(spriteFolder), log),
+      keepLayer_(keepLayer),
+      layer_(renderer) {}
 
 void FramePainter::Paint(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget) {
     map_ = ScreenMapping::For(frame, pixelWidth, pixelHeight);
+    softwareTarget_ = softwareTarget;
     SurfaceRaster raster(softwareTarget);
-    const SDL_Color bg = ToSdlColor(frame.background);
+    fromLayer_ = StartFromLayer(frame, pixelWidth, pixelHeight, softwareTarget, raster);
+    PaintItems(frame, fromLayer_, frame.items.size(), raster);
+    if (keepLayer_) {
+        previous_.background = frame.background;
+        previous_.cameraCenter = frame.cameraCenter;
+        previous_.cameraHeight = frame.cameraHeight;
+        previous_.items = frame.items;
+    }
+    EndFrame();
+}
+
+// Either restores the layer, when this frame begins with the items it holds, or clears and paints
+// the items that stayed the same since the last frame, keeping them as the new layer. Returns how
+// many leading items are on screen by then.
+std::size_t FramePainter::StartFromLayer(const DrawList& frame, int pixelWidth, int pixelHeight,
+                                         SDL_Surface* softwareTarget, SurfaceRaster& raster) {
+    if (!keepLayer_) {
+        Clear(frame.background);
+        return 0;
+    }
+    const std::size_t held = layerFrame_.items.size();
+    if (held > 0 && SameView(frame, layerFrame_) && CommonPrefix(frame.items, layerFrame_.items) == held &&
+        layer_.Restore(pixelWidth, pixelHeight, softwareTarget)) {
+        return held;
+    }
+    layerFrame_.items.clear();
+    const std::size_t still = SameView(frame, previous_) ? CommonPrefix(frame.items, previous_.items) : 0;
+    if (still < kMinLayerItems || !layer_.BeginCapture(pixelWidth, pixelHeight, softwareTarget)) {
+        layer_.Drop();
+        Clear(frame.background);
+        return 0;
+    }
+    Clear(frame.background);
+    PaintItems(frame, 0, still, raster);
+    layer_.EndCapture(softwareTarget);
+    layerFrame_ = previous_;
+    layerFrame_.items.resize(still);
+    layerCacheFrame_ = texts_.Frame();  // the three caches end their frames together, so one count serves
+    return still;
+}
+
+void FramePainter::Clear(Color background) {
+    const SDL_Color bg = ToSdlColor(background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : frame.items) {
+}
+
+void FramePainter::PaintItems(const DrawList& frame, std::size_t from, std::size_t to, SurfaceRaster& raster) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawItem& item = frame.items[i];
         switch (item.kind) {
             case DrawItem::Kind::Shape: PaintShape(item.shape); break;
             case DrawItem::Kind::Text: PaintText(item.text); break;
-            case DrawItem::Kind::Line: lines_.Paint(item.line, map_, softwareTarget ? &raster : nullptr); break;
+            case DrawItem::Kind::Line: lines_.Paint(item.line, map_, softwareTarget_ ? &raster : nullptr); break;
         }
     }
-    masks_.EndFrame();
-    sprites_.EndFrame();
-    texts_.EndFrame();
+}
+
+// The textures the layer's items were painted with stay cached while the layer shows them, so the
+// frame that paints them again does not have to make them anew.
+void FramePainter::EndFrame() {
+    const bool layerShown = !layerFrame_.items.empty();
+    masks_.EndFrame(layerShown ? layerCacheFrame_ : FrameTextureCache<TextLayoutKey>::kNoFrame);
+    sprites_.EndFrame(layerShown ? layerCacheFrame_ : FrameTextureCache<TextLayoutKey>::kNoFrame);
+    texts_.EndFrame(layerShown ? layerCacheFrame_ : FrameTextureCache<TextLayoutKey>::kNoFrame);
 }
 
 void FramePainter::PaintShape(const ShapeItem& shape) {
@@ -73,7 +129,10 @@ void FramePainter::PaintShape(const ShapeItem& shape) {
             const SDL_Color c = ToSdlColor(shape.color);
             const SDL_Rect r{Px(center.x - s.x / 2), Px(center.y - s.y / 2), Px(s.x), Px(s.y)};
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            // An opaque fill blended or copied gives the same pixels; the copy is a plain memory fill.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer_, &r);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
     }

@@ -2,13 +2,19 @@
 // texts from cached images (rebuilt only when text, size, colour, wrap or weight change; alpha is a
 // modulation), lines, and sprites. Shared by the window and the offscreen renderer. A text that would
 // spill out of its box is drawn smaller until it fits, so no language's text is cut.
+//
+// A frame costs what changed: the leading items that did not change since the last frame are kept
+// in a layer, and a later frame that starts with the same items repaints only what follows them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/sdl/FrameLayer.h"
 #include "engine/sdl/FrameTextureCache.h"
 #include "engine/sdl/LinePainter.h"
 #include "engine/sdl/MaskTextures.h"
@@ -23,15 +29,27 @@ class Log;
 
 class FramePainter final {
 public:
-    FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, std::filesystem::path spriteFolder);
+    // `keepLayer` false paints every frame whole (for comparing the two in tests).
+    FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, std::filesystem::path spriteFolder,
+                 bool keepLayer = true);
 
     // `softwareTarget`: the surface a software renderer draws into, so lines can be rasterised into it
     // directly; null for a hardware renderer.
     void Paint(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget);
 
     std::size_t CachedTexts() const { return texts_.Size(); }
+    // Items of the last frame that came from the layer instead of being painted.
+    std::size_t ItemsFromLayer() const { return fromLayer_; }
 
 private:
+    // Fewer leading items than this are cheaper to paint than to keep.
+    static constexpr std::size_t kMinLayerItems = 8;
+
+    std::size_t StartFromLayer(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget,
+                               SurfaceRaster& raster);
+    void Clear(Color background);
+    void PaintItems(const DrawList& frame, std::size_t from, std::size_t to, SurfaceRaster& raster);
+    void EndFrame();
     void PaintShape(const ShapeItem& shape);
     void PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size);
     void PaintText(const TextItem& text);
@@ -46,6 +64,14 @@ private:
     FrameTextureCache<TextLayoutKey> texts_;
     std::map<std::pair<TextLayoutKey, int>, int> fittedSizes_;  // by key and box height
     ScreenMapping map_;
+    SDL_Surface* softwareTarget_ = nullptr;
+
+    bool keepLayer_;
+    FrameLayer layer_;
+    DrawList layerFrame_;      // the view and leading items the layer holds
+    DrawList previous_;        // the last frame painted
+    std::uint64_t layerCacheFrame_ = FrameTextureCache<TextLayoutKey>::kNoFrame;  // cache frame of the capture
+    std::size_t fromLayer_ = 0;
 };
 
 }  // namespace ryn

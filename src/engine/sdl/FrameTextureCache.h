@@ -24,11 +24,17 @@ public:
         return it->second.texture.get();
     }
 
-    // Called once per frame after drawing.
-    void EndFrame() {
+    static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
+
+    // Called once per frame after drawing. Entries used in frame `pinned` stay however long ago that
+    // was: a frame layer still shows them without drawing them again.
+    void EndFrame(std::uint64_t pinned = kNoFrame) {
         ++frame_;
-        std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > keepFrames_; });
+        std::erase_if(entries_, [&](const auto& e) {
+            return frame_ - e.second.lastUsed > keepFrames_ && e.second.lastUsed != pinned;
+        });
     }
+    std::uint64_t Frame() const { return frame_; }
 
     std::size_t Size() const { return entries_.size(); }
 

@@ -15,7 +15,8 @@ public:
     explicit MaskTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     SDL_Texture* Get(const MaskRecipe& recipe, SDL_Color rgb);
-    void EndFrame() { cache_.EndFrame(); }
+    void EndFrame(std::uint64_t pinned) { cache_.EndFrame(pinned); }
+    std::uint64_t Frame() const { return cache_.Frame(); }
 
 private:
     TexturePtr Make(const MaskRecipe& recipe, Uint32 rgb) const;

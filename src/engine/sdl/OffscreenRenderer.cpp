@@ -8,7 +8,8 @@
 
 namespace ryn {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder)
+OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder,
+                                     bool keepLayer)
     : log_(log), width_(width), height_(height), libraries_(0, log), fonts_(log) {
     image_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (image_) renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));
@@ -16,7 +17,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, std:
         log_.Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, std::move(spriteFolder));
+    painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, std::move(spriteFolder), keepLayer);
 }
 
 void OffscreenRenderer::Present(const DrawList& frame) {

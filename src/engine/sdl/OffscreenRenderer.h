@@ -22,7 +22,9 @@ struct Rgba8 {
 
 class OffscreenRenderer final : public Renderer {
 public:
-    OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder = {});
+    // `keepLayer` false paints every frame whole, for tests that compare the two.
+    OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder = {},
+                      bool keepLayer = true);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
@@ -33,6 +35,7 @@ public:
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
+    std::size_t ItemsFromLayer() const { return painter_ ? painter_->ItemsFromLayer() : 0; }
 
 private:
     const Log& log_;

@@ -18,7 +18,8 @@ public:
 
     // Null when the sprite has no readable image (logged once per id).
     SDL_Texture* Get(const std::string& id);
-    void EndFrame() { cache_.EndFrame(); }
+    void EndFrame(std::uint64_t pinned) { cache_.EndFrame(pinned); }
+    std::uint64_t Frame() const { return cache_.Frame(); }
 
 private:
     TexturePtr Load(const std::string& id);

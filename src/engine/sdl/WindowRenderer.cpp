@@ -2,18 +2,47 @@
 #include "engine/sdl/WindowRenderer.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/sdl/PngFile.h"
 
 namespace ryn {
 
+namespace {
+
+// Whether an OpenGL renderer is in fact Mesa's rasteriser on the CPU (no GPU, or a virtual display):
+// there SDL's software renderer draws the same frames for a fraction of the CPU time.
+bool OpenGlOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos ||
+           gl.find("Software Rasterizer") != std::string_view::npos;
+}
+
+}  // namespace
+
 WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder)
     : window_(window), log_(log), fonts_(log), spriteFolder_(std::move(spriteFolder)) {
+    // A software renderer draws into the window surface; left to itself SDL may show that surface by
+    // uploading it to an OpenGL texture every frame, which on a machine without a GPU costs more than
+    // the drawing. The system's own framebuffer path (shared memory on X11) is far cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                               SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : choices) {
         renderer_.reset(SDL_CreateRenderer(window, -1, flags));
+        if (renderer_ && (flags & SDL_RENDERER_SOFTWARE) == 0 && OpenGlOnTheCpu(renderer_.get())) {
+            log_.Info("OpenGL runs on the CPU here; drawing with the software renderer instead");
+            renderer_.reset();
+            continue;
+        }
         if (renderer_) break;
     }
     if (!renderer_) {

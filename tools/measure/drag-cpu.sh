@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# CPU the game spends while a finger drags on the largest board: runs `ryn --play 6-100` in a
+# 540 x 960 window on a private Xvfb display with the software renderer, presses on node 0 and
+# circles the mouse around it for 5 s with xdotool, and prints the game's CPU time (from
+# /proc/PID/stat) over that drag as a share of one core. Needs xvfb and xdotool.
+# Usage: tools/measure/drag-cpu.sh [path/to/ryn]   (default build/release/src/app/ryn)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+ryn=${1:-build/release/src/app/ryn}
+display=:${RYN_MEASURE_DISPLAY:-77}
+data=$(mktemp -d)
+Xvfb "$display" -screen 0 1280x1100x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+sleep 1
+DISPLAY=$display SDL_RENDER_DRIVER=${RYN_MEASURE_RENDERER:-software} "$ryn" --data "$data" --play 6-100 >/dev/null 2>&1 &
+game=$!
+sleep 2
+read -r x y < <(python3 - <<'PY'
+import re
+graph = re.search(r'<graph>([^<]*)</graph>', open('assets/Levels/6/100.xml').read()).group(1).split(' ')
+print(int(graph[3]) // 2, (1920 - int(graph[4])) // 2)
+PY
+)
+window=$(DISPLAY=$display xdotool search --sync --pid "$game" | head -1)
+DISPLAY=$display xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+[ -n "${RYN_MEASURE_PERF:-}" ] && perf record -g -o "$RYN_MEASURE_PERF" -p "$game" -- sleep 5 >/dev/null 2>&1 &
+before=$(ticks); start=$(date +%s.%N)
+python3 - "$display" "$window" "$x" "$y" <<'PY'
+import math, subprocess, sys, time
+display, window, x, y = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+env = {"DISPLAY": display}
+end = time.time() + 5
+a = 0.0
+while time.time() < end:
+    a += 0.15
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(int(x + 30 * math.cos(a))), str(int(y + 30 * math.sin(a)))], env=env)
+    time.sleep(0.01)
+PY
+after=$(ticks); stop=$(date +%s.%N)
+DISPLAY=$display xdotool mouseup 1
+hz=$(getconf CLK_TCK)
+python3 -c "import sys; cpu=($after-$before)/$hz; wall=$stop-$start; print(f'drag CPU {cpu:.2f} s over {wall:.2f} s: {100*cpu/wall:.1f} % of one core')"
