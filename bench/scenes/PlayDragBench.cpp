@@ -9,24 +9,31 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "flow/StartupSteps.h"
 #include "linepuzzle/MapData.h"
 #include "scenes/GameScenes.h"
 #include "state/Config.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
+#include "state/StoreBinding.h"
 
 namespace ryn {
 namespace {
 
 void BM_PlayDragFrame(benchmark::State& state) {
-    ::setenv(Config::kPathVariable, (std::filesystem::path(RYN_ASSET_DIR) / "config.json").c_str(), 1);
+    const std::filesystem::path config = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
+    ::setenv(Config::kPathVariable, config.c_str(), 1);
     Log quiet([](LogLevel, std::string_view) {});
     OffscreenRenderer renderer(1080, 1920, quiet);
     HeadlessHarness harness;
     harness.GetEngine().SetRenderer(&renderer);
+    const StoreBinding binding(harness.Store(), Config::Load(config));
     RegisterGameScenes(harness.GetEngine());
+    StartupSteps::OnSceneCreated(harness.GetEngine());
+    StartupSteps::OnSceneStart(harness.GetEngine());
     RynData::World = 6;
     RynData::Level = 100;
-    harness.LoadScene("Play");
+    harness.LoadScene(SceneNames::Play);
     harness.Advance(1.5);
     const Vec2 start = harness.ReferencePointOf(*MapData::instance->NodeObject(0));
     harness.Press(start);
@@ -41,6 +48,7 @@ void BM_PlayDragFrame(benchmark::State& state) {
         renderer.Present(frame);
     }
     harness.Release();
+    harness.GetEngine().Shutdown();  // the objects go while the store is still bound
     RynData::Reset();
 }
 BENCHMARK(BM_PlayDragFrame)->Unit(benchmark::kMillisecond);
