@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levelgen/LevelFile.h"
-#include "levelgen/Solver.h"
+#include "linesolver/Solver.h"
 #include "levelgen/WorldTable.h"
 
 namespace ryn::levelgen {

@@ -9,7 +9,7 @@
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/SeededRandom.h"
-#include "levelgen/Solver.h"
+#include "linesolver/Solver.h"
 #include "linepuzzle/SolutionReplay.h"
 
 namespace ryn::levelgen {
@@ -34,6 +34,9 @@ std::vector<SolverCase> Cases() {
         {"one-way ring", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(2, 0, 1, 0).EdgeCount(3), true, 3},
         {"one-way lines that meet head on", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(0, 2, 1, 0).EdgeCount(3), false, 0},
         {"orange line joining two plain ones", TestLevel(4).Plain(0, 1).Edge(1, 2, 8, 8).Plain(2, 3).EdgeCount(2), true, 2},
+        // The stroke may wander round the orange triangle before leaving it, never repeating a state.
+        {"orange triangle between two plain lines",
+         TestLevel(5).Plain(0, 1).Edge(1, 2, 8, 8).Edge(2, 3, 8, 8).Edge(3, 1, 8, 8).Plain(3, 4).EdgeCount(2), true, 4},
         {"two plain lines apart", TestLevel(4).Plain(0, 1).Plain(2, 3).EdgeCount(2), false, 0},
         {"warp pair carrying the stroke across",
          TestLevel(6).Type(1, NODE_TYPE::YELLOW).Type(4, NODE_TYPE::YELLOW).Edge(1, 4, 5, 5).Plain(0, 1).Plain(4, 5).EdgeCount(2),
@@ -59,6 +62,14 @@ std::vector<SolverCase> Cases() {
     };
 }
 
+LevelModel CaseLevel(const std::string& name) {
+    for (const SolverCase& c : Cases()) {
+        if (c.name == name) return c.level.Read();
+    }
+    ADD_FAILURE() << "no case " << name;
+    return {};
+}
+
 TEST(SolverTest, SolvesOrRefusesEachElementAndCountsItsSolutions) {
     for (const SolverCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -78,12 +89,12 @@ TEST(SolverTest, SolvesOrRefusesEachElementAndCountsItsSolutions) {
 }
 
 TEST(SolverTest, GreenArrowSolutionIsTheOneStrokeThatLeavesItsTailFirst) {
-    const LevelModel level = Cases()[9].level.Read();
+    const LevelModel level = CaseLevel("green arrow");
     EXPECT_EQ(Solver(level, {}).Solve().solution, (std::vector<std::int32_t>{0, 1, 2, 0}));
 }
 
 TEST(SolverTest, WarpMakerSolutionMarksTheWarpMaking) {
-    const SolveResult result = Solver(Cases()[14].level.Read(), {}).Solve();
+    const SolveResult result = Solver(CaseLevel("warp maker bridging two parts"), {}).Solve();
     ASSERT_TRUE(result.solved);
     EXPECT_EQ(result.solution.size(), 4u);
     EXPECT_GE(result.solution[2], 1000);  // start, step to the maker, warp making, last step
@@ -111,9 +122,7 @@ TEST(SolverTest, PruningKeepsEverySolutionOnGeneratedLevels) {
         if (plain.exhausted) continue;  // too big to count by brute force
         const SolveResult pruned = Solver(level, {true, 5000, 5'000'000}).Solve();
         EXPECT_TRUE(pruned.solved);
-        if (level.orangeline == -1) {
-            EXPECT_EQ(pruned.solutions, plain.solutions);
-        }
+        EXPECT_EQ(pruned.solutions, plain.solutions);
         EXPECT_LE(pruned.statesVisited, plain.statesVisited);
     }
 }
@@ -163,11 +172,13 @@ LevelModel RandomBoard(SeededRandom& rng) {
     return level.EdgeCount(OfferedCrossings(drawn) - (rng.Chance(0.2) ? 1 : 0)).Read();
 }
 
-TEST(SolverTest, PruningAgreesWithPlainSearchOnRandomBoards) {
+TEST(SolverTest, PruningFindsAndCountsWhatPlainSearchDoesOnRandomBoards) {
     constexpr std::uint32_t kSeed = 20240611;
     SeededRandom rng(kSeed);
     int solvable = 0;
     int tooBig = 0;  // free orange loops can make plain search endless on a rare board
+    int counted = 0;
+    int countedOrange = 0;  // orange lines let a stroke come back to a state: counting must not store past that
     for (int i = 0; i < 400; ++i) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", board " + std::to_string(i));
         const LevelModel level = RandomBoard(rng);
@@ -179,11 +190,18 @@ TEST(SolverTest, PruningAgreesWithPlainSearchOnRandomBoards) {
         const SolveResult pruned = Solver(level, {true, 1, 2'000'000}).Solve();
         EXPECT_EQ(pruned.solved, plain.solved) << WriteLevelText(level);
         solvable += plain.solved ? 1 : 0;
+        const SolveResult plainCount = Solver(level, {false, 5000, 2'000'000}).Solve();
+        if (plainCount.exhausted) continue;
+        EXPECT_EQ(Solver(level, {true, 5000, 2'000'000}).Solve().solutions, plainCount.solutions) << WriteLevelText(level);
+        counted += 1;
+        countedOrange += level.orangeline != -1 ? 1 : 0;
     }
     // The boards must mix both outcomes, or the comparison shows nothing.
     EXPECT_GT(solvable, 40);
     EXPECT_LT(solvable, 360);
     EXPECT_LT(tooBig, 10);
+    EXPECT_GT(counted, 300);
+    EXPECT_GT(countedOrange, 50);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Grading by two solver runs.
 #include "levelgen/LevelGrade.h"
 
-#include "levelgen/Solver.h"
+#include "linesolver/Solver.h"
 
 namespace ryn::levelgen {
 

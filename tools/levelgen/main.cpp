@@ -24,7 +24,7 @@
 #include "levelgen/RampCheck.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/ReplayCommand.h"
-#include "levelgen/Solver.h"
+#include "linesolver/Solver.h"
 #include "levelgen/WorldTable.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // Collecting the usable pairs of a level.
-#include "levelgen/PairCells.h"
+#include "linesolver/PairCells.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 namespace {
 
@@ -31,4 +31,4 @@ PairCells::PairCells(const LevelModel& level)
     }
 }
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "levelgen/PairCells.h"
+#include "linesolver/PairCells.h"
 #include "linepuzzle/StrokeState.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 class StateKey final {
 public:
@@ -21,4 +21,4 @@ private:
     std::vector<std::uint16_t> cells_;  // row * 30 + column of every cell that can ever be non-zero
 };
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

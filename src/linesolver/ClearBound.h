@@ -12,11 +12,11 @@
 #include <array>
 #include <cstdint>
 
-#include "levelgen/PairCells.h"
+#include "linesolver/PairCells.h"
 #include "linepuzzle/LevelModel.h"
 #include "linepuzzle/StrokeState.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 class ClearBound final {
 public:
@@ -52,4 +52,4 @@ private:
     const PairCells* cells_;
 };
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

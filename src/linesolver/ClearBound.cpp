@@ -1,11 +1,11 @@
 // Reach, capacity and parity bounds over the live matrix.
-#include "levelgen/ClearBound.h"
+#include "linesolver/ClearBound.h"
 
 #include <cstdlib>
 
 #include "linepuzzle/EdgeCode.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool ClearBound::CanStillClear(const StrokeState& s) const {
     return needed < capacity || BalanceAllows(s, flow);
 }
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

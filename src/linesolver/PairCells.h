@@ -8,7 +8,7 @@
 
 #include "linepuzzle/LevelModel.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 struct NodePair {
     std::int32_t a = -1;  // a < b
@@ -31,4 +31,4 @@ private:
     std::vector<std::vector<std::int32_t>> incident_;
 };
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

@@ -1,9 +1,10 @@
 // How far and how cleverly the solver searches.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
-namespace ryn::levelgen {
+namespace ryn {
 
 struct SolverOptions {
     // On: states already met are not searched again and states that can no longer clear are cut
@@ -14,6 +15,8 @@ struct SolverOptions {
     std::size_t solutionCap = 1;
     // Give up after visiting this many states.
     std::size_t stateBudget = 20'000'000;
+    // When set and it turns true, the search stops as if its budget ran out (another thread may set it).
+    const std::atomic<bool>* cancel = nullptr;
 };
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

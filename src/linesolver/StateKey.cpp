@@ -1,7 +1,7 @@
 // State fingerprints: the changing cells packed and mixed.
-#include "levelgen/StateKey.h"
+#include "linesolver/StateKey.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::uint64_t StateKey::Of(const StrokeState& s) const {
     return Mix(h, word);
 }
 
-}  // namespace ryn::levelgen
+}  // namespace ryn
