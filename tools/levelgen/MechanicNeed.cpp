@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "levelgen/LevelWriter.h"
-#include "levelgen/Solver.h"
+#include "linesolver/Solver.h"
 #include "linepuzzle/EdgeCode.h"
 #include "linepuzzle/LevelReader.h"
 
