@@ -5,6 +5,7 @@
 #include "cloud/SavedGames.h"
 #include "engine/Engine.h"
 #include "platform/LocalGameServices.h"
+#include "scenes/GameServicesOverlays.h"
 #include "state/Config.h"
 
 namespace ryn {
@@ -39,6 +40,8 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
     options.signInFails = command.signInFails;
     AddCatalogue(options, engine);
     games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
+    overlays_ = std::make_unique<GameServicesOverlays>(engine);
+    games_->SetScreens(overlays_.get());
     GameServices::Use(*games_);
     SavedGames::Instance().Bind(engine);
     engine_ = &engine;

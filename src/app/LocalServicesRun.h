@@ -8,6 +8,7 @@
 namespace ryn {
 
 class Engine;
+class GameServicesOverlays;
 class LocalGameServices;
 struct CommandLine;
 
@@ -21,6 +22,7 @@ public:
     LocalGameServices& Games() { return *games_; }
 
 private:
+    std::unique_ptr<GameServicesOverlays> overlays_;
     std::unique_ptr<LocalGameServices> games_;
     Engine* engine_ = nullptr;
 };

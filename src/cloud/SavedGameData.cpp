@@ -13,10 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 6> kProgressKeys = {
-    RynData::dataClearedLevelWorld1, RynData::dataClearedLevelWorld2, RynData::dataClearedLevelWorld3,
-    RynData::dataClearedLevelWorld4, RynData::dataClearedLevelWorld5, RynData::dataClearedLevelWorld6};
-
 // A member that is missing, not an integer or outside 32 bits keeps the default.
 void ReadInt(const Json& doc, const char* name, int& out) {
     const auto it = doc.find(name);
@@ -48,7 +44,9 @@ void SavedGameData::SetProgress(const std::array<int, 6>& p) {
 
 std::array<int, 6> LocalWorldProgress() {
     std::array<int, 6> progress{};
-    for (std::size_t w = 0; w < progress.size(); ++w) progress[w] = SecurePlayerPrefs::GetInt(kProgressKeys[w], 1);
+    for (int w = 1; w <= RynData::_num_World; ++w) {
+        progress[static_cast<std::size_t>(w - 1)] = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
+    }
     return progress;
 }
 
@@ -60,9 +58,9 @@ SavedGameData SavedGameData::FromPreferences(std::string version) {
     data.IsAds = SecurePlayerPrefs::GetInt(RynData::dataAds, 1);
     data.FbRequest = SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0);
     data.ReviewReuqest = SecurePlayerPrefs::GetInt(RynData::dataReviewReq, 0);
-    data.Zel_ClearedLevel = SecurePlayerPrefs::GetInt("Zel_ClearedLevel", 1);
-    data.Zel_GetStar10 = SecurePlayerPrefs::GetInt("Zel_GetStar10", 0);
-    data.Zel_GetStar20 = SecurePlayerPrefs::GetInt("Zel_GetStar20", 0);
+    data.Zel_ClearedLevel = SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1);
+    data.Zel_GetStar10 = SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0);
+    data.Zel_GetStar20 = SecurePlayerPrefs::GetInt(RynData::Zel_GetStar20, 0);
     return data;
 }
 

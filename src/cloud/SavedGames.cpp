@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "platform/GameServices.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kPickerTitle = "Select saved game";
 constexpr unsigned kPickerCount = 5;
-constexpr const char* kMainScene = "Main";
 constexpr const char* kMainController = "MainController";
 
 std::tm ToTm(const LocalDateTime& t) {
@@ -55,10 +55,9 @@ std::string NewSaveName() {
 }
 
 void StoreProgress(const std::array<int, 6>& progress) {
-    constexpr std::array<std::string_view, 6> keys = {
-        RynData::dataClearedLevelWorld1, RynData::dataClearedLevelWorld2, RynData::dataClearedLevelWorld3,
-        RynData::dataClearedLevelWorld4, RynData::dataClearedLevelWorld5, RynData::dataClearedLevelWorld6};
-    for (std::size_t w = 0; w < keys.size(); ++w) SecurePlayerPrefs::SetInt(keys[w], progress[w]);
+    for (int w = 1; w <= RynData::_num_World; ++w) {
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w), progress[static_cast<std::size_t>(w - 1)]);
+    }
 }
 
 }  // namespace
@@ -215,9 +214,9 @@ void SavedGames::TakeOver(const SavedGameData& record, PlayedDuration cloudTotal
     SecurePlayerPrefs::SetInt(RynData::dataNumCoin, record.NumStarcoin);
     if (record.FbRequest == 1) SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 1);
     if (record.ReviewReuqest == 1) SecurePlayerPrefs::SetInt(RynData::dataReviewReq, 1);
-    SecurePlayerPrefs::SetInt("Zel_ClearedLevel", record.Zel_ClearedLevel == 0 ? 1 : record.Zel_ClearedLevel);
-    SecurePlayerPrefs::SetInt("Zel_GetStar10", record.Zel_GetStar10);
-    SecurePlayerPrefs::SetInt("Zel_GetStar20", record.Zel_GetStar20);
+    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, record.Zel_ClearedLevel == 0 ? 1 : record.Zel_ClearedLevel);
+    SecurePlayerPrefs::SetInt(RynData::Zel_GetStar10, record.Zel_GetStar10);
+    SecurePlayerPrefs::SetInt(RynData::Zel_GetStar20, record.Zel_GetStar20);
     if (record.Version != "0") SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(cloudTotalPlayedTime));
 }
 
@@ -227,7 +226,7 @@ int SavedGames::NeedUpdate(const SavedGameData& record) const {
 
 void SavedGames::Finish(Operation operation) {
     Engine& engine = BoundEngine();
-    if (engine.ActiveSceneName() == kMainScene) engine.SendMessage(engine.Find(kMainController), "LoadDone");
+    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainController), "LoadDone");
     if (operation.counted && running_ > 0) --running_;
     RynData::isGPGSProcessing = running_ > 0;
 }

@@ -137,8 +137,8 @@ std::vector<SavedGameMetadata> LocalCloudStore::ListSavedGames() {
         StoredSavedGame game;
         if (IsValidName(name) && LoadSavedGame(name, game) == LoadStatus::Found) list.push_back(game.metadata);
     }
-    std::stable_sort(list.begin(), list.end(), [](const SavedGameMetadata& a, const SavedGameMetadata& b) {
-        return a.lastModifiedMs > b.lastModifiedMs;
+    std::sort(list.begin(), list.end(), [](const SavedGameMetadata& a, const SavedGameMetadata& b) {
+        return a.lastModifiedMs != b.lastModifiedMs ? a.lastModifiedMs > b.lastModifiedMs : a.fileName > b.fileName;
     });
     return list;
 }

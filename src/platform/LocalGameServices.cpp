@@ -201,4 +201,6 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerOptions& option
     });
 }
 
+bool LocalGameServices::IsShowingScreen() const { return screens_ != nullptr && screens_->IsShowing(); }
+
 }  // namespace ryn

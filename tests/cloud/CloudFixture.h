@@ -16,6 +16,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedGameServices.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -35,10 +36,10 @@ protected:
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         GameServices::Use(*services_);
         SavedGames::Instance().Bind(engine);
-        engine.RegisterScene("Main", [this](Engine& e) {
+        engine.RegisterScene(SceneNames::Main, [this](Engine& e) {
             e.CreateObject("MainController").RegisterMessage("LoadDone", [this] { ++loadDone_; });
         });
-        harness_->LoadScene("Main");
+        harness_->LoadScene(SceneNames::Main);
         mainThread_ = std::this_thread::get_id();
         RynData::LoadedTime = harness_->Clock().Now();
     }
@@ -63,7 +64,9 @@ protected:
     }
 
     static void SetLocalProgress(const std::array<int, 6>& progress) {
-        for (int w = 0; w < 6; ++w) SecurePlayerPrefs::SetInt("data5" + std::to_string(w + 1), progress[static_cast<std::size_t>(w)]);
+        for (int w = 1; w <= 6; ++w) {
+            SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w), progress[static_cast<std::size_t>(w - 1)]);
+        }
     }
     // The cloud's saved game, written straight into the local service's store.
     void PutCloud(const std::string& json, PlayedDuration played = PlayedDuration(0)) {

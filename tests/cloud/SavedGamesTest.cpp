@@ -81,8 +81,8 @@ TEST_F(SavedGamesTest, TakingOverFollowsEachMembersRule) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataAds, 0), 1) << "IsAds is never taken over";
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataReviewReq, 0), 1);
-    EXPECT_EQ(SecurePlayerPrefs::GetInt("Zel_ClearedLevel", 9), 1);
-    EXPECT_EQ(SecurePlayerPrefs::GetInt("Zel_GetStar10", 0), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 9), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetString(RynData::PlayedTime, ""), "90000");
 }
 
@@ -168,6 +168,7 @@ TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {
         void ShowLeaderboard(const LeaderboardView&) override {}
         void ShowAchievements(const std::vector<AchievementView>&) override {}
         void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> p) override { picker = std::move(p); }
+        bool IsShowing() const override { return picker && !picker->Finished(); }
     } screens;
     local_->SetScreens(&screens);
     SetLocalProgress({3, 3, 1, 1, 1, 1});
