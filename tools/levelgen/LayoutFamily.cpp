@@ -160,7 +160,7 @@ std::vector<Point> Patch(const std::vector<Point>& lattice, double step, int cou
 }
 
 double LatticeStep(int count, double base) {
-    return std::clamp(base * std::sqrt(kHalfWidth * kHalfHeight * 4.0 / std::max(count, 1)), kRoom, 290.0);
+    return std::clamp(base * std::sqrt(kHalfWidth * kHalfHeight * 4.0 / std::max(count, 1)), kRoom, 300.0);
 }
 
 std::vector<Point> LatticeIn(Point u, Point v, double step, bool honeycomb) {
@@ -176,22 +176,37 @@ std::vector<Point> LatticeIn(Point u, Point v, double step, bool honeycomb) {
     return points;
 }
 
+// The widest lattice step (down from one that would let the patch fill the play area) at which the
+// play area holds a quarter more lattice points than the patch needs.
+template <typename MakeLattice>
+std::vector<Point> RoomyLattice(int count, double base, MakeLattice make, double& step) {
+    for (step = LatticeStep(count, base);; step = std::max(kRoom, step * 0.93)) {
+        std::vector<Point> lattice = make(step);
+        if (static_cast<int>(lattice.size()) >= count + count / 4 || step == kRoom) return lattice;
+    }
+}
+
+constexpr double kRowHeight = 0.8660254037844386;  // of a triangular lattice, in steps
+
 BoardLayout Square(int count, SeededRandom& rng) {
-    const double step = LatticeStep(count, 0.62);
-    const std::vector<Point> lattice = LatticeIn({step, 0}, {0, step}, step, false);
+    double step = 0.0;
+    const std::vector<Point> lattice =
+        RoomyLattice(count, 0.85, [](double s) { return LatticeIn({s, 0}, {0, s}, s, false); }, step);
     return Finish(Patch(lattice, step, count, rng), 1.45 * step);
 }
 
 BoardLayout Triangle(int count, SeededRandom& rng) {
-    const double step = LatticeStep(count, 0.68);
-    const std::vector<Point> lattice = LatticeIn({step, 0}, {step / 2.0, step * 0.8660254037844386}, step, false);
+    double step = 0.0;
+    const std::vector<Point> lattice =
+        RoomyLattice(count, 0.85, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, false); }, step);
     // Neighbours, and the next ones across a pair of cells where a line must be long enough for a sign.
     return Finish(Patch(lattice, step, count, rng), step < PlayArea::kMinSignedLineLength + 20.0 ? 1.75 * step : 1.05 * step);
 }
 
 BoardLayout Hexagon(int count, SeededRandom& rng) {
-    const double step = LatticeStep(count, 0.55);
-    const std::vector<Point> lattice = LatticeIn({step, 0}, {step / 2.0, step * 0.8660254037844386}, step, true);
+    double step = 0.0;
+    const std::vector<Point> lattice =
+        RoomyLattice(count, 0.7, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, true); }, step);
     // Lines across a cell as well as round it: three lines a node are too few to draw a board from.
     return Finish(Patch(lattice, step, count, rng), 1.75 * step);
 }

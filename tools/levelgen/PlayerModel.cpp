@@ -13,9 +13,9 @@ namespace ryn::levelgen {
 namespace {
 
 constexpr std::uint32_t kSeed = 0x52594E50u;
-constexpr int kTriesFirst = 40;    // per kind of player
-constexpr int kTriesMost = 200;    // hard levels get more tries, so their figure is measured, not floored
-constexpr int kClearsWanted = 12;  // per kind: enough clears for a steady figure
+constexpr int kTriesFirst = 32;    // per kind of player
+constexpr int kTriesMost = 160;    // hard levels get more tries, so their figure is measured, not floored
+constexpr int kClearsWanted = 10;  // per kind: enough clears for a steady figure
 constexpr double kFreeStepWeight = 0.3;
 
 bool Counts(int code) {
@@ -35,6 +35,11 @@ public:
                 if (a != b && (level.GetEdge(a, b) != 0 || level.GetEdge(b, a) != 0)) next.push_back(b);
             }
             around_.push_back(std::move(next));
+        }
+        for (int a = 0; a < n; ++a) {
+            for (int b : around_[static_cast<std::size_t>(a)]) {
+                if (a < b) pairs_.emplace_back(a, b);
+            }
         }
         StartingNodes();
     }
@@ -75,42 +80,39 @@ private:
         return static_cast<int>(rng_.Below(static_cast<std::uint32_t>(level_.numNode)));
     }
 
-    // The lines still to draw all hang together with the node the stroke stands at.
+    // The lines still to draw all hang together with the node the stroke stands at: one pass over
+    // the level's node pairs, joining the ends of every live line (and the made warp) in a union-find.
     bool StillConnected() const {
-        const int n = level_.numNode;
-        std::array<bool, 30> needed{}, reached{};
+        std::array<std::int8_t, 30> parent{};
+        for (int a = 0; a < level_.numNode; ++a) parent[static_cast<std::size_t>(a)] = static_cast<std::int8_t>(a);
+        const auto root = [&](int a) {
+            while (parent[static_cast<std::size_t>(a)] != a) a = parent[static_cast<std::size_t>(a)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(a)])];
+            return a;
+        };
+        const auto join = [&](int a, int b) { parent[static_cast<std::size_t>(root(a))] = static_cast<std::int8_t>(root(b)); };
+        std::array<bool, 30> needed{};
         bool any = false;
-        for (int a = 0; a < n; ++a) {
-            for (int b : around_[static_cast<std::size_t>(a)]) {
-                if (Counts(rules_.LiveCell(a, b))) needed[static_cast<std::size_t>(a)] = needed[static_cast<std::size_t>(b)] = any = true;
-            }
+        for (const auto& [a, b] : pairs_) {
+            const int ab = rules_.LiveCell(a, b), ba = rules_.LiveCell(b, a);
+            if (Counts(ab) || Counts(ba)) needed[static_cast<std::size_t>(a)] = needed[static_cast<std::size_t>(b)] = any = true;
+            if (Links(ab) || Links(ba)) join(a, b);
         }
         if (!any) return true;
-        std::array<int, 30> queue{};
-        int head = 0, tail = 0;
-        const int cur = rules_.State().m_icurrent;
-        queue[tail++] = cur;
-        reached[static_cast<std::size_t>(cur)] = true;
-        while (head < tail) {
-            const int a = queue[head++];
-            for (int b = 0; b < n; ++b) {
-                if (reached[static_cast<std::size_t>(b)] || !(Links(rules_.LiveCell(a, b)) || Links(rules_.LiveCell(b, a)))) continue;
-                reached[static_cast<std::size_t>(b)] = true;
-                queue[tail++] = b;
-            }
-        }
-        for (int a = 0; a < n; ++a) {
-            if (needed[static_cast<std::size_t>(a)] && !reached[static_cast<std::size_t>(a)]) return false;
+        // The made warp is no line of the level, but it joins its two ends.
+        if (rules_.State().warpmakerdest != -1) join(level_.warpmakersrc, rules_.State().warpmakerdest);
+        const int home = root(rules_.State().m_icurrent);
+        for (int a = 0; a < level_.numNode; ++a) {
+            if (needed[static_cast<std::size_t>(a)] && root(a) != home) return false;
         }
         return true;
     }
 
     bool HasMove() {
-        const StrokeState before = rules_.State();
-        if (before.m_bmakewarp) return true;
-        for (int to : around_[static_cast<std::size_t>(before.m_icurrent)]) {
+        probe_ = rules_.State();  // a kept copy: assigning reuses its storage
+        if (probe_.m_bmakewarp) return true;
+        for (int to : around_[static_cast<std::size_t>(probe_.m_icurrent)]) {
             if (rules_.isAnyNeighborSelected(to)) {
-                rules_.Restore(before);
+                rules_.Restore(probe_);
                 return true;
             }
         }
@@ -159,8 +161,10 @@ private:
     StrokeRules rules_;
     SeededRandom rng_;
     std::vector<std::vector<int>> around_;
+    std::vector<std::pair<int, int>> pairs_;  // node pairs the level joins, a < b
     std::vector<int> odd_;
     StrokeState before_;
+    StrokeState probe_;
     std::vector<Move> moves_;
     std::vector<double> weights_;
 };

@@ -1,0 +1,60 @@
+// Level making speed: grading all 680 shipped levels with the player model on one core, and
+// generating the whole set on two threads.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "levelgen/LevelFile.h"
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/PlayerModel.h"
+#include "levelgen/WorldTable.h"
+
+namespace ryn::levelgen {
+namespace {
+
+const std::vector<LevelModel>& ShippedModels() {
+    static const std::vector<LevelModel> models = [] {
+        std::vector<LevelModel> all;
+        for (int world = 1; world <= kWorldCount; ++world) {
+            for (int level = 1; level <= LevelsInWorld(world); ++level) {
+                LevelReadResult read = ReadLevelFile(LevelFilePath(RYN_LEVELS_DIR, world, level));
+                if (!read.ok) {
+                    std::cerr << "level " << world << "-" << level << ": " << read.reason << "\n";
+                    std::exit(1);
+                }
+                all.push_back(std::move(read.model));
+            }
+        }
+        return all;
+    }();
+    return models;
+}
+
+void BM_GradeAllShippedLevels(benchmark::State& state) {
+    ShippedModels();
+    int tries = 0;
+    for (auto _ : state) {
+        tries = 0;
+        for (const LevelModel& level : ShippedModels()) tries += GradeForPlayers(level).tries;
+    }
+    state.counters["levels"] = static_cast<double>(ShippedModels().size());
+    state.counters["tries"] = tries;
+}
+BENCHMARK(BM_GradeAllShippedLevels)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateAllLevelsOnTwoThreads(benchmark::State& state) {
+    std::size_t levels = 0;
+    for (auto _ : state) {
+        std::vector<LevelId> failed;
+        levels = 0;
+        for (const auto& world : GenerateAllWorlds(2, failed)) levels += world.size();
+        if (!failed.empty()) state.SkipWithError("a level could not be generated");
+    }
+    state.counters["levels"] = static_cast<double>(levels);
+}
+BENCHMARK(BM_GenerateAllLevelsOnTwoThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace ryn::levelgen
