@@ -131,7 +131,12 @@ void SavedGames::SavedGameOpened(Operation operation, SavedGameStatus status, co
         return;
     }
     if (operation.saving) {
-        WriteLocalRecord(operation, metadata);
+        // What the cloud holds first, so the write can keep a world in which it is ahead.
+        GameServices::Get().ReadSavedGame(
+            metadata, [this, operation, metadata](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
+                WriteLocalRecord(operation, metadata,
+                                 s == SavedGameStatus::Success ? SavedGameData::FromBytes(bytes) : std::nullopt);
+            });
         return;
     }
     GameServices::Get().ReadSavedGame(
@@ -141,9 +146,13 @@ void SavedGames::SavedGameOpened(Operation operation, SavedGameStatus status, co
         });
 }
 
-void SavedGames::WriteLocalRecord(Operation operation, const SavedGameMetadata& opened) {
+void SavedGames::WriteLocalRecord(Operation operation, const SavedGameMetadata& opened,
+                                  const std::optional<SavedGameData>& cloud) {
     Engine& engine = BoundEngine();
-    const SavedGameData record = SavedGameData::FromPreferences(GameVersion());
+    SavedGameData record = SavedGameData::FromPreferences(GameVersion());
+    // Another device may have gone further in some world since this one last synced; a save never
+    // takes that progress back out of the cloud. The local values stay as they are until a sync.
+    if (cloud) record.SetProgress(CloudMerge::LargerOfEach(record.Progress(), cloud->Progress()));
 
     const LocalDateTime now = engine.GetWallClock().Now();
     const PlayedDuration stored =

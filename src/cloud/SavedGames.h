@@ -1,7 +1,7 @@
 // The cloud save: one saved game, "savedgamedata", on the game-services platform carries the world
 // progress, the coin balance and a few flags (SavedGameData), so they survive a reinstall or a new
 // device. A sync reads it and merges it with the local preferences (CloudMerge); a save writes the
-// local values; the picker lets the player choose or create another saved game. The saved game's
+// local values, keeping any world in which the cloud is further; the picker lets the player choose or create another saved game. The saved game's
 // played time, kept under "PlayedTime", is what the platform settles conflicting versions by.
 //
 // A plain single instance. The program binds the engine whose clock dates the saves and whose "Main"
@@ -9,15 +9,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cloud/SavedGameData.h"
 #include "platform/SavedGameMetadata.h"
 
 namespace ryn {
 
 class Engine;
-struct SavedGameData;
 
 class SavedGames final {
 public:
@@ -57,7 +58,8 @@ private:
                          const std::vector<std::uint8_t>& bytes);
     void ProcessCloudData(Operation operation, PlayedDuration cloudTotalPlayedTime,
                           const std::vector<std::uint8_t>& bytes);
-    void WriteLocalRecord(Operation operation, const SavedGameMetadata& opened);
+    void WriteLocalRecord(Operation operation, const SavedGameMetadata& opened,
+                          const std::optional<SavedGameData>& cloud);
     void TakeOver(const SavedGameData& record, PlayedDuration cloudTotalPlayedTime);
     void Finish(Operation operation);
     Engine& BoundEngine() const;

@@ -162,6 +162,18 @@ TEST_F(SavedGamesTest, ASaveStartedDuringASyncDoesNotTurnTheSyncIntoAWrite) {
     EXPECT_EQ(Cloud()->Progress(), (Progress{9, 1, 1, 1, 1, 1}));
 }
 
+TEST_F(SavedGamesTest, ASaveWritesLocalValuesButKeepsAWorldInWhichTheCloudIsFurther) {
+    SetLocalProgress({6, 1, 1, 1, 1, 1});
+    SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 3);  // just spent on a hint
+    PutCloud(Record({2, 9, 1, 1, 1, 1}, 12));
+    SignIn();
+    SavedGames::Instance().GPGSave();
+    RunToFinish();
+    EXPECT_EQ(Cloud()->Progress(), (Progress{6, 9, 1, 1, 1, 1}));
+    EXPECT_EQ(Cloud()->NumStarcoin, 3);
+    EXPECT_EQ(LocalWorldProgress(), (Progress{6, 1, 1, 1, 1, 1})) << "local values change only through a sync";
+}
+
 TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {
     struct Screens final : GameServicesScreens {
         std::shared_ptr<SavedGamePicker> picker;
