@@ -16,7 +16,9 @@
 #include "scenes/PlayTheme.h"
 #include "scenes/ResultsPanel.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/SharePicture.h"
+#include "scenes/ThemePopUp.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiBuilder.h"
 #include "state/RynData.h"
@@ -108,6 +110,8 @@ void PlayScene::Build(Engine& engine) {
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
     SetUpLevelPlay(game, canvas, top, results);
+    SettingsPanel::Build(engine, canvas);
+    ThemePopUp::Build(engine, canvas);
 }
 
 }  // namespace ryn

@@ -2,35 +2,41 @@
 #include "settings/LanguageController.h"
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 
 namespace ryn {
 
-namespace {
-
-void Click() {
-    if (AudioManager::instance) AudioManager::instance->BtnEffect();
-}
-
-}  // namespace
+void LanguageController::Start() { ShowCurrent(); }
 
 GameObject& LanguageController::Panel() { return panel ? *panel.Get() : GetGameObject(); }
 
 void LanguageController::Language() {
-    Click();
+    AudioManager::ButtonSound();
     Popups::Open(PopupId::Language, &Panel());
 }
 
 void LanguageController::Close() {
-    Click();
+    AudioManager::ButtonSound();
     Popups::Close(PopupId::Language, &Panel());
 }
 
 void LanguageController::LanguageSelect(const std::string& name) {
-    Click();
+    AudioManager::ButtonSound();
     Localization& strings = GetEngine().GetLocalization();
     if (strings.HasLanguage(name)) strings.SetLanguage(name);
+    ShowCurrent();
+}
+
+void LanguageController::ShowCurrent() {
+    Localization& strings = GetEngine().GetLocalization();
+    for (const Choice& choice : choices) {
+        Image* image = choice.image ? choice.image->GetComponent<Image>() : nullptr;
+        if (!image) continue;
+        const bool current = strings.HasLanguage(choice.language) && strings.Language() == choice.language;
+        image->color = current ? currentColor : otherColor;
+    }
 }
 
 }  // namespace ryn

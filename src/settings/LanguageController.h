@@ -4,16 +4,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/ObjectRef.h"
 
 namespace ryn {
 
 class LanguageController final : public Component {
 public:
-    ObjectRef panel;  // the object shown and parked; this component's own object when unset
+    // A language button's image, painted to show whether its language is the current one.
+    struct Choice {
+        std::string language;
+        ObjectRef image;
+    };
 
+    ObjectRef panel;  // the object shown and parked; this component's own object when unset
+    std::vector<Choice> choices;
+    Color currentColor = Colors::White;
+    Color otherColor = Colors::White;
+
+    void Start() override;
     void Language();
     void Close();
     // `name` is a language the string tables know ("en", "ko"); any other is ignored.
@@ -21,6 +33,7 @@ public:
 
 private:
     GameObject& Panel();
+    void ShowCurrent();
 };
 
 }  // namespace ryn

@@ -26,7 +26,7 @@ void SelectTheme::White() { Choose(1); }
 void SelectTheme::Black() { Choose(2); }
 
 void SelectTheme::Choose(int value) {
-    if (AudioManager::instance) AudioManager::instance->BtnEffect();
+    AudioManager::ButtonSound();
     SecurePlayerPrefs::SetInt(RynData::dataTheme, value);
     RynData::Theme = value == 1 ? THEME::WHITE : THEME::BLACK;
     StartSequence(PlayReload::After(GetEngine(), changeScene));

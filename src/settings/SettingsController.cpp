@@ -15,10 +15,6 @@ namespace ryn {
 
 namespace {
 
-void Click() {
-    if (AudioManager::instance) AudioManager::instance->BtnEffect();
-}
-
 void Paint(const ObjectRef& object, Color color) {
     if (Graphic* graphic = object ? object->GetComponent<Image>() : nullptr) graphic->color = color;
 }
@@ -53,7 +49,7 @@ void SettingsController::Start() {
 GameObject& SettingsController::Panel() { return panel ? *panel.Get() : GetGameObject(); }
 
 void SettingsController::Settings() {
-    Click();
+    AudioManager::ButtonSound();
     ShowToggle(Effect_img, Effect_text, IsOn(RynData::dataEffect, 1));
     ShowToggle(BGM_img, BGM_text, IsOn(RynData::dataBGM, 1));
     ShowToggle(ColorBlind_img, ColorBlind_text, IsOn(RynData::dataColorBlindMode, 0));
@@ -64,7 +60,7 @@ void SettingsController::Settings() {
 }
 
 void SettingsController::Close() {
-    Click();
+    AudioManager::ButtonSound();
     Popups::Close(PopupId::Settings, &Panel());
 }
 
@@ -78,7 +74,7 @@ bool SettingsController::Flip(std::string_view key, int fallback, const ObjectRe
 void SettingsController::Effect() {
     const bool on = Flip(RynData::dataEffect, 1, Effect_img, Effect_text);
     if (AudioManager::instance) AudioManager::instance->ResetSound();
-    if (on) Click();  // after the settings are re-read, so the click is heard
+    if (on) AudioManager::ButtonSound();  // after the settings are re-read, so the click is heard
 }
 
 void SettingsController::BGM() {
@@ -94,23 +90,23 @@ void SettingsController::BGM() {
 }
 
 void SettingsController::ColorBlind() {
-    Click();
+    AudioManager::ButtonSound();
     RynData::isColorBlind = Flip(RynData::dataColorBlindMode, 0, ColorBlind_img, ColorBlind_text);
     ReloadIfPlaying();
 }
 
 void SettingsController::AutoReset() {
-    Click();
+    AudioManager::ButtonSound();
     RynData::isAutoReset = Flip(RynData::dataAutoReset, 0, AutoReset_img, AutoReset_text);
 }
 
 void SettingsController::Noti() {
-    Click();
+    AudioManager::ButtonSound();
     Flip(RynData::dataNoti, 1, Noti_img, Noti_text);
 }
 
 void SettingsController::Theme() {
-    Click();
+    AudioManager::ButtonSound();
     const int value = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1);
     if (value == 1 || value == 2) {
         const bool black = value == 1;
@@ -122,7 +118,7 @@ void SettingsController::Theme() {
     ReloadIfPlaying();
 }
 
-void SettingsController::Language() { Click(); }
+void SettingsController::Language() { AudioManager::ButtonSound(); }
 
 void SettingsController::ShowThemeValue(int value) {
     if (value == 1) {

@@ -1,0 +1,36 @@
+// The card the settings, language and theme pop-ups stand on: at the pop-up's parked position, a
+// dimming backdrop that keeps touches off the scene behind, and a light rounded card with a title.
+// The card is light in both themes (the settings paint it white or light grey), so what stands on it
+// takes the white theme's colours.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "state/PopupTable.h"
+
+namespace ryn {
+
+class Engine;
+class GameObject;
+struct PlayTheme;
+
+namespace SettingsCard {
+
+inline constexpr Vec2 kWideButton{600, 124};
+
+struct Card {
+    GameObject* panel;  // moved by the pop-up table
+    GameObject* card;   // the light card: the settings' background image
+};
+
+const PlayTheme& Look();
+Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2 size, const char* titleKey,
+          float titleY);
+// A wide button with a translated label; the controller it calls plays the button sound.
+GameObject& WideButton(Engine& engine, GameObject& card, const std::string& name, float y, const char* key,
+                       bool primary, std::function<void()> action);
+
+}  // namespace SettingsCard
+}  // namespace ryn

@@ -1,0 +1,132 @@
+// Building the settings and language panels.
+#include "scenes/SettingsPanel.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "flow/FadeOut.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/UiBuilder.h"
+#include "settings/LanguageController.h"
+#include "settings/SettingsController.h"
+#include "settings/ThemeColors.h"
+#include "scenes/SettingsCard.h"
+
+namespace ryn {
+
+using UiBuilder::ButtonSound;
+
+namespace {
+
+constexpr Vec2 kCardSize{900, 1440};
+constexpr float kTitleY = 610;
+constexpr float kFirstRowY = 440;
+constexpr float kRowStep = 140;
+constexpr Vec2 kPillSize{240, 96};
+constexpr float kPillX = 280;
+constexpr Vec2 kLabelPosition{-130, 0};
+constexpr Vec2 kLabelSize{520, 110};
+constexpr Vec2 kWideButton = SettingsCard::kWideButton;
+constexpr float kLanguageButtonY = -440;
+constexpr float kCloseButtonY = -590;
+
+struct Toggle {
+    ObjectRef image, text;
+};
+
+// One row: the setting's name and its pill, which is the toggle's button.
+Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char* key, int row, bool outlined,
+           std::function<void()> action) {
+    const float y = kFirstRowY - kRowStep * static_cast<float>(row);
+    UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, key,
+                          {.fontSize = 50, .color = SettingsCard::Look().panelText, .alignment = TextAlign::Left, .key = key});
+    if (outlined) {  // a white pill must still show on the white card
+        UiBuilder::ImageObject(engine, name + "Outline", card, {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
+                               {.shape = ShapeKind::RoundedRect, .color = ThemeColors::Grey, .cornerRadius = 52});
+    }
+    GameObject& pill = UiBuilder::ButtonObject(
+        engine, name + "Toggle", card, {.position = {kPillX, y}, .size = kPillSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = ThemeColors::ToggleOff, .cornerRadius = kPillSize.y / 2},
+         .label = " ",
+         .text = {.fontSize = 46, .color = Colors::White, .bold = true},
+         .sound = ButtonSound::None},
+        std::move(action));
+    return {&pill, &pill.GetComponentsInChildren<Text>().front()->GetGameObject()};
+}
+
+SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
+    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Settings, SettingsPanel::kSettingsName, kCardSize, "Settings",
+                               kTitleY);
+    SettingsController& c = card.panel->AddComponent<SettingsController>();
+    c.BGs = {card.card};
+    c.Cam = options.mainMenuCamera;
+    c.title = options.mainMenuTitle;
+    c.changeScene = [&engine](const std::string& scene) { FadeOut::LoadScene(engine, scene); };
+
+    const struct {
+        const char* name;
+        const char* key;
+        void (SettingsController::*tap)();
+        ObjectRef SettingsController::*image;
+        ObjectRef SettingsController::*text;
+    } rows[] = {
+        {"Effect", "SoundEffects", &SettingsController::Effect, &SettingsController::Effect_img, &SettingsController::Effect_text},
+        {"BGM", "Music", &SettingsController::BGM, &SettingsController::BGM_img, &SettingsController::BGM_text},
+        {"ColorBlind", "ColorBlindMode", &SettingsController::ColorBlind, &SettingsController::ColorBlind_img,
+         &SettingsController::ColorBlind_text},
+        {"AutoReset", "AutoReset", &SettingsController::AutoReset, &SettingsController::AutoReset_img,
+         &SettingsController::AutoReset_text},
+        {"Noti", "Notifications", &SettingsController::Noti, &SettingsController::Noti_img, &SettingsController::Noti_text},
+        {"Theme", "Theme", &SettingsController::Theme, &SettingsController::Theme_img, &SettingsController::Theme_text},
+    };
+    int index = 0;
+    for (const auto& row : rows) {
+        const bool theme = row.tap == &SettingsController::Theme;
+        const Toggle toggle = Row(engine, *card.card, row.name, row.key, index++, theme, [&c, tap = row.tap] { (c.*tap)(); });
+        c.*row.image = toggle.image;
+        c.*row.text = toggle.text;
+    }
+    SettingsCard::WideButton(engine, *card.card, "CloseSettings", kCloseButtonY, "Close", false, [&c] { c.Close(); });
+    return c;
+}
+
+LanguageController& BuildLanguages(Engine& engine, GameObject& canvas) {
+    const std::vector<LanguageInfo> languages = engine.GetLocalization().Languages();
+    const float height = 420 + 150 * static_cast<float>(languages.size());
+    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName, {800, height},
+                               "Language", height / 2 - 100);
+    LanguageController& c = card.panel->AddComponent<LanguageController>();
+    const PlayTheme& look = SettingsCard::Look();
+    c.currentColor = WithAlpha(look.accent, 0.35f);  // light enough for the dark label
+    c.otherColor = look.buttonFill;
+    float y = height / 2 - 250;
+    for (const LanguageInfo& language : languages) {
+        GameObject& button = UiBuilder::ButtonObject(
+            engine, "Language_" + language.code, *card.card, {.position = {0, y}, .size = kWideButton},
+            {.face = {.shape = ShapeKind::RoundedRect, .color = look.buttonFill, .cornerRadius = kWideButton.y / 2},
+             .label = language.displayName,  // each language by its own name, in every language
+             .text = {.fontSize = 54, .color = look.buttonGlyph, .bold = true},
+             .sound = ButtonSound::None},
+            [&c, code = language.code] { c.LanguageSelect(code); });
+        c.choices.push_back({language.code, &button});
+        y -= 150;
+    }
+    SettingsCard::WideButton(engine, *card.card, "CloseLanguage", -height / 2 + 110, "Close", false, [&c] { c.Close(); });
+    return c;
+}
+
+}  // namespace
+
+SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
+    SettingsController& settings = BuildSettings(engine, canvas, options);
+    LanguageController& language = BuildLanguages(engine, canvas);  // after, so it lies on top
+    // Opening the language panel is the language controller's; the settings controller's Language
+    // would only add a second click.
+    SettingsCard::WideButton(engine, *settings.BGs.front().Get(), "OpenLanguage", kLanguageButtonY, "Language", true,
+               [&language] { language.Language(); });
+    return {&settings, &language};
+}
+
+}  // namespace ryn

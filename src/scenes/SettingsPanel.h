@@ -1,0 +1,39 @@
+// The settings panel and the language panel a scene carries, built together (the language panel
+// opens from the settings panel): a light card in both themes with a row per setting — its name and
+// a pill showing On or Off (White or Black for the theme) — the language button and Close, and
+// over it the language card with one button per language of the string tables.
+//
+//   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas, {.mainMenu = ...});
+//   frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());   (and Language)
+//   a settings button: {.sound = UiBuilder::ButtonSound::None}, [s = panels.settings] { s->Settings(); }
+//
+// The controllers play their own button sounds (some only when switched on), so an opener made
+// with the button helper passes ButtonSound::None.
+#pragma once
+
+namespace ryn {
+
+class Camera;
+class Engine;
+class GameObject;
+class LanguageController;
+class SettingsController;
+
+struct SettingsPanelOptions {
+    Camera* mainMenuCamera = nullptr;    // on "Main": recoloured at once by the theme toggle
+    GameObject* mainMenuTitle = nullptr;  // on "Main": the title text, likewise
+};
+
+struct SettingsPanelObjects {
+    SettingsController* settings = nullptr;
+    LanguageController* language = nullptr;
+};
+
+struct SettingsPanel final {
+    static constexpr const char* kSettingsName = "SettingsMenu";
+    static constexpr const char* kLanguageName = "LanguageMenu";
+
+    static SettingsPanelObjects Build(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options = {});
+};
+
+}  // namespace ryn

@@ -1,0 +1,112 @@
+// The settings, language and theme pop-ups as the play scene builds them: hidden with their
+// backdrops until opened, the toggles through their pills, the theme and colour-blind reloads through
+// the fade, and the theme pop-up offered once after the first three levels of world 1.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/ThemePopUp.h"
+#include "settings/LanguageController.h"
+#include "settings/SettingsController.h"
+#include "state/PopupTable.h"
+
+namespace ryn::test {
+namespace {
+
+class PlaySettings : public PlayFixture {
+protected:
+    void StartLevel(int world1Progress = 1) {
+        CopyLevel(1, 1);
+        // The fixture's asset folder holds the level; the string tables come from the game's.
+        std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n");
+        StartedBefore();
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld1, world1Progress);
+        Play(1, 1);
+    }
+    SettingsController& Settings() { return *harness_.GetEngine().FindObjectOfType<SettingsController>(); }
+    bool Shown(const char* panel, PopupId id) {
+        return harness_.Find(panel)->GetRectTransform()->anchoredPosition == PopupTable::Of(id).shown;
+    }
+    // Found among the panel's children: an inactive object is not found by name.
+    bool BackdropShown(const std::string& panel) {
+        for (const GameObject* child : harness_.Find(panel)->Children()) {
+            if (child->Name() == panel + "Backdrop") return child->ActiveSelf();
+        }
+        ADD_FAILURE() << panel << " has no backdrop";
+        return false;
+    }
+    std::string Label(const char* object) { return harness_.Get<Text>(object)->GetText(); }
+};
+
+TEST_F(PlaySettings, PanelsWaitParkedWithTheirBackdropsOff) {
+    StartLevel();
+    for (const auto& [name, id] : {std::pair{SettingsPanel::kSettingsName, PopupId::Settings},
+                                   std::pair{SettingsPanel::kLanguageName, PopupId::Language},
+                                   std::pair{ThemePopUp::kName, PopupId::SelectTheme}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Shown(name, id));
+        EXPECT_FALSE(BackdropShown(name)) << "a parked panel's backdrop must not dim the board";
+    }
+    Settings().Settings();
+    harness_.RunFrames(1);
+    EXPECT_TRUE(Shown(SettingsPanel::kSettingsName, PopupId::Settings));
+    EXPECT_TRUE(BackdropShown(SettingsPanel::kSettingsName));
+    EXPECT_FALSE(BackdropShown(SettingsPanel::kLanguageName));
+}
+
+TEST_F(PlaySettings, PillsToggleAndTheLanguageButtonsSwitchEveryText) {
+    StartLevel();
+    Settings().Settings();
+    harness_.RunFrames(1);
+    ASSERT_TRUE(harness_.Tap("AutoResetToggle"));
+    EXPECT_EQ(Label("AutoResetToggleLabel"), "On");
+    EXPECT_TRUE(RynData::isAutoReset);
+    ASSERT_TRUE(harness_.Tap("OpenLanguage"));
+    EXPECT_TRUE(Shown(SettingsPanel::kLanguageName, PopupId::Language));
+    ASSERT_TRUE(harness_.Tap("Language_ko"));
+    EXPECT_EQ(Label("AutoResetToggleLabel"), "켜짐");
+    EXPECT_EQ(Label("ResetButtonCaption"), "다시") << "texts outside the panel follow too";
+    EXPECT_EQ(Label("LanguageMenuTitle"), "언어");
+    ASSERT_TRUE(harness_.Tap("CloseLanguage"));
+    ASSERT_TRUE(harness_.Tap("CloseSettings"));
+    EXPECT_FALSE(RynData::IsSettings);
+    EXPECT_FALSE(RynData::IsLanguage);
+}
+
+TEST_F(PlaySettings, ThemeToggleReloadsTheLevelThroughTheFadeInTheNewColours) {
+    StartLevel();
+    const Color before = harness_.GetEngine().GetCamera().backgroundColor;
+    Settings().Settings();
+    harness_.RunFrames(1);
+    ASSERT_TRUE(harness_.Tap("ThemeToggle"));
+    EXPECT_EQ(RynData::Theme, THEME::BLACK);
+    GameObject* oldCanvas = harness_.Find("Canvas");
+    harness_.Advance(0.45);
+    EXPECT_EQ(harness_.Find("Canvas"), oldCanvas) << "nothing before half a second";
+    harness_.Advance(0.5);  // the wait, then the 0.2 s fade
+    EXPECT_NE(harness_.Find("Canvas"), oldCanvas);
+    EXPECT_NE(harness_.GetEngine().GetCamera().backgroundColor, before);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Play);
+}
+
+TEST_F(PlaySettings, TheThemePopUpComesOnceAfterTheThirdLevelAndAChoiceReloads) {
+    StartLevel(4);
+    EXPECT_TRUE(Shown(ThemePopUp::kName, PopupId::SelectTheme));
+    EXPECT_TRUE(BackdropShown(ThemePopUp::kName));
+    EXPECT_FALSE(RynData::TouchEnabled) << "the board stays locked until a choice";
+    ASSERT_TRUE(harness_.Tap("ChooseBlack"));
+    harness_.Advance(2.5);  // 0.5 s, the fade, and the new level's start
+    EXPECT_EQ(RynData::Theme, THEME::BLACK);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), 2);
+    EXPECT_FALSE(Shown(ThemePopUp::kName, PopupId::SelectTheme));
+    EXPECT_TRUE(RynData::TouchEnabled);
+}
+
+TEST_F(PlaySettings, WithoutTheThirdLevelThereIsNoThemePopUp) {
+    StartLevel(3);
+    EXPECT_FALSE(Shown(ThemePopUp::kName, PopupId::SelectTheme));
+    EXPECT_TRUE(RynData::TouchEnabled);
+}
+
+}  // namespace
+}  // namespace ryn::test
