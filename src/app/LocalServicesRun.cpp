@@ -7,6 +7,7 @@
 #include "platform/LocalGameServices.h"
 #include "scenes/GameServicesOverlays.h"
 #include "state/Config.h"
+#include "state/RynData.h"
 
 namespace ryn {
 
@@ -45,6 +46,13 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
     GameServices::Use(*games_);
     SavedGames::Instance().Bind(engine);
     engine_ = &engine;
+}
+
+void LocalServicesRun::FinishCloudWork() {
+    // An operation is a handful of queued steps; the bound only guards against one that never ends.
+    constexpr int kMaxSteps = 64;
+    for (int step = 0; step < kMaxSteps && RynData::isGPGSProcessing; ++step) engine_->GetMainThread().RunPending();
+    if (RynData::isGPGSProcessing) engine_->GetLog().Warning("cloud save still under way at exit; it is dropped");
 }
 
 LocalServicesRun::~LocalServicesRun() {

@@ -20,6 +20,9 @@ public:
     LocalServicesRun& operator=(const LocalServicesRun&) = delete;
 
     LocalGameServices& Games() { return *games_; }
+    // At exit: lets a cloud sync or save that is under way reach its end, running only the queued
+    // service results (no frames), so a save asked for just before the window closed is not lost.
+    void FinishCloudWork();
 
 private:
     std::unique_ptr<GameServicesOverlays> overlays_;

@@ -43,6 +43,7 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();
+    services.FinishCloudWork();
     engine.Shutdown();  // the objects go while the store is still bound
     return 0;
 }

@@ -13,7 +13,8 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto line = Parse({"--data", "/tmp/d", "--assets=/a", "--scene", "Main", "--play", "2-15",
-                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280", "--language", "ko"});
+                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280", "--language", "ko",
+                             "--cloud", "/tmp/c", "--sign-in", "fail"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->dataFolder, "/tmp/d");
     EXPECT_EQ(line->assetFolder, "/a");
@@ -25,6 +26,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->width, 720);
     EXPECT_EQ(line->height, 1280);
     EXPECT_EQ(line->language, "ko");
+    EXPECT_EQ(line->cloudFolder, "/tmp/c");
+    EXPECT_TRUE(line->signInFails);
     EXPECT_FALSE(line->help);
 }
 
@@ -42,7 +45,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--data"},          {"--play", "2"},      {"--play", "0-3"}, {"--play", "a-b"},
         {"--width", "x"}, {"--width", "10"},   {"--after", "-1"},    {"--after", "soon"}, {"--scene="},
-        {"--height", "960px"},
+        {"--height", "960px"}, {"--sign-in", "maybe"}, {"--cloud="},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -54,7 +57,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--width",
-                               "--height", "--language", "--help"})
+                               "--height", "--language", "--cloud", "--sign-in", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
