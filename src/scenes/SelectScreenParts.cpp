@@ -1,0 +1,63 @@
+// Building the selection screens' shared pieces.
+#include "scenes/SelectScreenParts.h"
+
+#include "engine/Engine.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "flow/BackButton.h"
+#include "flow/PageSnap.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/SelectLayout.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+using namespace SelectLayout;
+using UiBuilder::TopCenter;
+
+GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                          const char* sceneName) {
+    GameObject& button = UiBuilder::ImageObject(
+        engine, "BackButton", canvas, {.anchor = TopCenter, .position = kBackButtonPosition, .size = kBackButtonSize},
+        {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
+    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize}, "\u2190",
+                          {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
+    ryn::BackButton& back = button.AddComponent<ryn::BackButton>();
+    UiBuilder::AddButton(button, [&back, sceneName] { back.Back(sceneName); });
+    return button;
+}
+
+GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                       const std::string& text, const std::string& key) {
+    return UiBuilder::TextObject(engine, "Heading", canvas,
+                                 {.anchor = TopCenter, .position = kHeadingPosition, .size = kHeadingSize}, text,
+                                 {.fontSize = 84, .color = theme.text, .bold = true, .key = key});
+}
+
+PagedRow SelectScreenParts::PagedView(Engine& engine, GameObject& canvas, const std::string& rowName, int pages) {
+    GameObject& view = UiBuilder::Object(engine, rowName + "View", canvas, {.position = kViewPosition, .size = kPageSize});
+    // The view catches drags between the pages' buttons too.
+    UiBuilder::AddImage(view, {.color = Color{0, 0, 0, 0}, .catchesTouches = true});
+    GameObject& row = engine.CreateUIObject(rowName, &view);
+    RectTransform& rect = *row.GetRectTransform();
+    rect.anchorMin = rect.anchorMax = {0, 0.5f};
+    rect.pivot = {0, 0.5f};
+    rect.anchoredPosition = {0, 0};
+    rect.SetSize({kPageSize.x * static_cast<float>(pages), kPageSize.y});
+    GridLayoutGroup& grid = row.AddComponent<GridLayoutGroup>();
+    grid.cellSize = kPageSize;
+    grid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid.constraintCount = 1;
+
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &row;
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    PageSnap& snap = view.AddComponent<PageSnap>();
+    snap.pageWidth = kPageSize.x;
+    snap.pageCount = pages;
+    return {&view, &row};
+}
+
+}  // namespace ryn

@@ -1,0 +1,74 @@
+// Building a world page.
+#include "scenes/WorldPage.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "flow/Progression.h"
+#include "flow/SelectWorldController.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/SelectLayout.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+using namespace SelectLayout;
+
+namespace {
+
+constexpr Color kLockGlyph = Color::FromBytes(150, 150, 150);
+constexpr Color kLockText = Color::FromBytes(90, 90, 90);
+constexpr Color kCompleteGold = Color::FromBytes(240, 172, 20);
+constexpr Color kNewRed = Color::FromBytes(236, 72, 72);
+
+// Each world takes a colour a step along the levels' hue ramp.
+Color WorldColor(int world) { return Progression::HueRamp(1 + (world - 1) * 40); }
+
+void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
+    UiBuilder::TextObject(engine, "Counts", page, {.position = kCountsPosition, .size = {700, 120}}, "",
+                          {.fontSize = 84, .color = theme.panelText, .bold = true});
+    UiBuilder::TextObject(engine, "Complete", page, {.position = kCompletePosition, .size = {700, 100}},
+                          "\u2605 Complete", {.fontSize = 60, .color = kCompleteGold, .bold = true, .key = "WorldComplete"});
+    UiBuilder::TextObject(engine, "NewLevels", page, {.position = kNewLevelsPosition, .size = {700, 90}},
+                          "New levels!", {.fontSize = 54, .color = kNewRed, .bold = true, .key = "NewLevels"});
+    GameObject& name = UiBuilder::TextObject(engine, "WorldName", page,
+                                             {.position = kWorldNamePosition, .size = kWorldNameSize}, "",
+                                             {.fontSize = 150, .color = WorldColor(world), .bold = true});
+    name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
+}
+
+void Lock(Engine& engine, GameObject& page, int world) {
+    GameObject& lock = UiBuilder::ImageObject(engine, "Lock", page, {.size = kCardSize},
+                                              {.shape = ShapeKind::RoundedRect, .color = Colors::White,
+                                               .cornerRadius = 56});
+    GameObject& shackle = UiBuilder::ImageObject(engine, "LockShackle", lock,
+                                                 {.position = kLockShacklePosition, .size = {150, 170}},
+                                                 {.shape = ShapeKind::Ring, .color = kLockGlyph});
+    shackle.GetComponent<Image>()->ringThickness = 26;
+    UiBuilder::ImageObject(engine, "LockBody", lock, {.position = kLockBodyPosition, .size = {220, 170}},
+                           {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 28});
+    GameObject& label = UiBuilder::TextObject(engine, "LockLabel", lock,
+                                              {.position = kLockLabelPosition, .size = {700, 200}}, "",
+                                              {.fontSize = 56, .color = kLockText, .bold = true});
+    label.GetComponent<Text>()->SetLocalizationKey(
+        "WorldLocked", {std::to_string(Progression::kUnlockAfter), std::to_string(world - 1)});
+}
+
+}  // namespace
+
+GameObject& WorldPage::Build(Engine& engine, GameObject& row, const PlayTheme& theme, int world,
+                             SelectWorldController& controller) {
+    GameObject& page = UiBuilder::ImageObject(engine, std::to_string(world), row, {.size = kPageSize},
+                                              {.color = Color{0, 0, 0, 0}, .catchesTouches = true});
+    UiBuilder::ImageObject(engine, "Card", page, {.size = kCardSize},
+                           {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 56});
+    Marks(engine, page, theme, world);
+    Lock(engine, page, world);
+    // The sound depends on the lock, so the controller plays it.
+    UiBuilder::AddButton(page, [&controller, &page] { controller.SelectWorld(page); }, UiBuilder::ButtonSound::None);
+    return page;
+}
+
+}  // namespace ryn

@@ -1,0 +1,18 @@
+// One world page of the world selection: a card with the world's name in its colour, the cleared and
+// total level counts, the complete and new-levels marks, and the lock that covers the card until the
+// world opens. The texts and images come in the order the world selection counts them by.
+#pragma once
+
+namespace ryn {
+
+class Engine;
+class GameObject;
+class SelectWorldController;
+struct PlayTheme;
+
+struct WorldPage final {
+    static GameObject& Build(Engine& engine, GameObject& row, const PlayTheme& theme, int world,
+                             SelectWorldController& controller);
+};
+
+}  // namespace ryn

@@ -1,0 +1,176 @@
+// The world and level selection through their real scenes: counts, marks and locks by the unlock
+// rule, the unlock animation, new levels, repaired progress, level pages with their locks, "?" and
+// colours, and the way from the worlds to a level.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "flow/Progression.h"
+#include "flow/SelectWorldController.h"
+#include "scenes/SelectLayout.h"
+#include "state/SceneNames.h"
+
+namespace ryn {
+namespace {
+
+constexpr float kPage = SelectLayout::kPageSize.x;
+
+class SelectionTest : public test::SceneFixture {
+protected:
+    void SetProgress(std::initializer_list<std::pair<int, int>> worlds) {
+        RunStartupSteps();
+        StartedBefore();
+        for (const auto& [world, progress] : worlds) SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(world), progress);
+    }
+    void Open(const char* scene) {
+        ASSERT_TRUE(Load(scene));
+        harness_.RunFrames(2);
+    }
+    GameObject& Page(int world) const { return *harness_.Find(std::to_string(world)); }
+    std::string PageText(int world, std::size_t i) const {
+        return Page(world).GetComponentsInChildren<Text>(true)[i]->GetText();
+    }
+    bool PageTextShown(int world, std::size_t i) const {
+        return Page(world).GetComponentsInChildren<Text>(true)[i]->GetGameObject().ActiveInHierarchy();
+    }
+    bool Locked(int world) const {
+        return Page(world).GetComponentsInChildren<Image>(true)[2]->GetGameObject().ActiveInHierarchy();
+    }
+    float RowX(const char* row) const { return harness_.Find(row)->GetRectTransform()->anchoredPosition.x; }
+    std::string Scene() { return harness_.GetEngine().ActiveSceneName(); }
+};
+
+TEST_F(SelectionTest, FreshProgressOpensOnlyWorldOne) {
+    SetProgress({});
+    Open(SceneNames::SelectWorld);
+    EXPECT_EQ(PageText(1, 0), "0 / 140");
+    EXPECT_EQ(PageText(2, 0), "0 / 120");
+    EXPECT_EQ(PageText(6, 0), "0 / 100");
+    EXPECT_FALSE(Locked(1));
+    for (int w = 2; w <= 6; ++w) EXPECT_TRUE(Locked(w)) << "world " << w;
+    EXPECT_FALSE(PageTextShown(1, 1)) << "not complete";
+    EXPECT_FALSE(PageTextShown(1, 2)) << "no new levels";
+    EXPECT_EQ(RowX("Worlds"), 0);
+}
+
+TEST_F(SelectionTest, WorldTwoOpensAtFiftyClearedLevelsOfWorldOne) {
+    SetProgress({{1, 50}});
+    Open(SceneNames::SelectWorld);
+    EXPECT_TRUE(Locked(2));
+    const auto sounds = harness_.Audio().shots.size();
+    harness_.GetEngine().FindObjectOfType<SelectWorldController>()->SelectWorld(Page(2));
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), SceneNames::SelectWorld) << "a locked world does nothing";
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds) << "not even a sound";
+
+    SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(1), 51);
+    Open(SceneNames::SelectWorld);
+    EXPECT_FALSE(Locked(2));
+    EXPECT_TRUE(Locked(3));
+    harness_.GetEngine().FindObjectOfType<SelectWorldController>()->SelectWorld(Page(2));
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), SceneNames::SelectLevel);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1), 2);
+    EXPECT_EQ(RynData::World, 2);
+}
+
+TEST_F(SelectionTest, TheUnlockAnimationShowsTheNewWorldThenScrollsBack) {
+    SetProgress({{1, 141}, {2, 51}});
+    SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, 2);
+    RynData::UnlockWorld = true;
+    Open(SceneNames::SelectWorld);
+    EXPECT_EQ(RowX("Worlds"), -2 * kPage) << "opens on world 3";
+    EXPECT_TRUE(Locked(3));
+    EXPECT_FALSE(harness_.Get<ScrollRect>("WorldsView")->horizontal);
+    harness_.GetEngine().FindObjectOfType<SelectWorldController>()->SelectWorld(Page(2));
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), SceneNames::SelectWorld) << "taps wait for the animation";
+
+    harness_.Advance(2.05);
+    const Image* lock = Page(3).GetComponentsInChildren<Image>(true)[2];
+    EXPECT_NEAR(lock->color.a, 0, 1e-3) << "the lock has faded";
+    EXPECT_TRUE(RynData::UnlockWorld);
+    harness_.Advance(1.05);
+    EXPECT_NEAR(RowX("Worlds"), -kPage, 0.5f) << "back on world 2";
+    EXPECT_FALSE(RynData::UnlockWorld);
+    EXPECT_TRUE(harness_.Get<ScrollRect>("WorldsView")->horizontal);
+}
+
+TEST_F(SelectionTest, NewLevelsShowOnceAndOpenTheirWorldAndBrokenProgressIsMended) {
+    SetProgress({{3, 0}, {4, -5}});
+    SecurePlayerPrefs::SetInt(RynData::dataNumLevelWorld(1), 130);
+    SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, 2);
+    Open(SceneNames::SelectWorld);
+    EXPECT_TRUE(PageTextShown(1, 2));
+    EXPECT_EQ(RowX("Worlds"), 0) << "opens on the world with new levels";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumLevelWorld(1), 0), 140);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(3), 0), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(4), 0), 1);
+    EXPECT_EQ(PageText(3, 0), "0 / 120");
+
+    Open(SceneNames::SelectWorld);
+    EXPECT_FALSE(PageTextShown(1, 2)) << "only on the first visit";
+    EXPECT_EQ(RowX("Worlds"), -kPage) << "back to the current world";
+}
+
+TEST_F(SelectionTest, LevelPagesLockShadeAndMarkByProgress) {
+    struct Case {
+        int progress;
+        int page;
+    };
+    for (const Case c : {Case{1, 0}, Case{41, 2}, Case{141, 6}}) {
+        SetProgress({{1, c.progress}});
+        Open(SceneNames::SelectLevel);
+        EXPECT_NEAR(RowX("Levels"), -kPage * static_cast<float>(c.page), 0.5f) << "progress " << c.progress;
+        for (const int n : {1, 40, 41, 42, 140}) {
+            const Button* button = harness_.Get<Button>(std::to_string(n));
+            ASSERT_NE(button, nullptr) << n;
+            EXPECT_EQ(button->interactable, n <= c.progress) << "level " << n << " at progress " << c.progress;
+            const auto texts = button->GetGameObject().GetComponentsInChildren<Text>(true);
+            EXPECT_EQ(texts[0]->GetText(), std::to_string(n));
+            EXPECT_EQ(texts[1]->GetText(), n == c.progress ? "?" : "") << n;
+        }
+    }
+    EXPECT_EQ(harness_.Find("Heading")->GetComponent<Text>()->GetText(), "World 1");
+    const auto faceOf = [this](int n) { return harness_.Get<Image>(std::to_string(n))->color; };
+    EXPECT_EQ(faceOf(1), Color::FromBytes(255, 103, 100));
+    EXPECT_EQ(faceOf(140), Color::FromBytes(100, 255, 214));
+}
+
+TEST_F(SelectionTest, APlainStartAfterClearing2_1LeadsThroughTheSelectionToLevel2_2) {
+    SetProgress({{1, 51}, {2, 2}});
+    SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, 2);
+    Open(SceneNames::SelectWorld);
+    EXPECT_EQ(RowX("Worlds"), -kPage) << "opens on world 2";
+    ASSERT_TRUE(harness_.Tap("2"));
+    harness_.Advance(0.5);
+    ASSERT_EQ(Scene(), SceneNames::SelectLevel);
+    EXPECT_EQ(harness_.Find("Heading")->GetComponent<Text>()->GetText(), "World 2");
+    EXPECT_FALSE(harness_.Get<Button>("3")->interactable);
+    ASSERT_TRUE(harness_.Tap("2"));
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), SceneNames::Play);
+    EXPECT_EQ(RynData::World, 2);
+    EXPECT_EQ(RynData::Level, 2);
+}
+
+TEST_F(SelectionTest, TheBackKeyWalksBackToTheMainMenu) {
+    SetProgress({});
+    Open(SceneNames::SelectLevel);
+    harness_.Advance(1);
+    harness_.PressBack();
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), SceneNames::SelectWorld);
+    EXPECT_EQ(BackKeyObjects(), 1);
+    harness_.Advance(0.5);
+    harness_.PressBack();
+    harness_.Advance(0.5);
+    EXPECT_EQ(Scene(), harness_.GetEngine().HasScene(SceneNames::Main) ? SceneNames::Main : SceneNames::SelectWorld);
+}
+
+}  // namespace
+}  // namespace ryn
