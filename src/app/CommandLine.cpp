@@ -60,6 +60,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
         {"--after", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }},
         {"--touch", [](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }},
+        {"--settle", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }},
         {"--language", [](CommandLine& c, const std::string& v) { c.language = v; return !v.empty(); }},
         {"--width", [](CommandLine& c, const std::string& v) { return ToInt(v, c.width) && c.width >= 64; }},
         {"--height", [](CommandLine& c, const std::string& v) { return ToInt(v, c.height) && c.height >= 64; }},
@@ -121,6 +122,8 @@ std::string CommandLine::Usage() {
            "  --after SECONDS    game time to run before the screenshot (default 1)\n"
            "  --touch X,Y;X,Y..  then press at the first point (pixels of the screenshot) and\n"
            "                     drag through the others before the screenshot is taken\n"
+           "  --settle SECONDS   game time to run after the touches, finger still down\n"
+           "                     (default 0.25); long enough shows results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
            "  --width N          window or screenshot width in pixels (default 540)\n"
            "  --height N         window or screenshot height in pixels (default 960)\n"

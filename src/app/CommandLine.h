@@ -21,6 +21,7 @@ struct CommandLine {
     std::filesystem::path screenshot;    // --screenshot: render offscreen, write this PNG, exit
     double screenshotAfter = 1.0;        // seconds of game time before the screenshot
     std::vector<Vec2> touches;           // --touch: picture pixels pressed, then dragged through, before it
+    double settleAfterTouches = 0.25;    // --settle: seconds of game time between the last touch and the picture
     std::string language;                // --language: switch to it (and keep it) before the first scene
     int width = 540, height = 960;
     bool help = false;

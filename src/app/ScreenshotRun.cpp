@@ -16,10 +16,13 @@ namespace {
 // Frames of a 60 fps virtual clock, so the picture is the same on every run.
 constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesPerDragSegment = 6;
-constexpr int kSettleFrames = 15;
 
 // A finger pressed at the first point and dragged through the others, still held at the end.
-void PlayTouches(Engine& engine, const std::vector<Vec2>& points) {
+void RunFor(Engine& engine, double seconds) {
+    for (double t = 0; t < seconds + kFrame / 2; t += kFrame) engine.Tick(kFrame);
+}
+
+void PlayTouches(Engine& engine, const std::vector<Vec2>& points, double settle) {
     if (points.empty()) return;
     engine.InjectPointerDown(points.front());
     engine.Tick(kFrame);
@@ -29,7 +32,7 @@ void PlayTouches(Engine& engine, const std::vector<Vec2>& points) {
             engine.Tick(kFrame);
         }
     }
-    for (int i = 0; i < kSettleFrames; ++i) engine.Tick(kFrame);
+    RunFor(engine, settle);
 }
 
 }  // namespace
@@ -48,8 +51,8 @@ int RunScreenshot(const CommandLine& options, const Config& config, const std::f
     LocalAds ads(engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
-    for (double t = 0; t < options.screenshotAfter + kFrame / 2; t += kFrame) engine.Tick(kFrame);
-    PlayTouches(engine, options.touches);
+    RunFor(engine, options.screenshotAfter);
+    PlayTouches(engine, options.touches, options.settleAfterTouches);
     DrawList frame;
     engine.BuildDrawList(frame);
     const bool saved = renderer.SaveFrame(frame, options.screenshot);

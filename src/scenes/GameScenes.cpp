@@ -21,10 +21,14 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterPrefab(SelectLevelController::kTemplate, SelectLevelScene::LevelPageTemplate());
 }
 
+// The world last played is the current world ("data10"): the world selection sets it and a world's
+// last clear moves it on.
 std::string StartAtFirstUnclearedLevel() {
-    const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1);
-    RynData::World = 1;
-    RynData::Level = std::clamp(progress, 1, RynData::_level_World[0]);
+    int world = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
+    if (world < 1 || world > RynData::_num_World) world = 1;  // a damaged value: the first world
+    const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
+    RynData::World = world;
+    RynData::Level = std::clamp(progress, 1, RynData::_level_World[static_cast<std::size_t>(world - 1)]);
     return PlayScene::kName;
 }
 

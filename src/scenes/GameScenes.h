@@ -9,7 +9,7 @@ namespace ryn {
 class Engine;
 
 void RegisterGameScenes(Engine& engine);
-// Sets RynData's World and Level to world 1's first level not yet cleared and returns the scene that
+// Sets RynData's World and Level to the first level not yet cleared of the world last played and returns the scene that
 // plays it. The store must be bound.
 std::string StartAtFirstUnclearedLevel();
 

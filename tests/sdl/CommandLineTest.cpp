@@ -13,7 +13,7 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto line = Parse({"--data", "/tmp/d", "--assets=/a", "--scene", "Main", "--play", "2-15",
-                             "--screenshot", "s.png", "--after", "2.5", "--width", "720", "--height=1280", "--language", "ko",
+                             "--screenshot", "s.png", "--after", "2.5", "--settle", "1.5", "--width", "720", "--height=1280", "--language", "ko",
                              "--cloud", "/tmp/c", "--sign-in", "fail"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->dataFolder, "/tmp/d");
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->level, 15);
     EXPECT_EQ(line->screenshot, "s.png");
     EXPECT_DOUBLE_EQ(line->screenshotAfter, 2.5);
+    EXPECT_DOUBLE_EQ(line->settleAfterTouches, 1.5);
     EXPECT_EQ(line->width, 720);
     EXPECT_EQ(line->height, 1280);
     EXPECT_EQ(line->language, "ko");
@@ -44,7 +45,7 @@ TEST(CommandLineTest, DefaultsToAPortraitWindowAndTheFirstScene) {
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--data"},          {"--play", "2"},      {"--play", "0-3"}, {"--play", "a-b"},
-        {"--width", "x"}, {"--width", "10"},   {"--after", "-1"},    {"--after", "soon"}, {"--scene="},
+        {"--width", "x"}, {"--width", "10"},   {"--after", "-1"},    {"--after", "soon"}, {"--scene="}, {"--settle", "-2"},
         {"--height", "960px"}, {"--sign-in", "maybe"}, {"--cloud="},
     };
     for (const auto& args : bad) {
@@ -56,7 +57,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--width",
+    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--settle", "--width",
                                "--height", "--language", "--cloud", "--sign-in", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,18 @@ public:
     std::vector<bool> focus;
     int frames = 0;
     int quitAtFrame = -1;
+};
+
+// Saves a picture of its own (as sharing does) through the window's renderer at one frame.
+class PictureProbe final : public Component {
+public:
+    void Update() override {
+        if (++frames == saveAtFrame) saved = GetEngine().GetRenderer()->SaveFrame(DrawList{}, path);
+    }
+    std::filesystem::path path;
+    int frames = 0;
+    int saveAtFrame = -1;
+    bool saved = false;
 };
 
 class DesktopLoopTest : public ::testing::Test {
@@ -141,6 +154,19 @@ TEST_F(DesktopLoopTest, QuittingGameEndsTheLoopAndStillFramesAreNotRedrawn) {
     EXPECT_EQ(loop.DrawnFrames(), 1);
     EXPECT_GE(loop.SkippedFrames(), 18);
     EXPECT_EQ(harness_.GetEngine().ScreenWidth(), renderer_.PixelWidth()) << "the engine follows the window";
+}
+
+TEST_F(DesktopLoopTest, AFrameAfterASavedPictureIsDrawnAgainThoughNothingChanged) {
+    Engine& engine = harness_.GetEngine();
+    engine.SetRenderer(&renderer_);
+    PictureProbe& picture = engine.CreateObject("Picture").AddComponent<PictureProbe>();
+    picture.path = harness_.Store().File().parent_path() / "picture.png";
+    picture.saveAtFrame = 5;
+    probe_->quitAtFrame = probe_->frames + 20;
+    DesktopLoop loop(engine, window_, renderer_);
+    loop.Run();
+    EXPECT_TRUE(picture.saved);
+    EXPECT_EQ(loop.DrawnFrames(), 2) << "the first frame, and the game's frame again over the picture";
 }
 
 }  // namespace

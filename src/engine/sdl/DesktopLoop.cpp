@@ -54,6 +54,7 @@ void DesktopLoop::Frame() {
         redraw_ = true;
     }
     engine_.Tick(pacer_.Step());
+    redraw_ = renderer_.TakeOverdrawn() || redraw_;
     FollowSettings();
     frame_.Clear();
     engine_.BuildDrawList(frame_);

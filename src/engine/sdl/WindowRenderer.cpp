@@ -82,16 +82,20 @@ void WindowRenderer::Present(const DrawList& frame) {
     if (!painter_) return;
     Draw(frame);
     SDL_RenderPresent(renderer_.get());
+    overdrawn_ = false;
 }
 
+// The picture is drawn where the window's frame is drawn and read back without being shown; the
+// window's frame is spoilt all the same (the software renderer draws into the window's surface), so
+// the next frame must be drawn in full.
 bool WindowRenderer::SaveFrame(const DrawList& frame, const std::filesystem::path& png) {
     if (!painter_) return false;
+    overdrawn_ = true;
     Draw(frame);
     const int w = PixelWidth(), h = PixelHeight();
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     const bool read = image && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                     image->pixels, image->pitch) == 0;
-    SDL_RenderPresent(renderer_.get());
     if (!read) {
         log_.Error(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;

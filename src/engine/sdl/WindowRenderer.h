@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/Renderer.h"
 #include "engine/sdl/FontLibrary.h"
@@ -26,6 +27,9 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // After the renderer lost its textures (a device reset): every cached one is made again.
     void DropTextures();
+    // Whether a saved picture was drawn over the window's frame since the last Present (the window
+    // must then be drawn again even if the game's frame did not change); reading clears it.
+    bool TakeOverdrawn() { return std::exchange(overdrawn_, false); }
 
 private:
     void Draw(const DrawList& frame);
@@ -37,6 +41,7 @@ private:
     std::filesystem::path spriteFolder_;
     std::unique_ptr<FramePainter> painter_;
     bool software_ = false;
+    bool overdrawn_ = false;
 };
 
 }  // namespace ryn
