@@ -13,6 +13,7 @@
 #include "levelgen/LevelPlanner.h"
 #include "levelgen/Mechanic.h"
 #include "levelgen/MechanicNeed.h"
+#include "levelgen/RampCheck.h"
 #include "levelgen/SeedTable.h"
 #include "levelgen/StrokeWalk.h"
 #include "levelgen/WorldTable.h"
@@ -23,6 +24,13 @@ namespace {
 
 constexpr int kMaxAttempts = 4000;
 constexpr std::size_t kCandidates = 8;
+constexpr std::size_t kFreshMixCandidates = 20;
+constexpr int kFreshMixLevels = 10;
+// Rounds of taking a harder candidate where the ordered world drops too far.
+constexpr int kMendRounds = 40;
+constexpr double kMendMargin = 1.05;
+constexpr int kMendSearches = 4;
+constexpr int kRampLookBack = 5;
 
 constexpr int kTriesPerPlan = 10;
 // No layout family takes more than this share of a world (checked once a world has a few levels).
@@ -58,7 +66,7 @@ std::optional<GeneratedLevel> TryBuild(LevelId id, int attempt) {
     if (!(id.world == 1 && id.level <= kFreeOpeningLevels) && AnyStrokeClears(*model)) return std::nullopt;
     if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught)) return std::nullopt;
     const PlayerGrade grade = GradeForPlayers(*model);
-    return GeneratedLevel{std::move(*model), family, grade, attempt};
+    return GeneratedLevel{std::move(*model), family, grade, attempt, id};
 }
 
 // Candidates from the tries starting at `attempt`, which moves on past the last try made.
@@ -68,6 +76,20 @@ std::vector<GeneratedLevel> FindCandidates(LevelId id, int& attempt, std::size_t
         if (std::optional<GeneratedLevel> level = TryBuild(id, attempt)) found.push_back(std::move(*level));
     }
     return found;
+}
+
+// Levels just after a mechanic may first be mixed look wider: its boards start out easy, and the
+// ramp must not fall back below the levels before its introduction.
+bool JustMixable(LevelId id) {
+    for (Mechanic m : kAllMechanics) {
+        if (IsMixable(m, id) && id.level > kFreshMixLevels && !IsMixable(m, {id.world, id.level - kFreshMixLevels})) return true;
+    }
+    return false;
+}
+
+std::size_t CandidatesWanted(LevelId id) {
+    if (IsPinned(id)) return kPinnedLevelCandidates;
+    return JustMixable(id) ? kFreshMixCandidates : kCandidates;
 }
 
 double Position(LevelId id) { return static_cast<double>(id.level - 1) / (LevelsInWorld(id.world) - 1); }
@@ -159,6 +181,60 @@ void OrderByDifficulty(std::vector<GeneratedLevel>& levels, int world) {
     }
 }
 
+std::vector<bool> PinnedPlaces(int world) {
+    std::vector<bool> pinned;
+    for (int level = 1; level <= LevelsInWorld(world); ++level) pinned.push_back(IsPinned({world, level}));
+    return pinned;
+}
+
+std::size_t WorkIndex(LevelId id) {
+    std::size_t index = static_cast<std::size_t>(id.level - 1);
+    for (int world = 1; world < id.world; ++world) index += static_cast<std::size_t>(LevelsInWorld(world));
+    return index;
+}
+
+// Orders a world by difficulty; where a level then falls under half the level five places before,
+// it takes the easiest other candidate of its own place that is hard enough and no repeat, and the
+// world is ordered again.
+void OrderAndMend(std::vector<std::vector<GeneratedLevel>>& worlds, int world, std::vector<LevelWork>& work) {
+    std::vector<GeneratedLevel>& levels = worlds[static_cast<std::size_t>(world - 1)];
+    const std::vector<bool> pinned = PinnedPlaces(world);
+    for (int round = 0; round < kMendRounds; ++round) {
+        OrderByDifficulty(levels, world);
+        std::vector<double> difficulty;
+        for (const GeneratedLevel& g : levels) difficulty.push_back(g.grade.difficulty);
+        const std::vector<int> drops = CheckRamp(difficulty, pinned).easyDrops;
+        if (drops.empty()) return;
+        ChosenGraphs chosen;
+        for (const auto& w : worlds) {
+            for (const GeneratedLevel& g : w) chosen.Add(g.model);
+        }
+        bool mended = false;
+        for (int level : drops) {
+            GeneratedLevel& dropped = levels[static_cast<std::size_t>(level - 1)];
+            const double floor = kMendMargin * difficulty[static_cast<std::size_t>(level - 1 - kRampLookBack)] / 2.0;
+            LevelWork& source = work[WorkIndex(dropped.madeFor)];
+            const GeneratedLevel* best = nullptr;
+            // Its place's candidates first, then further tries for that place.
+            for (int more = 0; best == nullptr && more <= kMendSearches; ++more) {
+                if (more > 0) {
+                    for (GeneratedLevel& g : FindCandidates(source.id, source.nextAttempt, kCandidates)) source.candidates.push_back(std::move(g));
+                }
+                for (const GeneratedLevel& c : source.candidates) {
+                    if (c.model.nodeList.empty() || c.grade.difficulty < floor || (best != nullptr && c.grade.difficulty >= best->grade.difficulty)) continue;
+                    if (!chosen.Repeats(c.model)) best = &c;
+                }
+            }
+            if (best == nullptr) continue;
+            dropped = *best;
+            mended = true;
+            break;  // the next drops move once the world is ordered again
+        }
+        if (!mended) return;
+    }
+    OrderByDifficulty(levels, world);
+}
+
 }  // namespace
 
 bool IsPinned(LevelId id) {
@@ -178,7 +254,7 @@ std::vector<std::vector<GeneratedLevel>> GenerateAllWorlds(unsigned threads, std
     std::atomic<std::size_t> next{0};
     const auto run = [&] {
         for (std::size_t i = next++; i < work.size(); i = next++) {
-            work[i].candidates = FindCandidates(work[i].id, work[i].nextAttempt, IsPinned(work[i].id) ? kPinnedLevelCandidates : kCandidates);
+            work[i].candidates = FindCandidates(work[i].id, work[i].nextAttempt, CandidatesWanted(work[i].id));
         }
     };
     std::vector<std::thread> pool;
@@ -205,7 +281,7 @@ std::vector<std::vector<GeneratedLevel>> GenerateAllWorlds(unsigned threads, std
         chosen.Add(levels.back().model);
     }
     if (!failed.empty()) return worlds;
-    for (int world = 1; world <= kWorldCount; ++world) OrderByDifficulty(worlds[static_cast<std::size_t>(world - 1)], world);
+    for (int world = 1; world <= kWorldCount; ++world) OrderAndMend(worlds, world, work);
     return worlds;
 }
 

@@ -21,6 +21,7 @@ struct GeneratedLevel {
     LayoutFamily family = LayoutFamily::Scatter;
     PlayerGrade grade;
     int attempt = 0;  // the try whose seed built it
+    LevelId madeFor;  // the place whose plan it was built to, before the world was ordered
 };
 
 // Candidates looked for at a level the schedule pins (the easiest that is no repeat is taken).

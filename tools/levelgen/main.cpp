@@ -72,7 +72,9 @@ void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels) {
     std::cout << "world " << world << ": " << levels.size() << " levels, " << minNodes << "-" << maxNodes
               << " nodes, difficulty " << *std::min_element(difficulty.begin(), difficulty.end()) << " to "
               << *std::max_element(difficulty.begin(), difficulty.end()) << ", rank correlation "
-              << ramp.rankCorrelation << " (unpinned), " << ramp.easyDrops.size() << " levels under half the level 5 before, last 10 "
+              << ramp.rankCorrelation << " (unpinned), " << ramp.easyDrops.size() << " levels under half the level 5 before";
+    for (int level : ramp.easyDrops) std::cout << " " << world << "-" << level;
+    std::cout << ", last 10 "
               << (ramp.lastTenHardest ? "hardest" : "NOT hardest") << ", shortest signed line " << shortest << ", layouts:";
     for (int f = 0; f < kFamilyCount; ++f) std::cout << " " << FamilyName(static_cast<LayoutFamily>(f)) << " " << families[static_cast<std::size_t>(f)];
     std::cout << "\n";
