@@ -1,6 +1,8 @@
-// The play screen's pause pop-up: back to the level, or on to the level selection. It carries the
-// PauseController.
+// The play screen's pause pop-up: back to the level, on to the level selection, or the settings. It
+// carries the PauseController.
 #pragma once
+
+#include <functional>
 
 namespace ryn {
 
@@ -12,7 +14,10 @@ struct PlayTheme;
 struct PausePanel final {
     static constexpr const char* kName = "PauseMenu";
 
-    static PauseController& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme);
+    // `openSettings` opens the settings panel, which is built later so that it lies on top; it plays
+    // its own button sound.
+    static PauseController& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                  std::function<void()> openSettings);
 };
 
 }  // namespace ryn

@@ -1,6 +1,8 @@
 // Building the play scene and setting its components' references.
 #include "scenes/PlayScene.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/PauseController.h"
@@ -19,6 +21,8 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/SharePicture.h"
 #include "scenes/ThemePopUp.h"
+#include "settings/LanguageController.h"
+#include "settings/SettingsController.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiBuilder.h"
 #include "state/RynData.h"
@@ -103,15 +107,22 @@ void PlayScene::Build(Engine& engine) {
     GameController& game = board.root->AddComponent<GameController>();
     SetUpBoardDrawing(game, board);
 
-    PauseController& pause = PausePanel::Build(engine, canvas, theme);
+    // The settings panel is built last, so it lies over the pause pop-up; the button finds it then.
+    auto settings = std::make_shared<SettingsController*>(nullptr);
+    PauseController& pause = PausePanel::Build(engine, canvas, theme, [settings] {
+        if (*settings) (*settings)->Settings();
+    });
     frame.back->SetPanel(PopupId::Pause, pause.GetGameObject());
     const TopBarObjects top = TopBar::Build(engine, canvas, theme, [&pause] { pause.Pause(); });
     BottomButtons::Build(engine, canvas, theme, ButtonActions(game));
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
     SetUpLevelPlay(game, canvas, top, results);
-    SettingsPanel::Build(engine, canvas);
     ThemePopUp::Build(engine, canvas);
+    const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas);
+    *settings = panels.settings;
+    frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
+    frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());
 }
 
 }  // namespace ryn

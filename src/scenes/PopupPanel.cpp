@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
+#include "state/PopupBackdrop.h"
 #include "state/Popups.h"
 
 namespace ryn {
@@ -20,8 +21,9 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
                               const PlayTheme& theme, const PopupPanelStyle& style) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = style.size});
     Popups::Place(id, &panel);
-    UiBuilder::ImageObject(engine, name + "Backdrop", panel, {.size = kBackdropSize},
-                           {.color = kBackdrop, .catchesTouches = true});
+    GameObject& backdrop = UiBuilder::ImageObject(engine, name + "Backdrop", panel, {.size = kBackdropSize},
+                                                  {.color = kBackdrop, .catchesTouches = true});
+    panel.AddComponent<PopupBackdrop>().Bind(id, backdrop);  // parked, it would still reach over the screen
     GameObject& card = UiBuilder::Filling(engine, name + "Card", panel);
     UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
                                .catchesTouches = true});
@@ -47,7 +49,8 @@ GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string na
          .text = {.fontSize = 60,
                   .color = style.primary ? Colors::White : theme.buttonGlyph,
                   .bold = true,
-                  .key = style.label}},
+                  .key = style.label},
+         .sound = style.sound},
         std::move(action));
 }
 

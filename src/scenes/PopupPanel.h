@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "scenes/UiBuilder.h"
 #include "state/PopupTable.h"
 
 namespace ryn {
@@ -28,6 +29,7 @@ struct PopupButtonStyle {
     bool primary = true;  // the accent colour; else the quiet button colour
     float width = 560;
     float x = 0;
+    UiBuilder::ButtonSound sound = UiBuilder::ButtonSound::Click;  // None when the action clicks itself
 };
 
 struct PopupPanelObjects {

@@ -15,7 +15,12 @@ void MoveTo(GameObject* panel, Vec2 position) {
 
 }  // namespace
 
-void Place(PopupId id, GameObject* panel) { MoveTo(panel, PopupTable::Of(id).parked); }
+void Place(PopupId id, GameObject* panel) {
+    const PopupSpec& spec = PopupTable::Of(id);
+    // A scene reloaded while the pop-up was open (the theme toggle restarts "Play") starts it closed.
+    if (spec.flag) *spec.flag = false;
+    MoveTo(panel, spec.parked);
+}
 
 void Open(PopupId id, GameObject* panel) {
     const PopupSpec& spec = PopupTable::Of(id);

@@ -12,7 +12,7 @@ class GameObject;
 
 namespace Popups {
 
-// Puts a newly built panel at its parked position.
+// Puts a newly built panel at its parked position, closed: its flag false.
 void Place(PopupId id, GameObject* panel);
 // Panel to its shown position, its flag true, and touch off when the pop-up stops play.
 void Open(PopupId id, GameObject* panel);

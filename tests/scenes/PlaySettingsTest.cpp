@@ -76,8 +76,9 @@ TEST_F(PlaySettings, PillsToggleAndTheLanguageButtonsSwitchEveryText) {
 TEST_F(PlaySettings, ThemeToggleReloadsTheLevelThroughTheFadeInTheNewColours) {
     StartLevel();
     const Color before = harness_.GetEngine().GetCamera().backgroundColor;
-    Settings().Settings();
-    harness_.RunFrames(1);
+    ASSERT_TRUE(harness_.Tap("PauseButton"));
+    ASSERT_TRUE(harness_.Tap("PauseSettings"));
+    EXPECT_TRUE(RynData::IsPaused && RynData::IsSettings) << "settings open over the pause pop-up";
     ASSERT_TRUE(harness_.Tap("ThemeToggle"));
     EXPECT_EQ(RynData::Theme, THEME::BLACK);
     GameObject* oldCanvas = harness_.Find("Canvas");
@@ -87,6 +88,7 @@ TEST_F(PlaySettings, ThemeToggleReloadsTheLevelThroughTheFadeInTheNewColours) {
     EXPECT_NE(harness_.Find("Canvas"), oldCanvas);
     EXPECT_NE(harness_.GetEngine().GetCamera().backgroundColor, before);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Play);
+    EXPECT_FALSE(RynData::IsPaused || RynData::IsSettings) << "the restarted level has its pop-ups closed";
 }
 
 TEST_F(PlaySettings, TheThemePopUpComesOnceAfterTheThirdLevelAndAChoiceReloads) {
