@@ -5,6 +5,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "flow/BackKeyOverlay.h"
 #include "flow/BackKeyRules.h"
 #include "flow/FadeOut.h"
 #include "flow/Progression.h"
@@ -53,6 +54,10 @@ void AndroidBackButtonCtrl::Update() {
 
 void AndroidBackButtonCtrl::OnBack() {
     AudioManager::ButtonSound();
+    if (BackKeyOverlay* overlay = GetEngine().FindObjectOfType<BackKeyOverlay>()) {
+        overlay->CloseByBackKey();
+        return;
+    }
     const BackKeyRules::Action action = BackKeyRules::Decide(SceneToGo);
     switch (action.kind) {
         case BackKeyRules::Action::Kind::Nothing: break;

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "flow/BackKeyOverlay.h"
 #include "platform/SavedGamePicker.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
@@ -36,7 +37,7 @@ constexpr Color kBackdrop{0, 0, 0, 0.6f};
 
 // Holds the overlay up while it exists: the Close button and the back key close it once, and its
 // end is reported when the object goes (closed, or taken away with the scene).
-class OverlayLife final : public Component {
+class OverlayLife final : public Component, public BackKeyOverlay {
 public:
     std::function<void()> onClose;
     std::function<void()> ended;
@@ -47,9 +48,7 @@ public:
         if (onClose) onClose();
         GetEngine().Destroy(&GetGameObject());
     }
-    void Update() override {
-        if (GetEngine().GetInput().BackPressed()) Close();
-    }
+    void CloseByBackKey() override { Close(); }
     void OnDestroy() override {
         if (ended) ended();
     }

@@ -8,6 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "flow/AndroidBackButtonCtrl.h"
+#include "flow/BackKeyOverlay.h"
 #include "flow/FadeOut.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/PausePanel.h"
@@ -103,6 +104,27 @@ TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
     harness_.SetFocus(true);
     harness_.RunFrames(1);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);
+}
+
+class TestOverlay final : public Component, public BackKeyOverlay {
+public:
+    int* closes = nullptr;  // outlives the overlay
+    void CloseByBackKey() override {
+        ++*closes;
+        GetEngine().Destroy(&GetGameObject());
+    }
+};
+
+TEST_F(BackKeyTest, AnOverlayTakesThePressBeforeAnyPopupOrTheExitDialog) {
+    Open(kMenu);
+    int closes = 0;
+    harness_.GetEngine().CreateObject("Overlay").AddComponent<TestOverlay>().closes = &closes;
+    harness_.PressBack();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(RynData::IsExitDialog);
+    harness_.Advance(0.6);
+    harness_.PressBack();
+    EXPECT_TRUE(RynData::IsExitDialog) << "the overlay has gone; the next press opens the dialog";
 }
 
 class PauseTest : public test::PlayFixture {

@@ -72,6 +72,7 @@ TEST_F(GameServicesOverlaysTest, AchievementsListEveryOneWithItsStateAndTheBackK
     EXPECT_EQ(TextOf("AchievementTitle1"), "World 1: 100 levels cleared");
     EXPECT_EQ(TextOf("AchievementState1"), "Unlocked");
     EXPECT_EQ(TextOf("AchievementState2"), "Locked");
+    harness_.Advance(0.6);  // the back key ignores presses in the run's first half second
     harness_.PressBack();
     // Whichever updates first, the game's back-key reader knows the overlay takes this press.
     EXPECT_EQ(before.sawScreen, true);
