@@ -9,6 +9,7 @@
 #include "cloud/CloudMerge.h"
 #include "cloud/PlayedTime.h"
 #include "cloud/SavedGameData.h"
+#include "economy/StarCoins.h"
 #include "engine/Engine.h"
 #include "platform/GameServices.h"
 #include "state/RynData.h"
@@ -220,7 +221,7 @@ void SavedGames::ProcessCloudData(Operation operation, PlayedDuration cloudTotal
 
 void SavedGames::TakeOver(const SavedGameData& record, PlayedDuration cloudTotalPlayedTime) {
     StoreProgress(record.Progress());
-    SecurePlayerPrefs::SetInt(RynData::dataNumCoin, record.NumStarcoin);
+    StarCoins::Restore(record.NumStarcoin);
     if (record.FbRequest == 1) SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 1);
     if (record.ReviewReuqest == 1) SecurePlayerPrefs::SetInt(RynData::dataReviewReq, 1);
     SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, record.Zel_ClearedLevel == 0 ? 1 : record.Zel_ClearedLevel);

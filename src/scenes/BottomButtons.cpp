@@ -19,7 +19,7 @@ struct ButtonLook {
     const char* name;
     const char* glyph;
     const char* caption;
-    UiBuilder::ButtonSound sound;  // reset and undo sound themselves, when they act
+    UiBuilder::ButtonSound sound;  // all four sound themselves, only when they act
 };
 
 void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
@@ -41,8 +41,8 @@ void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const 
 void BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
-        {"HintButton", "?", "Hint", UiBuilder::ButtonSound::Click},
-        {"SolutionButton", "\u2713", "Solution", UiBuilder::ButtonSound::Click},
+        {"HintButton", "?", "Hint", UiBuilder::ButtonSound::None},
+        {"SolutionButton", "\u2713", "Solution", UiBuilder::ButtonSound::None},
         {"ResetButton", "\u21BB", "Reset", UiBuilder::ButtonSound::None},
         {"UndoButton", "\u21B6", "Undo", UiBuilder::ButtonSound::None},
     };

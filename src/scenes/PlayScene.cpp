@@ -3,6 +3,12 @@
 
 #include <memory>
 
+#include "economy/AdManager.h"
+#include "economy/HintController.h"
+#include "economy/PlayBanner.h"
+#include "economy/RewardAdController.h"
+#include "economy/SolutionController.h"
+#include "economy/StarRewardinGame.h"
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/PauseController.h"
@@ -13,6 +19,7 @@
 #include "linepuzzle/MapData.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BottomButtons.h"
+#include "scenes/HelpPopups.h"
 #include "scenes/PausePanel.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayTheme.h"
@@ -82,9 +89,17 @@ void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObject
     game.clearMenu = &results;
 }
 
-// Hint and solution open their pop-ups once those exist; until then their buttons only click.
-BottomButtonActions ButtonActions(GameController& game) {
-    return {{}, {}, [&game] { game.Reset(); }, [&game] { game.Undo(); }};
+BottomButtonActions ButtonActions(GameController& game, const HelpPopupObjects& help) {
+    return {[hint = help.hint] { hint->HintMenu(); }, [solution = help.solution] { solution->SolutionMenu(); },
+            [&game] { game.Reset(); }, [&game] { game.Undo(); }};
+}
+
+// The service start, the banner while the screen is up, and the rewarded videos the screen sells.
+void Advertising(Engine& engine) {
+    GameObject& ads = engine.CreateObject("AdManager");
+    ads.AddComponent<AdManager>();
+    ads.AddComponent<PlayBanner>();
+    ads.AddComponent<RewardAdController>();
 }
 
 GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
@@ -114,7 +129,10 @@ void PlayScene::Build(Engine& engine) {
     });
     frame.back->SetPanel(PopupId::Pause, pause.GetGameObject());
     const TopBarObjects top = TopBar::Build(engine, canvas, theme, [&pause] { pause.Pause(); });
-    BottomButtons::Build(engine, canvas, theme, ButtonActions(game));
+    const HelpPopupObjects help = HelpPopups::Build(engine, canvas, theme, *board.root, *top.numStarCoin);
+    frame.back->SetPanel(PopupId::Hint, help.hint->GetGameObject());
+    frame.back->SetPanel(PopupId::Solution, help.solution->GetGameObject());
+    BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
     SetUpLevelPlay(game, canvas, top, results);
@@ -123,6 +141,9 @@ void PlayScene::Build(Engine& engine) {
     *settings = panels.settings;
     frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
     frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());
+    game.HintMenu = &help.hint->GetGameObject();
+    game.StarRewardinGame = &help.freeCoins->GetGameObject();
+    Advertising(engine);
 }
 
 }  // namespace ryn

@@ -1,0 +1,9 @@
+// "A cloud save if signed in": after coins or progress change, the cloud record is written when the
+// player is signed in to the game services; otherwise nothing happens.
+#pragma once
+
+namespace ryn {
+
+void CloudSaveIfSignedIn();
+
+}  // namespace ryn

@@ -1,0 +1,35 @@
+// Shared pieces of the help pop-ups.
+#include "economy/HelpPanels.h"
+
+#include <string>
+
+#include "economy/StarCoins.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "state/RynData.h"
+
+namespace ryn::HelpPanels {
+
+int CurrentLevelCode() { return RynData::World * 1000 + RynData::Level; }
+
+void ShowGroup(const ObjectRef& object, bool shown) {
+    GameObject* o = object.Get();
+    if (CanvasGroup* group = o ? o->GetComponent<CanvasGroup>() : nullptr) {
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = shown;
+    }
+}
+
+bool GroupShown(const ObjectRef& object) {
+    GameObject* o = object.Get();
+    const CanvasGroup* group = o ? o->GetComponent<CanvasGroup>() : nullptr;
+    return group && group->alpha > 0 && group->blocksRaycasts;
+}
+
+void ShowBalance(const ObjectRef& label) {
+    GameObject* o = label.Get();
+    if (Text* text = o ? o->GetComponent<Text>() : nullptr) text->SetText(std::to_string(StarCoins::Balance()));
+}
+
+}  // namespace ryn::HelpPanels

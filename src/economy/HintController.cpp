@@ -1,0 +1,71 @@
+// Selling hints: open, close, buy with a coin, or watch a video.
+#include "economy/HintController.h"
+
+#include "economy/CloudSave.h"
+#include "economy/HelpPanels.h"
+#include "economy/RewardAdController.h"
+#include "economy/StarCoins.h"
+#include "engine/Engine.h"
+#include "settings/AudioManager.h"
+#include "state/Popups.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+using namespace HelpPanels;
+
+void HintController::Awake() { Popups::Place(PopupId::Hint, &GetGameObject()); }
+
+void HintController::HintMenu() {
+    if (!RynData::TouchEnabled) return;
+    AudioManager::ButtonSound();
+    Popups::Open(PopupId::Hint, &GetGameObject());
+    ShowGroup(NetworkErrorNoti, false);
+}
+
+void HintController::HintCancel() {
+    AudioManager::ButtonSound();
+    Popups::Close(PopupId::Hint, &GetGameObject());
+}
+
+void HintController::HintPaid() {
+    if (!StarCoins::Spend(CoinPrice::Hint)) return;
+    CloudSaveIfSignedIn();
+    ShowBalance(numStarCoin);
+    const int code = CurrentLevelCode();
+    SecurePlayerPrefs::SetInt(RynData::dataHintLevel, code);
+    RynData::Hint = code;
+    CloseAndReset();
+}
+
+void HintController::CloseAndReset() {
+    Popups::Close(PopupId::Hint, &GetGameObject());
+    GetEngine().SendMessage(game, "Reset");
+}
+
+void HintController::HintRewardVideo() {
+    if (RewardAdController::IsVideoLoaded()) {
+        RynData::Reward = REWARD::HINT;
+        StartSequence(ResetforHint());
+        RewardAdController::ShowVideo();
+        return;
+    }
+    AudioManager::ButtonSound();
+    ShowGroup(NetworkErrorNoti, true);
+}
+
+Sequence HintController::ResetforHint() {
+    co_await RewardAdController::AwaitAdClose();
+    if (!RynData::NeedResetforHint) co_return;  // closed before the reward: the panel stays open
+    RynData::NeedResetforHint = false;
+    CloseAndReset();
+}
+
+void HintController::NetworkError() {
+    AudioManager::ButtonSound();
+    ShowGroup(NetworkErrorNoti, false);
+    RewardAdController::RequestRewardedAd();
+}
+
+}  // namespace ryn

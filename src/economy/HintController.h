@@ -1,0 +1,31 @@
+// The hint pop-up of the play screen: a hint for the level being played costs 1 coin, or one
+// rewarded video. A bought hint is the level code under "data21" and in RynData::Hint; the board
+// shows it after the "Reset" sent to level play.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Sequence.h"
+
+namespace ryn {
+
+class HintController final : public Component {
+public:
+    ObjectRef game;              // receives "Reset"
+    ObjectRef numStarCoin;       // the play screen's coin label (a Text)
+    ObjectRef NetworkErrorNoti;  // the no-video notice (a CanvasGroup)
+
+    void Awake() override;
+
+    void HintMenu();
+    void HintCancel();
+    void HintPaid();
+    void HintRewardVideo();
+    void NetworkError();
+
+private:
+    Sequence ResetforHint();
+    void CloseAndReset();
+};
+
+}  // namespace ryn

@@ -1,0 +1,45 @@
+// Selling solutions.
+#include "economy/SolutionController.h"
+
+#include "economy/CloudSave.h"
+#include "economy/HelpPanels.h"
+#include "economy/StarCoins.h"
+#include "engine/Engine.h"
+#include "settings/AudioManager.h"
+#include "state/Popups.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+using namespace HelpPanels;
+
+void SolutionController::Awake() { Popups::Place(PopupId::Solution, &GetGameObject()); }
+
+void SolutionController::SolutionMenu() {
+    if (!RynData::TouchEnabled) return;
+    AudioManager::ButtonSound();
+    Popups::Open(PopupId::Solution, &GetGameObject());
+}
+
+void SolutionController::SolutionCancel() {
+    AudioManager::ButtonSound();
+    Popups::Close(PopupId::Solution, &GetGameObject());
+}
+
+void SolutionController::SolutionPaid() {
+    if (!StarCoins::Spend(CoinPrice::Solution)) return;
+    CloudSaveIfSignedIn();
+    ShowBalance(numStarCoin);
+    const int code = CurrentLevelCode();
+    SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, code);
+    RynData::Solution = code;
+    if (SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0) == code) {
+        SecurePlayerPrefs::SetInt(RynData::dataHintLevel, 0);
+        RynData::Hint = 0;
+    }
+    Popups::Close(PopupId::Solution, &GetGameObject());
+    GetEngine().SendMessage(game, "Reset");
+}
+
+}  // namespace ryn

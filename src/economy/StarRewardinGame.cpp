@@ -1,0 +1,64 @@
+// The free-coin offer's cycles.
+#include "economy/StarRewardinGame.h"
+
+#include "economy/HelpPanels.h"
+#include "economy/RewardAdController.h"
+#include "economy/StarCoins.h"
+#include "engine/GameObject.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+void StarRewardinGame::Awake() {
+    RegisterMessage("StopCheck", [this] { StopCheck(); });
+    Show(false);
+}
+
+void StarRewardinGame::Start() { StartSequence(OfferCycle()); }
+
+bool StarRewardinGame::Shown() const { return HelpPanels::GroupShown(&GetGameObject()); }
+
+void StarRewardinGame::Show(bool shown) { HelpPanels::ShowGroup(&GetGameObject(), shown); }
+
+// The level is one never cleared, coins are short and no solution is held.
+bool StarRewardinGame::OfferWanted() const {
+    const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(RynData::World), 1);
+    return progress == RynData::Level && StarCoins::Balance() <= kMostCoins && RynData::Solution == 0 && !stop;
+}
+
+Sequence StarRewardinGame::OfferCycle() {
+    co_await WaitSeconds(kCycleSeconds);
+    if (OfferWanted()) {
+        if (RewardAdController::IsVideoLoaded()) {
+            Show(true);
+        } else {
+            RewardAdController::RequestRewardedAd();
+        }
+    }
+    if (!stop) StartSequence(OfferCycle());
+    co_await WaitSeconds(kShownSeconds);
+    Show(false);
+}
+
+void StarRewardinGame::RewardClicked() {
+    Show(false);
+    RynData::Reward = REWARD::STARCOIN2;
+    StartSequence(CoinWait());
+    RewardAdController::ShowVideo();
+}
+
+Sequence StarRewardinGame::CoinWait() {
+    co_await RewardAdController::AwaitAdClose();
+    if (!RynData::NeedResfreshCoin) co_return;
+    RynData::NeedResfreshCoin = false;
+    HelpPanels::ShowBalance(NumStarCoin);
+    StartSequence(OfferCycle());
+}
+
+void StarRewardinGame::StopCheck() {
+    stop = true;
+    Show(false);
+}
+
+}  // namespace ryn

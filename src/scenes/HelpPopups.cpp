@@ -1,0 +1,148 @@
+// Building the hint and solution panels and the free-coin offer.
+#include "scenes/HelpPopups.h"
+
+#include <functional>
+#include <string>
+
+#include "economy/HintController.h"
+#include "economy/SolutionController.h"
+#include "economy/StarCoins.h"
+#include "economy/StarRewardinGame.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr Vec2 kPanelSize{860, 900};
+constexpr Vec2 kBackdropSize{3000, 5000};  // covers any screen around the shown panel
+constexpr Color kBackdrop{0, 0, 0, 0.35f};
+constexpr Vec2 kButtonSize{600, 136};
+constexpr Color kCoin = Color::FromBytes(255, 190, 40);
+// The offer sits under the top bar, on the right, clear of the board's highest nodes' labels.
+constexpr Vec2 kOfferPosition{300, -420};
+constexpr Vec2 kOfferSize{420, 150};
+
+struct Labels {
+    const char* text;  // English, also the fallback
+    const char* key;
+};
+
+GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, Labels title,
+                  Labels body) {
+    GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = kPanelSize});
+    UiBuilder::ImageObject(engine, std::string(name) + "Backdrop", panel, {.size = kBackdropSize},
+                           {.color = kBackdrop, .catchesTouches = true});
+    GameObject& card = UiBuilder::Filling(engine, std::string(name) + "Card", panel);
+    UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
+                               .catchesTouches = true});
+    UiBuilder::TextObject(engine, std::string(name) + "Title", panel, {.position = {0, 340}, .size = {760, 110}},
+                          title.text, {.fontSize = 76, .color = theme.panelText, .bold = true, .key = title.key});
+    UiBuilder::TextObject(engine, std::string(name) + "Text", panel, {.position = {0, 220}, .size = {760, 90}},
+                          body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
+    return panel;
+}
+
+void PanelButton(Engine& engine, GameObject& parent, const std::string& name, Labels label, float y, Color fill,
+                 Color text, UiBuilder::ButtonSound sound, std::function<void()> action) {
+    UiBuilder::ButtonObject(engine, name, parent, {.position = {0, y}, .size = kButtonSize},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 68},
+                             .label = label.text,
+                             .text = {.fontSize = 54, .color = text, .bold = true, .key = label.key},
+                             .sound = sound},
+                            std::move(action));
+}
+
+// The price beside the coin, as the top bar shows coins.
+void Price(Engine& engine, GameObject& panel, const PlayTheme& theme, const char* name, CoinPrice price) {
+    UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, 110}, .size = {90, 90}},
+                           {.shape = ShapeKind::Circle, .color = kCoin});
+    UiBuilder::TextObject(engine, std::string(name) + "CoinStar", panel, {.position = {-60, 112}, .size = {90, 90}},
+                          "\u2605", {.fontSize = 60, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine, std::string(name) + "Amount", panel, {.position = {40, 110}, .size = {120, 90}},
+                          std::to_string(StarCoins::Price(price)),
+                          {.fontSize = 70, .color = theme.panelText, .bold = true});
+}
+
+// Shown over the hint panel when there is no video to watch.
+GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme& theme, HintController& hint) {
+    GameObject& notice = UiBuilder::Object(engine, "NetworkErrorNoti", hintPanel, {.size = {760, 560}});
+    CanvasGroup& group = notice.AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    UiBuilder::AddImage(notice, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40,
+                                 .catchesTouches = true});
+    UiBuilder::ImageObject(engine, "NetworkErrorFrame", notice, {.size = {760, 560}},
+                           {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f), .cornerRadius = 40});
+    UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 90}, .size = {660, 200}},
+                          "No video to watch right now. Please try again later.",
+                          {.fontSize = 50, .color = theme.panelText, .key = "NoVideo"});
+    PanelButton(engine, notice, "NetworkErrorOk", {"OK", "OK"}, -150, theme.accent, Colors::White,
+                UiBuilder::ButtonSound::None, [&hint] { hint.NetworkError(); });
+    return notice;
+}
+
+HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& panel =
+        Panel(engine, canvas, theme, "HintMenu", {"Hint", "Hint"}, {"See where the stroke starts.", "HintText"});
+    Price(engine, panel, theme, "HintPrice", CoinPrice::Hint);
+    HintController& hint = panel.AddComponent<HintController>();
+    // Buying and the video sound for themselves when they should.
+    PanelButton(engine, panel, "HintBuy", {"Use 1 coin", "BuyHint"}, -30, theme.accent, Colors::White,
+                UiBuilder::ButtonSound::None, [&hint] { hint.HintPaid(); });
+    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, -190, kCoin, Colors::White,
+                UiBuilder::ButtonSound::None, [&hint] { hint.HintRewardVideo(); });
+    PanelButton(engine, panel, "HintCancel", {"Cancel", "Cancel"}, -350, theme.buttonFill, theme.buttonGlyph,
+                UiBuilder::ButtonSound::None, [&hint] { hint.HintCancel(); });
+    hint.NetworkErrorNoti = &NoVideoNotice(engine, panel, theme, hint);
+    return hint;
+}
+
+SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& panel = Panel(engine, canvas, theme, "SolutionMenu", {"Solution", "Solution"},
+                              {"Follow the whole stroke, step by step.", "SolutionText"});
+    Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution);
+    SolutionController& solution = panel.AddComponent<SolutionController>();
+    PanelButton(engine, panel, "SolutionBuy", {"Use 3 coins", "BuySolution"}, -60, theme.accent, Colors::White,
+                UiBuilder::ButtonSound::None, [&solution] { solution.SolutionPaid(); });
+    PanelButton(engine, panel, "SolutionCancel", {"Cancel", "Cancel"}, -240, theme.buttonFill, theme.buttonGlyph,
+                UiBuilder::ButtonSound::None, [&solution] { solution.SolutionCancel(); });
+    return solution;
+}
+
+StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& offer = UiBuilder::Object(engine, "StarRewardinGame", canvas,
+                                          {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
+    offer.AddComponent<CanvasGroup>();
+    UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
+                                .catchesTouches = true});
+    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-150, 2}, .size = {100, 100}}, "\u2605",
+                          {.fontSize = 80, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {290, 120}},
+                          "+3 for a video", {.fontSize = 44, .color = theme.panelText, .bold = true, .key = "FreeCoins"});
+    StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();
+    UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); }, UiBuilder::ButtonSound::None);
+    return freeCoins;
+}
+
+}  // namespace
+
+HelpPopupObjects HelpPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& game,
+                                   GameObject& coinLabel) {
+    HelpPopupObjects objects;
+    objects.freeCoins = &FreeCoinOffer(engine, canvas, theme);
+    objects.freeCoins->NumStarCoin = &coinLabel;
+    objects.hint = &HintPanel(engine, canvas, theme);
+    objects.hint->game = &game;
+    objects.hint->numStarCoin = &coinLabel;
+    objects.solution = &SolutionPanel(engine, canvas, theme);
+    objects.solution->game = &game;
+    objects.solution->numStarCoin = &coinLabel;
+    return objects;
+}
+
+}  // namespace ryn

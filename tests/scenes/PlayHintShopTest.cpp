@@ -1,0 +1,146 @@
+// Buying a hint or a solution on the play screen, and the hint for a rewarded video.
+#include "AdsPlayFixture.h"
+#include "engine/CanvasGroup.h"
+
+namespace ryn::test {
+namespace {
+
+constexpr int kLevelCode = 1001;  // level 1-1 of the test data, solution starting at node 2
+
+class PlayHintShopTest : public AdsPlayFixture {};
+
+TEST_F(PlayHintShopTest, PurchaseTable) {
+    struct Case {
+        const char* name;
+        const char* button;  // on the bottom row
+        const char* buy;
+        int coins;
+        int heldHint, heldSolution;  // before
+        int coinsAfter, hintAfter, solutionAfter;
+        bool stillOpen;
+    };
+    const Case cases[] = {
+        {"hint with 0 coins", "HintButton", "HintBuy", 0, 0, 0, 0, 0, 0, true},
+        {"hint with 1 coin", "HintButton", "HintBuy", 1, 0, 0, 0, kLevelCode, 0, false},
+        {"hint moves from another level", "HintButton", "HintBuy", 5, 2003, 0, 4, kLevelCode, 0, false},
+        {"hint beside a held solution", "HintButton", "HintBuy", 5, 0, kLevelCode, 4, kLevelCode, kLevelCode, false},
+        {"solution with 2 coins", "SolutionButton", "SolutionBuy", 2, kLevelCode, 0, 2, kLevelCode, 0, true},
+        {"solution replaces this level's hint", "SolutionButton", "SolutionBuy", 3, kLevelCode, 0, 0, 0, kLevelCode, false},
+        {"solution keeps another level's hint", "SolutionButton", "SolutionBuy", 4, 2015, 0, 1, 2015, kLevelCode, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCoins(c.coins);
+        SecurePlayerPrefs::SetInt(RynData::dataHintLevel, c.heldHint);
+        SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, c.heldSolution);
+        Play(1, 1);
+        const char* panel = std::string(c.button) == "HintButton" ? "HintMenu" : "SolutionMenu";
+        ASSERT_TRUE(harness_.Tap(c.button));
+        ASSERT_TRUE(PanelShown(panel));
+        EXPECT_FALSE(RynData::TouchEnabled);
+        ASSERT_TRUE(harness_.Tap(c.buy));
+        harness_.RunFrames(2);
+        EXPECT_EQ(Coins(), c.coinsAfter);
+        EXPECT_EQ(TextOf("NumStarCoin"), std::to_string(c.stillOpen ? c.coins : c.coinsAfter));
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, -1), c.hintAfter);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, -1), c.solutionAfter);
+        EXPECT_EQ(PanelShown(panel), c.stillOpen);
+        EXPECT_EQ(RynData::TouchEnabled, !c.stillOpen);
+        if (!c.stillOpen && c.solutionAfter == kLevelCode) EXPECT_TRUE(OnNode("Solution", 2));
+        if (!c.stillOpen && c.solutionAfter != kLevelCode) EXPECT_TRUE(OnNode("Hint", 2));
+    }
+}
+
+TEST_F(PlayHintShopTest, HintButtonDoesNothingWhileTouchIsOff) {
+    Play(1, 1);
+    RynData::TouchEnabled = false;
+    const std::size_t sounds = harness_.Audio().shots.size();
+    ASSERT_TRUE(harness_.Tap("HintButton"));
+    EXPECT_FALSE(PanelShown("HintMenu"));
+    EXPECT_FALSE(RynData::IsHintMenu);
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds) << "no button sound";
+}
+
+TEST_F(PlayHintShopTest, CancelClosesAndGivesTouchBack) {
+    Play(1, 1);
+    harness_.Tap("HintButton");
+    EXPECT_TRUE(RynData::IsHintMenu);
+    harness_.Tap("HintCancel");
+    EXPECT_FALSE(RynData::IsHintMenu);
+    EXPECT_TRUE(RynData::TouchEnabled);
+    EXPECT_FALSE(PanelShown("HintMenu"));
+}
+
+TEST_F(PlayHintShopTest, BackKeyClosesEitherPanelAsItsCancelDoes) {
+    for (const char* button : {"HintButton", "SolutionButton"}) {
+        SCOPED_TRACE(button);
+        Play(1, 1);
+        harness_.Advance(1);  // past the back key's guard
+        harness_.Tap(button);
+        ASSERT_FALSE(RynData::TouchEnabled);
+        harness_.PressBack();
+        harness_.RunFrames(1);
+        EXPECT_FALSE(RynData::IsHintMenu);
+        EXPECT_FALSE(RynData::IsSolutionMenu);
+        EXPECT_TRUE(RynData::TouchEnabled);
+        EXPECT_FALSE(PanelShown("HintMenu"));
+        EXPECT_FALSE(PanelShown("SolutionMenu"));
+        EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Play);
+    }
+}
+
+// After the close the panel waits 0.5 s for a late reward: it is parked 0.5 to 0.7 s after it.
+TEST_F(PlayHintShopTest, VideoHintRestartsTheLevelWithTheHintEvenWhenTheRewardComesLate) {
+    for (VideoScript script : {VideoScript::RewardBeforeClose, VideoScript::RewardAfterClose}) {
+        SCOPED_TRACE(script == VideoScript::RewardBeforeClose ? "reward before close" : "reward after close");
+        SecurePlayerPrefs::SetInt(RynData::dataHintLevel, 0);
+        provider_->nextVideos = script;
+        PlayWithVideo();
+        harness_.Tap("HintButton");
+        ASSERT_TRUE(harness_.Tap("HintVideo"));
+        EXPECT_EQ(RynData::Reward, REWARD::HINT);
+        harness_.Advance(provider_->watchSeconds + 0.05);  // closed now
+        EXPECT_TRUE(RynData::TouchEnabled) << "the close gives touch back";
+        harness_.Advance(0.4);
+        EXPECT_TRUE(PanelShown("HintMenu"));
+        harness_.Advance(0.3);
+        EXPECT_FALSE(PanelShown("HintMenu"));
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0), kLevelCode);
+        EXPECT_TRUE(OnNode("Hint", 2));
+        EXPECT_EQ(RynData::Reward, REWARD::NONE) << "the level's reset used it up";
+        EXPECT_FALSE(RynData::NeedResetforHint);
+    }
+}
+
+TEST_F(PlayHintShopTest, VideoClosedEarlyLeavesThePanelOpenAndNoHint) {
+    provider_->nextVideos = VideoScript::CloseEarly;
+    PlayWithVideo();
+    harness_.Tap("HintButton");
+    harness_.Tap("HintVideo");
+    harness_.Advance(provider_->watchSeconds + 1.5);
+    EXPECT_TRUE(PanelShown("HintMenu"));
+    EXPECT_TRUE(RynData::TouchEnabled);
+    EXPECT_EQ(RynData::Reward, REWARD::HINT);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0), 0);
+    EXPECT_EQ(ads_->RewardedVideo().LoadCount(), 2) << "the close asks for the next video";
+}
+
+TEST_F(PlayHintShopTest, NoVideoShowsTheNoticeAndClosingItAsksForOne) {
+    provider_->noFill.insert(AdFormat::RewardedVideo);
+    Play(1, 1);
+    harness_.Advance(1);
+    harness_.Tap("HintButton");
+    const auto* notice = harness_.Get<CanvasGroup>("NetworkErrorNoti");
+    EXPECT_EQ(notice->alpha, 0);
+    harness_.Tap("HintVideo");
+    EXPECT_EQ(notice->alpha, 1);
+    EXPECT_EQ(provider_->videosShown, 0);
+    const std::size_t loads = provider_->LoadsOf(AdFormat::RewardedVideo);
+    harness_.Tap("NetworkErrorOk");
+    EXPECT_EQ(notice->alpha, 0);
+    EXPECT_EQ(provider_->LoadsOf(AdFormat::RewardedVideo), loads + 1);
+    EXPECT_TRUE(PanelShown("HintMenu")) << "the hint panel stays open behind the notice";
+}
+
+}  // namespace
+}  // namespace ryn::test
