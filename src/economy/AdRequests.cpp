@@ -6,7 +6,10 @@
 namespace ryn::AdRequests {
 
 AdRequest Standard() {
-    return AdRequestBuilder().AddTestDevice(RynData::AdTestDeviceFirst).AddTestDevice(RynData::AdTestDeviceSecond).Build();
+    return AdRequestBuilder()
+        .AddTestDevice(RynData::AdTestDeviceFirst)
+        .AddTestDevice(RynData::AdTestDeviceSecond)
+        .Build();
 }
 
 AdRequest ExitDialog() { return AdRequestBuilder().AddTestDevice(RynData::AdTestDeviceSecond).Build(); }

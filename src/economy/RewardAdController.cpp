@@ -75,7 +75,8 @@ void RewardAdController::HandleAdClosed() {
     RynData::IsAdClosed = true;
     if (ForCoins(RynData::Reward)) {
         CloudSaveIfSignedIn();
-        if (RynData::Reward == REWARD::STARCOIN) RynData::TouchEnabled = false;  // the results panel keeps the board locked
+        // The results panel keeps the board locked.
+        if (RynData::Reward == REWARD::STARCOIN) RynData::TouchEnabled = false;
         RynData::Reward = REWARD::NONE;  // a coin reward reported after the close pays nothing
     }
     RequestRewardedAd();

@@ -14,7 +14,8 @@ std::int32_t StarCoins::Balance(std::int32_t readDefault) {
 
 std::int32_t StarCoins::Earn(CoinGain gain) {
     const std::int64_t sum = std::int64_t{Balance()} + Amount(gain);
-    const auto balance = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    const auto balance =
+        static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
     SecurePlayerPrefs::SetInt(RynData::dataNumCoin, balance);
     return balance;
 }

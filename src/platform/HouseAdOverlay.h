@@ -45,10 +45,15 @@ public:
     static constexpr const char* kRewarded = "HouseAdRewarded";
     static constexpr const char* kRewardedCountdown = "HouseAdCountdown";
     static constexpr const char* kRewardedClose = "HouseAdRewardedClose";
+    static constexpr const char* kRewardedProgress = "HouseAdProgress";
 
 private:
     GameObject& Root();
-    GameObject& Card(const char* name, const char* title, const char* body, const char* closeName,
+    struct CardText {
+        const char* text;  // English, the fallback
+        const char* key;
+    };
+    GameObject& Card(const char* name, const char* title, CardText body, const char* closeName,
                      std::function<void()> close);
     void Drop(ObjectRef& object);
 
@@ -57,6 +62,7 @@ private:
     std::map<int, ObjectRef> banners_;
     ObjectRef interstitial_;
     ObjectRef rewarded_;
+    int videoSeconds_ = 0;
 };
 
 }  // namespace ryn

@@ -77,7 +77,8 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme
     UiBuilder::AddImage(notice, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40,
                                  .catchesTouches = true});
     UiBuilder::ImageObject(engine, "NetworkErrorFrame", notice, {.size = {760, 560}},
-                           {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f), .cornerRadius = 40});
+                           {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f),
+                            .cornerRadius = 40});
     UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 90}, .size = {660, 200}},
                           "No video to watch right now. Please try again later.",
                           {.fontSize = 50, .color = theme.panelText, .key = "NoVideo"});
@@ -115,15 +116,17 @@ SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const Play
 }
 
 StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& offer = UiBuilder::Object(engine, "StarRewardinGame", canvas,
-                                          {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
+    GameObject& offer = UiBuilder::Object(
+        engine, "StarRewardinGame", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
     offer.AddComponent<CanvasGroup>();
     UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
                                 .catchesTouches = true});
     UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-150, 2}, .size = {100, 100}}, "\u2605",
                           {.fontSize = 80, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {290, 120}},
-                          "+3 for a video", {.fontSize = 44, .color = theme.panelText, .bold = true, .key = "FreeCoins"});
+                          "+3 for a video",
+                          {.fontSize = 44, .color = theme.panelText, .bold = true, .key = "FreeCoins"});
     StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();
     UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); }, UiBuilder::ButtonSound::None);
     return freeCoins;
