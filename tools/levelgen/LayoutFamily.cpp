@@ -20,6 +20,9 @@ constexpr double kHalfWidth = (PlayArea::kMaxX - PlayArea::kMinX) / 2.0;
 constexpr double kHalfHeight = (PlayArea::kMaxY - PlayArea::kMinY) / 2.0;
 // Nodes keep a little more room than the rule, so rounding to whole tens never brings them closer.
 constexpr double kRoom = PlayArea::kMinNodeDistance + 12.0;
+// Rings and stars: the widest radius that stays in the play area, and how much taller than wide.
+constexpr double kWidestRadius = kHalfWidth - 10.0;
+constexpr double kRingStretch = 1.2;
 
 constexpr std::array<std::string_view, kFamilyCount> kNames{"scatter", "mirror", "square", "triangle",
                                                              "hexagon", "ring", "star"};
@@ -211,12 +214,12 @@ BoardLayout Hexagon(int count, SeededRandom& rng) {
     return Finish(Patch(lattice, step, count, rng), 1.75 * step);
 }
 
-// Nodes on one or two rings about the centre (the rings a little taller than wide), and maybe one
+// Nodes on one or two rings about the centre (taller than wide, as the play area is), and maybe one
 // in the middle.
 BoardLayout Ring(int count, SeededRandom& rng) {
     const bool centre = count >= 6 && rng.Chance(0.5);
     const int around = count - (centre ? 1 : 0);
-    const int inner = around >= 12 ? around / 3 : 0;
+    const int inner = around >= 11 ? around / 3 : 0;
     const int outer = around - inner;
     std::vector<Point> points;
     if (centre) points.push_back({kCentreX, kCentreY});
@@ -224,32 +227,33 @@ BoardLayout Ring(int count, SeededRandom& rng) {
     const auto ring = [&](int n, double radius, double offset) {
         for (int i = 0; i < n; ++i) {
             const Point cs = CosSin(turn + offset + 2.0 * kPi * i / n);
-            points.push_back({kCentreX + radius * cs.x, kCentreY + 1.2 * radius * cs.y});
+            points.push_back({kCentreX + radius * cs.x, kCentreY + kRingStretch * radius * cs.y});
         }
     };
-    const double outerRadius = std::min(kHalfWidth - 10.0, std::max(kRoom * outer / (2.0 * kPi) * 1.15, 280.0));
+    const double outerRadius = inner > 0 ? kWidestRadius : std::clamp(kRoom * outer / (2.0 * kPi) * 1.15, 280.0, kWidestRadius);
     ring(outer, outerRadius, 0.0);
-    if (inner > 0) ring(inner, outerRadius * 0.5, kPi / inner);
+    if (inner > 0) ring(inner, outerRadius / 2.0, kPi / inner);
     return Finish(std::move(points), outerRadius * 1.3);
 }
 
-// Spokes from a centre node, nodes spaced along each spoke.
+// A star: a centre node, an inner ring of points and an outer ring of tips between them.
 BoardLayout Star(int count, SeededRandom& rng) {
-    const int spokes = std::clamp(static_cast<int>(rng.Range(3, 6)), 3, std::max(3, count - 1));
-    const int along = (count - 1 + spokes - 1) / spokes;
-    const double step = std::min(430.0 / std::max(along, 1), 260.0);
-    if (step < kRoom) return {};
-    std::vector<Point> points{{kCentreX, kCentreY}};
+    const int points = std::clamp(count / 2, 3, 8);
+    const int tips = std::min(points, count - 1 - points);
+    if (tips < 1 || 1 + points + tips != count) return {};
+    // The inner ring just wide enough for its nodes to keep their room.
+    const double inner = std::max(kRoom, kRoom / (2.0 * CosSin(kPi / 2.0 - kPi / points).x));
+    std::vector<Point> nodes{{kCentreX, kCentreY}};
     const double turn = rng.Between(0.0, 2.0 * kPi);
-    for (int k = 0; k < along && static_cast<int>(points.size()) < count; ++k) {
-        for (int s = 0; s < spokes && static_cast<int>(points.size()) < count; ++s) {
-            // Outer nodes of alternate spokes sit a half step out, so the figure is not a plain wheel.
-            const double radius = step * (k + 1) + (s % 2 == 1 && k > 0 ? step * 0.3 : 0.0);
-            const Point cs = CosSin(turn + 2.0 * kPi * s / spokes);
-            points.push_back({kCentreX + radius * cs.x, kCentreY + 1.15 * radius * cs.y});
-        }
+    for (int i = 0; i < points; ++i) {
+        const Point cs = CosSin(turn + 2.0 * kPi * i / points);
+        nodes.push_back({kCentreX + inner * cs.x, kCentreY + kRingStretch * inner * cs.y});
     }
-    return Finish(std::move(points), 1.9 * step);
+    for (int i = 0; i < tips; ++i) {
+        const Point cs = CosSin(turn + 2.0 * kPi * (i + 0.5) / points);
+        nodes.push_back({kCentreX + kWidestRadius * cs.x, kCentreY + kRingStretch * kWidestRadius * cs.y});
+    }
+    return Finish(std::move(nodes), 1.25 * kWidestRadius);
 }
 
 }  // namespace
