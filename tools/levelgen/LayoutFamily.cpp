@@ -238,9 +238,9 @@ BoardLayout Ring(int count, SeededRandom& rng) {
 
 // A star: a centre node, an inner ring of points and an outer ring of tips between them.
 BoardLayout Star(int count, SeededRandom& rng) {
-    const int points = std::clamp(count / 2, 3, 8);
-    const int tips = std::min(points, count - 1 - points);
-    if (tips < 1 || 1 + points + tips != count) return {};
+    const int points = std::min(std::clamp(count / 2, 3, 8), count - 1);
+    const int tips = count - 1 - points;
+    if (points < 3 || tips > points) return {};
     // The inner ring just wide enough for its nodes to keep their room.
     const double inner = std::max(kRoom, kRoom / (2.0 * CosSin(kPi / 2.0 - kPi / points).x));
     std::vector<Point> nodes{{kCentreX, kCentreY}};
