@@ -11,6 +11,7 @@
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
+#include "linepuzzle/StrokeCasing.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -86,6 +87,7 @@ WarpReport GameController::MakeSilverWarp(std::int32_t node) {
     PianoEffect();
     currentNode = NodeObject(node);
     SetNodeKind(node, NODE_TYPE::SILVER);
+    if (node == rules_->State().m_vsolve.front()) Recolour(start_label, StartLabelColor(NODE_TYPE::SILVER));
     MovePointerLineStart(node);
     ShowEffect(selected_effect, node, ColorSet::Node(NODE_TYPE::SILVER));
     if (RynData::Solution == 0) ShowCurrentMarker(node);
@@ -106,7 +108,7 @@ void GameController::Undo() {
 void GameController::ApplyUndo(const UndoReport& report) {
     if (report.warpUnmade) {
         SetNodeKind(report.unmadeWarpNode, NODE_TYPE::BLUE);
-        if (report.unmadeWarpNodeWasStart) Recolour(start_label, Colors::White);
+        if (report.unmadeWarpNodeWasStart) Recolour(start_label, StartLabelColor(NODE_TYPE::BLUE));
     }
     if (report.arrowReversed) signs_.TurnGreenArrow(greenArrow);
     if (report.purpleRaised) DrawPurpleEdgeCounter();
@@ -157,6 +159,9 @@ void GameController::DrawEdge(Vec3 src, Vec3 dest, Color color) {
     GameObject& object = GetEngine().Instantiate(segmentTemplate, strokeContainer.Get());
     object.SetName("Solve_" + std::to_string(rules_->State().m_ididNumEdge));
     PlaceLine(object, src, dest, color);
+    if (StrokeCasing* casing = object.GetComponent<StrokeCasing>()) {
+        casing->color = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, CurrentLook()));
+    }
 }
 
 void GameController::DrawGreenArrow() {

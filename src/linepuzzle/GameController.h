@@ -121,6 +121,8 @@ public:
     GameObject* NodeObject(std::int32_t node) const;
     static int LevelCode();
     static bool InSolutionMode();
+    // The start label's text colour on a node of this kind; on the purple node the counter shows instead.
+    static Color StartLabelColor(NODE_TYPE type);
 
 private:
     void ShowNewPosition();
@@ -136,6 +138,8 @@ private:
     void ApplyUndo(const UndoReport& report);
 
     // Input.
+    void HandlePointerDown(PointerEventData& event);
+    void ShowPointerWhileFingerDown();
     std::int32_t StrokeAt() const;
     // A touch on node n; false when the touch stops there (no pointer line follows it).
     bool TouchNode(GameObject& hit, std::int32_t n);
@@ -154,6 +158,7 @@ private:
 
     std::optional<StrokeRules> rules_;
     SignMotion signs_;
+    bool fingerDown_ = false;
 };
 
 }  // namespace ryn

@@ -36,12 +36,14 @@ std::int32_t NodeNumberOf(const GameObject& object) {
 
 Vec3 AtPointerDepth(Vec3 p) { return {p.x, p.y, kPointerZ}; }
 
-// The start label's text colour on each kind of node; on the purple node the counter shows instead.
-Color StartLabelColor(NODE_TYPE type) {
-    const Color onLight = ColorSet::Node(NODE_TYPE::BLUE);
+}  // namespace
+
+// A deep blue on the light nodes: the node blue itself is too faint on yellow and green.
+Color GameController::StartLabelColor(NODE_TYPE type) {
+    constexpr Color kDeepBlue = Color::FromBytes(20, 40, 110);
     switch (type) {
         case NODE_TYPE::YELLOW:
-        case NODE_TYPE::GREEN: return onLight;
+        case NODE_TYPE::GREEN: return kDeepBlue;
         case NODE_TYPE::PURPLE: return Colors::Clear;
         case NODE_TYPE::SILVER: return Colors::Black;
         case NODE_TYPE::BLUE:
@@ -50,11 +52,15 @@ Color StartLabelColor(NODE_TYPE type) {
     return Colors::White;
 }
 
-}  // namespace
-
 std::int32_t GameController::StrokeAt() const { return rules_ ? rules_->State().m_icurrent : -1; }
 
 void GameController::OnPointerDown(PointerEventData& event) {
+    fingerDown_ = true;
+    HandlePointerDown(event);
+    ShowPointerWhileFingerDown();
+}
+
+void GameController::HandlePointerDown(PointerEventData& event) {
     if (!RynData::TouchEnabled) return;
     GameObject* hit = event.hitObject;
     if (hit == nullptr) return;
@@ -63,6 +69,14 @@ void GameController::OnPointerDown(PointerEventData& event) {
         if (n < 0 || !TouchNode(*hit, n)) return;
     }
     UpdatePointerLine(event.position);
+}
+
+// The pointer line and pointer keep the points input gives them but show only under a finger: a line
+// left where the finger lifted would point at nothing.
+void GameController::ShowPointerWhileFingerDown() {
+    for (const ObjectRef* object : {&edge_pointer, &pointer}) {
+        if (GameObject* o = object->Get()) o->SetActive(fingerDown_);
+    }
 }
 
 bool GameController::TouchNode(GameObject& hit, std::int32_t n) {
@@ -140,6 +154,8 @@ void GameController::OnDrag(PointerEventData& event) {
 }
 
 void GameController::OnPointerUp(PointerEventData& /*event*/) {
+    fingerDown_ = false;
+    ShowPointerWhileFingerDown();
     if (RynData::TouchEnabled && edge_pointer.Get() != nullptr && RynData::isAutoReset) Reset();
 }
 

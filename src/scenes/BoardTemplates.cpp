@@ -7,6 +7,7 @@
 #include "engine/LayerMask.h"
 #include "engine/LineRenderer.h"
 #include "linepuzzle/GameController.h"
+#include "linepuzzle/StrokeCasing.h"
 #include "scenes/ArrowShape.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/UiBuilder.h"
@@ -43,7 +44,13 @@ Prefab Node() {
 
 Prefab Edge() { return Line("Edge", kEdgeWidth, LineMaterial::Solid); }
 
-Prefab Segment() { return Line("Solve", kSegmentWidth, LineMaterial::Solid); }
+Prefab Segment() {
+    const Prefab line = Line("Solve", kSegmentWidth, LineMaterial::Solid);
+    return [line](GameObject& root) {
+        root.AddComponent<StrokeCasing>().margin = kSegmentCasing;  // first, so it draws under the line
+        line(root);
+    };
+}
 
 Prefab LockedPurple() { return Line("LockedPurple", GameController::kLockedPurpleWidth, LineMaterial::Dotted); }
 

@@ -11,7 +11,7 @@ namespace ryn::BoardTemplates {
 // A circle image that catches touches, with a circle collider on the "Node" layer.
 Prefab Node();
 Prefab Edge();
-// Drawn over the edge it crosses, in the colour the stroke gives it.
+// Drawn over the edge it crosses, in the colour the stroke gives it, on a band in the stroke colour.
 Prefab Segment();
 Prefab LockedPurple();
 Prefab Arrow();

@@ -12,7 +12,8 @@ inline constexpr float kNodeSize = 120;          // node circle diameter
 inline constexpr float kNodeTouchRadius = 62;    // collider radius, local pixels
 inline constexpr float kEdgeWidth = 0.11f;       // world units, also the open purple edge
 inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it covers
-inline constexpr float kPointerLineWidth = 0.05f;
+inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
+inline constexpr float kPointerLineWidth = 0.07f;
 inline constexpr Vec2 kArrowSize{62, 54};        // one-way arrows, pointing along +x
 inline constexpr Vec2 kGreenArrowSize{78, 66};
 inline constexpr float kMagentaSignSize = 64;

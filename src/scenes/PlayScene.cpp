@@ -39,9 +39,7 @@ namespace ryn {
 
 namespace {
 
-constexpr float kPointerLineAlpha = 0.45f;
-
-// The pointer line takes the stroke's colour.
+// The pointer line takes the stroke's colour, opaque: it must stand out on the board in every look.
 int StrokeColorIndex() {
     return SegmentColorIndex(SegmentKind::Stroke, {RynData::Theme == THEME::BLACK, RynData::isColorBlind});
 }
@@ -76,8 +74,7 @@ void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.pointer = board.pointer;
     game.start_label = board.labels.startLabel;
     game.pointerLineContainer = board.pointerLineContainer;
-    game.pointerLineTemplate =
-        BoardTemplates::PointerLine(WithAlpha(ColorSet::Edge(StrokeColorIndex()), kPointerLineAlpha));
+    game.pointerLineTemplate = BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()));
 }
 
 void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObjects& top, GameObject& results) {

@@ -35,7 +35,7 @@ TEST_F(PlayInputTest, FirstTouchStartsTheStrokeWithItsLabelAndPointerLine) {
     PressNode(2);
     EXPECT_EQ(Entries(), (std::vector<std::int32_t>{2}));
     EXPECT_TRUE(OnNode("StartLabel", 2));
-    EXPECT_EQ(harness_.Get<Text>("StartLabel")->color, ColorSet::Node(NODE_TYPE::BLUE)) << "blue text on yellow";
+    EXPECT_EQ(harness_.Get<Text>("StartLabel")->color, GameController::StartLabelColor(NODE_TYPE::YELLOW));
     ASSERT_NE(Game().edge_pointer.Get(), nullptr);
     EXPECT_TRUE(OnNode("CurrentSelected", 2));
     harness_.DragTo(Vec2{700, 700});
@@ -44,6 +44,24 @@ TEST_F(PlayInputTest, FirstTouchStartsTheStrokeWithItsLabelAndPointerLine) {
     EXPECT_NEAR(line->GetPosition(1).x, finger.x, 1e-3f);
     EXPECT_NEAR(line->GetPosition(1).y, finger.y, 1e-3f);
     EXPECT_EQ(line->GetPosition(1).z, -1);
+}
+
+TEST_F(PlayInputTest, ThePointerLineShowsOnlyWhileAFingerIsDown) {
+    Play(1, 1);
+    const auto shown = [&] {
+        const GameObject* line = Game().edge_pointer.Get();
+        return line != nullptr && line->ActiveInHierarchy() && Game().pointer->ActiveInHierarchy();
+    };
+    PressNode(0);
+    harness_.DragTo(Vec2{700, 700});
+    EXPECT_TRUE(shown());
+    Release();
+    EXPECT_FALSE(shown()) << "lifted: nothing points at the lifted finger";
+    harness_.Tap(Vec2{900, 300});
+    EXPECT_FALSE(shown()) << "a tap on an empty part of the board";
+    PressNode(1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 1})) << "the stroke went on";
 }
 
 TEST_F(PlayInputTest, BackAndForthAlongAnEdgeOffersEachNodeReached) {

@@ -1,0 +1,118 @@
+// What the player must be able to read on the board: the pointer line against the board, every
+// start label against its node (WCAG contrast of at least 3:1, in both themes and colour-blind mode),
+// and a stroke that reads as one path also over double and orange edges.
+#include <algorithm>
+#include <cmath>
+
+#include "PlayFixture.h"
+#include "SceneLevel.h"
+#include "engine/Text.h"
+#include "linepuzzle/BoardStyle.h"
+#include "linepuzzle/ColorSet.h"
+#include "linepuzzle/StrokeCasing.h"
+#include "scenes/PlayTheme.h"
+
+namespace ryn::test {
+namespace {
+
+double Luminance(const Color& c) {
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double Contrast(const Color& a, const Color& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kLegible = 3.0;
+
+// 0 - 1 plain, 1 - 2 double, 2 - 3 orange; node 4 is a warp maker joined to 3; 0 - 5 plain.
+const SceneLevel kLevel = SceneLevel({{"BLUE", 250, 1300}, {"BLUE", 800, 1300}, {"BLUE", 800, 800},
+                                      {"BLUE", 250, 800}, {"SILVER", 540, 500}, {"BLUE", 900, 450}})
+                              .Edge(0, 1, 1, 1)
+                              .Edge(1, 2, 2, 2)
+                              .Edge(2, 3, 8, 8)
+                              .Edge(3, 4, 1, 1)
+                              .Edge(0, 5, 1, 1);
+
+struct Look {
+    const char* name;
+    THEME theme;
+    bool colourBlind;
+};
+constexpr Look kLooks[] = {{"white", THEME::WHITE, false},
+                           {"black", THEME::BLACK, false},
+                           {"white, colour-blind", THEME::WHITE, true},
+                           {"black, colour-blind", THEME::BLACK, true}};
+
+class PlayLegibilityTest : public PlayFixture {
+protected:
+    void SetUp() override { WriteLevel(1, 1, kLevel.Xml()); }
+    void PlayIn(const Look& look) {
+        BindStore();
+        SecurePlayerPrefs::SetInt(RynData::dataTheme, look.theme == THEME::BLACK ? 2 : 1);
+        SecurePlayerPrefs::SetInt(RynData::dataColorBlindMode, look.colourBlind ? 1 : 0);
+        RynData::Theme = look.theme;
+        RynData::isColorBlind = look.colourBlind;
+        Play(1, 1);
+    }
+};
+
+TEST_F(PlayLegibilityTest, ThePointerLineStandsOutOnTheBoardInEveryLook) {
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        PlayIn(look);
+        PressNode(0);
+        const LineRenderer* line = Game().edge_pointer->GetComponent<LineRenderer>();
+        EXPECT_EQ(line->startColor.a, 1) << "a translucent line takes the board's colour";
+        EXPECT_GE(Contrast(line->startColor, PlayTheme::For(look.theme).background), kLegible);
+        Release();
+    }
+}
+
+TEST_F(PlayLegibilityTest, EveryStartLabelStandsOutOnItsNode) {
+    for (const bool colourBlind : {false, true}) {
+        RynData::isColorBlind = colourBlind;
+        for (const NODE_TYPE type : {NODE_TYPE::BLUE, NODE_TYPE::YELLOW, NODE_TYPE::GREEN, NODE_TYPE::MAGENTA,
+                                     NODE_TYPE::SILVER}) {
+            EXPECT_GE(Contrast(GameController::StartLabelColor(type), ColorSet::Node(type)), kLegible)
+                << static_cast<int>(type) << (colourBlind ? ", colour-blind" : "");
+        }
+        EXPECT_GE(Contrast(Colors::White, ColorSet::Node(NODE_TYPE::PURPLE)), kLegible) << "the purple counter";
+    }
+}
+
+TEST_F(PlayLegibilityTest, TheStartLabelFollowsItsNodeWhenItBecomesTheMadeWarpsEnd) {
+    Play(1, 1);
+    Draw({0, 1, 2, 3, 4});
+    ASSERT_TRUE(Stroke().m_bmakewarp);
+    PressNode(0);  // the start node becomes the warp's silver end
+    ASSERT_EQ(Stroke().warpmakerdest, 0);
+    const Color label = harness_.Get<Text>("StartLabel")->color;
+    EXPECT_GE(Contrast(label, ColorSet::Node(NODE_TYPE::SILVER)), kLegible);
+}
+
+TEST_F(PlayLegibilityTest, EverySegmentLiesOnABandInTheStrokeColour) {
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        PlayIn(look);
+        Draw({0, 1, 2, 3});  // plain, double crossed once, orange
+        const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, {look.theme == THEME::BLACK, look.colourBlind}));
+        ASSERT_EQ(Segments(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const GameObject& segment = *harness_.Find("Strokes")->Child(i);
+            const StrokeCasing* casing = segment.GetComponent<StrokeCasing>();
+            ASSERT_NE(casing, nullptr) << i;
+            EXPECT_EQ(casing->color, stroke) << i;
+            EXPECT_GT(casing->margin, 0) << i;
+            EXPECT_EQ(static_cast<const void*>(segment.Drawables().front().component), static_cast<const void*>(casing))
+                << "the band is drawn first, under the line";
+        }
+        EXPECT_NE(harness_.Find("Strokes")->Child(1)->GetComponent<LineRenderer>()->startColor, stroke)
+            << "the double edge crossed once keeps its own colour on the band";
+    }
+}
+
+}  // namespace
+}  // namespace ryn::test
