@@ -81,14 +81,28 @@ TEST_F(PlaySettings, ThemeToggleReloadsTheLevelThroughTheFadeInTheNewColours) {
     EXPECT_TRUE(RynData::IsPaused && RynData::IsSettings) << "settings open over the pause pop-up";
     ASSERT_TRUE(harness_.Tap("ThemeToggle"));
     EXPECT_EQ(RynData::Theme, THEME::BLACK);
-    GameObject* oldCanvas = harness_.Find("Canvas");
+    const ObjectRef oldCanvas = harness_.Find("Canvas");
     harness_.Advance(0.45);
-    EXPECT_EQ(harness_.Find("Canvas"), oldCanvas) << "nothing before half a second";
+    EXPECT_TRUE(oldCanvas) << "nothing before half a second";
     harness_.Advance(0.5);  // the wait, then the 0.2 s fade
-    EXPECT_NE(harness_.Find("Canvas"), oldCanvas);
+    EXPECT_FALSE(oldCanvas);
     EXPECT_NE(harness_.GetEngine().GetCamera().backgroundColor, before);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Play);
     EXPECT_FALSE(RynData::IsPaused || RynData::IsSettings) << "the restarted level has its pop-ups closed";
+}
+
+TEST_F(PlaySettings, ColourBlindModeRestartsTheLevel) {
+    StartLevel();
+    Settings().Settings();
+    harness_.RunFrames(1);
+    ASSERT_TRUE(harness_.Tap("ColorBlindToggle"));
+    EXPECT_TRUE(RynData::isColorBlind);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataColorBlindMode, 0), 1);
+    const ObjectRef oldNode = harness_.Find("1");
+    harness_.Advance(0.5 + 0.2 + kStarted);  // the wait, the fade and the new start
+    ASSERT_NE(harness_.Find("1"), nullptr);
+    EXPECT_FALSE(oldNode) << "the board is drawn again, green nodes in their colour-blind colour";
+    EXPECT_TRUE(RynData::isColorBlind);
 }
 
 TEST_F(PlaySettings, TheThemePopUpComesOnceAfterTheThirdLevelAndAChoiceReloads) {
