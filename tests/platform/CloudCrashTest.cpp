@@ -70,6 +70,10 @@ TEST(CloudCrashTest, AKillMidWriteLeavesThePreviousSavedGameReadable) {
             lastFinished = std::max(lastFinished, reported);
         }
         ::close(fds[0]);
+        if (!fs::exists(folder)) {
+            ASSERT_EQ(lastFinished, 0) << "kill " << kill << ": the folder went after a finished write";
+            continue;  // on a busy machine the child can be killed before it made its folder
+        }
 
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++killsBeforeRename;
