@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "blockpuzzle/ZelData.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "flow/StartupSteps.h"
@@ -56,7 +57,11 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
                     "; --play is ignored");
         play = false;
     }
-    std::string wanted = !options.scene.empty() ? options.scene : play ? SceneNames::Play : "";
+    const bool zel = options.zel >= 0;
+    std::string wanted = !options.scene.empty() ? options.scene
+                         : play                 ? SceneNames::Play
+                         : zel                  ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
+                                                : "";
     if (!wanted.empty() && !engine.HasScene(wanted)) {
         log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
         wanted.clear();
@@ -69,6 +74,7 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         RynData::World = options.world;
         RynData::Level = options.level;
     }
+    if (zel) ZelData::CurrentLevel = ZelData::ClampLevel(options.zel);
     return wanted;
 }
 

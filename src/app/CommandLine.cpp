@@ -57,6 +57,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--assets", [](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }},
         {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
         {"--play", [](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); }},
+        {"--zel", [](CommandLine& c, const std::string& v) { return ToInt(v, c.zel) && c.zel >= 0 && c.zel <= 20; }},
         {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
         {"--after", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }},
         {"--touch", [](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }},
@@ -117,6 +118,7 @@ std::string CommandLine::Usage() {
            "                     default: beside the program, or the source tree's assets/\n"
            "  --scene NAME       start in scene NAME instead of the first scene\n"
            "  --play W-L         start level L of world W (development)\n"
+           "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n"
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"
            "  --after SECONDS    game time to run before the screenshot (default 1)\n"

@@ -18,6 +18,7 @@ struct CommandLine {
     std::filesystem::path assetFolder;   // empty: found beside the program or in the build tree
     std::string scene;                   // empty: the game's first scene
     int world = 0, level = 0;            // --play W-L; 0 when not given
+    int zel = -1;                        // --zel N: block level N, 0 for the block level list; -1 when not given
     std::filesystem::path screenshot;    // --screenshot: render offscreen, write this PNG, exit
     double screenshotAfter = 1.0;        // seconds of game time before the screenshot
     std::vector<Vec2> touches;           // --touch: picture pixels pressed, then dragged through, before it

@@ -8,6 +8,8 @@
 #include "scenes/PlayScene.h"
 #include "scenes/SelectLevelScene.h"
 #include "scenes/SelectWorldScene.h"
+#include "scenes/ZelPlayScene.h"
+#include "scenes/ZelSelectScene.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -19,6 +21,8 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(SceneNames::SelectWorld, SelectWorldScene::Build);
     engine.RegisterScene(SceneNames::SelectLevel, SelectLevelScene::Build);
     engine.RegisterPrefab(SelectLevelController::kTemplate, SelectLevelScene::LevelPageTemplate());
+    engine.RegisterScene(ZelSelectScene::kName, ZelSelectScene::Build);
+    engine.RegisterScene(ZelPlayScene::kName, ZelPlayScene::Build);
 }
 
 // The world last played is the current world ("data10"): the world selection sets it and a world's

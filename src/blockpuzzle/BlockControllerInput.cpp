@@ -1,0 +1,170 @@
+// The input side of the block controller: lifting, dragging and dropping a block.
+#include "blockpuzzle/BlockController.h"
+
+#include <algorithm>
+
+#include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/HintBlinking.h"
+#include "blockpuzzle/ZelData.h"
+#include "blockpuzzle/ZelNames.h"
+#include "engine/Engine.h"
+#include "engine/LayerMask.h"
+#include "engine/PointerEventData.h"
+#include "engine/Text.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr double kBoundsAfter = 0.5;
+constexpr int kFirstLiftedRow = 3;  // a block whose top row is row 2 is not lifted at touch down
+
+Vec2 Anchored(const GameObject& object) {
+    const RectTransform* rect = object.GetRectTransform();
+    return rect ? rect->anchoredPosition : Vec2{};
+}
+
+void PlayEffect(void (AudioManager::*effect)()) {
+    if (AudioManager::instance) (AudioManager::instance->*effect)();
+}
+
+}  // namespace
+
+void BlockController::Start() {
+    static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
+    clearedLevel = SecurePlayerPrefs::GetInt(ZelData::Zel_ClearedLevel, 1);
+    StartSequence(SetBounds());
+}
+
+Sequence BlockController::SetBounds() {
+    co_await WaitSeconds(kBoundsAfter);
+    GameObject* first = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, 2, 0));
+    GameObject* last = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, ZelData::Row - 1, ZelData::Column - 1));
+    if (first == nullptr || last == nullptr) co_return;
+    left = Anchored(*first).x;
+    right = Anchored(*last).x + kCellSize;
+    top = Anchored(*first).y;
+    bottom = Anchored(*last).y - kCellSize;
+}
+
+int BlockController::BlockIndex(const std::string& blockName) { return ZelNames::BlockIndex(blockName); }
+
+std::array<int, 2> BlockController::SingleBlockIndex(const std::string& blockName) {
+    return ZelNames::SingleBlockIndex(blockName);
+}
+
+bool BlockController::CheckMoveAvailable(int row, int col) const { return Rules().CheckMoveAvailable(blockIndex, row, col); }
+
+GameObject* BlockController::Probe() const {
+    GameObject* selected = SelectedObject.Get();
+    if (selected == nullptr) return nullptr;
+    const Vec3 p = selected->GetTransform().Position() - centerDelta;
+    return GetEngine()
+        .GetPhysics()
+        .Raycast({p.x, p.y}, {0, 0}, kProbeLength, LayerMask::GetMask({ZelNames::kMapLayer}))
+        .object;
+}
+
+// A cell the probe found: the shadow and the block's position follow when the block fits there.
+void BlockController::OfferCell(GameObject& cell, bool refreshShadowAlways) {
+    prevHit = &cell;
+    const std::array<int, 2> at = SingleBlockIndex(cell.Name());
+    const bool fits = Rules().Offer(blockIndex, at[0], at[1]);
+    if (fits) {
+        if (GameObject* shadow = ShadowObject.Get()) shadow->GetTransform().SetPosition(cell.GetTransform().Position());
+    }
+    if (fits || refreshShadowAlways) ModifyShadowColor(at);
+}
+
+void BlockController::RevealHint() {
+    const BlockData& block = BlockList::instance->blockList[blockIndex];
+    for (const SingleBlockData& cell : block.hintBlockList) {
+        GetEngine().SendMessage(GetEngine().FindById(cell.blockObject), HintBlinking::kBlinking);
+    }
+    ZelData::HintList.push_back(blockIndex);
+    ZelData::isHint = false;
+    if (GameObject* text = hintDescription.Get()) {
+        if (Text* t = text->GetComponent<Text>()) t->color = WithAlpha(t->color, 0);
+    }
+}
+
+void BlockController::OnPointerDown(PointerEventData& event) {
+    if (!ZelData::touchEnabled) {
+        SelectedObject.Reset();
+        return;
+    }
+    GameObject* touched = event.hitObject;
+    if (touched == nullptr || touched->Parent() == nullptr || BlockList::instance == nullptr) return;
+    const int index = BlockIndex(touched->Parent()->Name());
+    if (index < 0 || index >= static_cast<int>(BlockList::instance->blockList.size())) return;
+    PlayEffect(&AudioManager::BlockUpEffect);
+    SelectedObject = touched->Parent();
+    blockIndex = index;
+    GameObject* hint = GetEngine().Find(ZelNames::Numbered(ZelNames::kHintBlock, blockIndex));
+    const auto& hints = ZelData::HintList;
+    if (ZelData::isHint && std::find(hints.begin(), hints.end(), blockIndex) == hints.end()) RevealHint();
+    ShadowObject = GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, blockIndex));
+
+    GameObject& selected = *SelectedObject.Get();
+    const Vec3 w = GetEngine().GetCamera().ScreenToWorldPoint(event.pressPosition);
+    const Vec3 position = selected.GetTransform().Position();
+    posDelta = Vec3{w.x, w.y, position.z} - position;
+    if (BlockList::instance->blockList[blockIndex].PositionRow >= kFirstLiftedRow) {
+        selected.GetTransform().SetPosition(Vec3{w.x, w.y, position.z} - posDelta + viewDelta);
+    }
+    SubRGBfromMap();
+    if (hint) hint->SetAsLastSibling();
+    if (GameObject* shadow = ShadowObject.Get()) shadow->SetAsLastSibling();
+    selected.SetAsLastSibling();
+    prevHit.Reset();
+    ResetBlockColor();
+    SubRGBfromBlock();
+    ClearOutLine();
+    if (GameObject* cell = Probe()) OfferCell(*cell, false);
+}
+
+void BlockController::FollowFinger(Vec2 screen) {
+    GameObject& selected = *SelectedObject.Get();
+    const Vec3 w = GetEngine().GetCamera().ScreenToWorldPoint(screen);
+    const float z = selected.GetTransform().Position().z;
+    selected.GetTransform().SetPosition(Vec3{w.x, w.y, z} - posDelta + viewDelta);
+    RectTransform* rect = selected.GetRectTransform();
+    if (rect == nullptr) return;
+    const Vec2 size = rect->Size();
+    const AnchoredCorner clamped =
+        ClampToDragArea({rect->anchoredPosition.x, rect->anchoredPosition.y}, size.x, size.y, {left, right, top, bottom});
+    rect->anchoredPosition = {clamped.x, clamped.y};
+}
+
+void BlockController::OnDrag(PointerEventData& event) {
+    if (!ZelData::touchEnabled || !SelectedObject) return;
+    FollowFinger(event.position);
+    GameObject* cell = Probe();
+    if (cell != nullptr && cell != prevHit.Get()) OfferCell(*cell, true);
+}
+
+void BlockController::OnPointerUp(PointerEventData& /*event*/) {
+    if (!ZelData::touchEnabled || !SelectedObject) return;
+    DrawOutLine();
+    GameObject& selected = *SelectedObject.Get();
+    if (GameObject* shadow = ShadowObject.Get()) selected.GetTransform().SetPosition(shadow->GetTransform().Position());
+    // The shadow always stands on a grid cell; were none found, the block goes back where it is.
+    const BlockData& block = BlockList::instance->blockList[blockIndex];
+    GameObject* cell = Probe();
+    const std::array<int, 2> at = cell ? SingleBlockIndex(cell->Name()) : std::array{block.PositionRow, block.PositionColumn};
+    const DropReport drop = Rules().Drop(blockIndex, at[0], at[1]);
+    ModifyBlockColor();
+    if (drop.cleared) {
+        ZelData::touchEnabled = false;
+        ZelData::CurrentLevel += 1;
+        PlayEffect(&AudioManager::BtnEffect);
+        ClearEffect();
+    } else {
+        PlayEffect(&AudioManager::BlockDownEffect);
+    }
+}
+
+}  // namespace ryn

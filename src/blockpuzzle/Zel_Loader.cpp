@@ -1,0 +1,231 @@
+// Level reading, board colouring, the block copies and the entrance slide.
+#include "blockpuzzle/Zel_Loader.h"
+
+#include <optional>
+
+#include "blockpuzzle/BlockColor.h"
+#include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BlockRules.h"
+#include "blockpuzzle/HintBlinking.h"
+#include "blockpuzzle/ZelData.h"
+#include "blockpuzzle/ZelLevelReader.h"
+#include "blockpuzzle/ZelNames.h"
+#include "engine/Ease.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr double kGenerateAfter = 0.1;
+constexpr float kCellSize = 84;
+constexpr Vec3 kSlideFrom{0, -10, 90};
+constexpr float kSlideSeconds = 1.0f;
+
+void Paint(GameObject& object, Color color) {
+    if (Image* image = object.GetComponentInChildren<Image>(true)) image->color = color;
+}
+
+}  // namespace
+
+void Zel_Loader::Awake() {
+    currentLevel = ZelData::CurrentLevel;
+    ZelData::touchEnabled = false;
+    ZelData::HintList.clear();
+}
+
+void Zel_Loader::Start() {
+    loaded_ = LoadData(currentLevel);
+    if (!loaded_) {
+        ShowLoadFailed();
+        return;
+    }
+    MapGeneration();
+    StartSequence(ObjectsGeneration());
+}
+
+std::string Zel_Loader::LevelPath(int level) { return "Zel/Levels/" + std::to_string(level); }
+
+bool Zel_Loader::LoadData(int level) {
+    if (!ZelData::fixColorSet && BlockColor::instance != nullptr) {
+        ZelData::SelectedColorSet =
+            GetEngine().GetRandom().Range(0, static_cast<int>(BlockColor::instance->ColorSetList.size()));
+    }
+    ZelData::SelectedMapColor = 0;
+    ClearGrid(ZelData::MapData);
+    ClearGrid(ZelData::MapDataInit);
+    ClearGrid(ZelData::MapShapeData);
+    ZelData::NumBlock = 0;
+    ZelData::MapRowMin = ZelData::MapColumnMin = ZelData::MapRowMax = ZelData::MapColumnMax = 0;
+
+    const std::string path = LevelPath(level);
+    BlockList* list = BlockList::instance;
+    const std::optional<std::string> text = GetEngine().GetAssets().LoadText(path);
+    const ZelLevelReadResult read = text ? ReadZelLevel(*text) : ZelLevelReadResult{};
+    if (list == nullptr || !read.ok) {
+        const std::string why = list == nullptr ? "the scene has no block list"
+                                : !text         ? "the file is missing"
+                                                : "line " + std::to_string(read.line) + ": " + read.reason;
+        GetEngine().GetLog().Error("Block level file " + path + " could not be loaded: " + why);
+        return false;
+    }
+    const ZelLevel& l = read.level;
+    ZelData::MapRowMin = l.rect.row1;
+    ZelData::MapRowMax = l.rect.row2;
+    ZelData::MapColumnMin = l.rect.col1;
+    ZelData::MapColumnMax = l.rect.col2;
+    ZelData::MapShapeData = l.shape;
+    ZelData::MapData = l.values;
+    ZelData::NumBlock = static_cast<int>(l.blocks.size());
+    list->blockList = l.blocks;
+    return true;
+}
+
+void Zel_Loader::MapGeneration() {
+    GetEngine().GetCamera().backgroundColor = RoleColor(Map::BG);
+    for (int row = ZelData::MapRowMin; row <= ZelData::MapRowMax; ++row) {
+        for (int col = ZelData::MapColumnMin; col <= ZelData::MapColumnMax; ++col) {
+            if (ZelData::MapShapeData[row][col] != 1) continue;
+            const int v = ZelData::MapData[row][col];
+            if (GameObject* cell = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, row, col))) {
+                Paint(*cell, v == 0 ? RoleColor(Map::STEP0) : StepColor(static_cast<Block>(v - 1)));
+            }
+            if (GameObject* outline = GetEngine().Find(ZelNames::Cell(ZelNames::kMapOutline, row, col))) {
+                Paint(*outline, RoleColor(Map::OUTLINE));
+            }
+        }
+    }
+}
+
+GameObject* Zel_Loader::GridCell(int row, int column) const {
+    GameObject* cell = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, row, column));
+    if (cell == nullptr) {
+        GetEngine().GetLog().Error("Block board has no grid cell " + ZelNames::Cell(ZelNames::kMapBG, row, column));
+    }
+    return cell;
+}
+
+GameObject* Zel_Loader::Container(std::string name, int row, int column, const BlockData& block) {
+    GameObject* cell = GridCell(row, column);
+    if (cell == nullptr || !board) return nullptr;
+    GameObject& container = GetEngine().Instantiate(blockTemplate, board.Get());
+    container.SetName(std::move(name));
+    if (RectTransform* rect = container.GetRectTransform()) {
+        rect->SetSize({kCellSize * static_cast<float>(block.sizeColumn), kCellSize * static_cast<float>(block.sizeRow)});
+    }
+    container.GetTransform().SetPosition(cell->GetTransform().Position());
+    return &container;
+}
+
+GameObject* Zel_Loader::CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column) {
+    GameObject* cell = GridCell(row, column);
+    if (cell == nullptr) return nullptr;
+    GameObject& copy = GetEngine().Instantiate(prefab, &container);
+    copy.SetName(std::move(name));
+    copy.GetTransform().SetPosition(cell->GetTransform().Position());
+    copy.GetTransform().SetLocalScale({1, 1, 1});
+    return &copy;
+}
+
+bool Zel_Loader::HintBlockGeneration() {
+    for (BlockData& block : BlockList::instance->blockList) {
+        GameObject* hint = Container(ZelNames::Numbered(ZelNames::kHintBlock, block.blockId), block.fitPositionRow,
+                                     block.fitPositionColumn, block);
+        if (hint == nullptr) return false;
+        const Color color = StepColor(block.blockColor);
+        for (SingleBlockData& cell : block.hintBlockList) {
+            GameObject* copy = CellCopy(singleHintBlockTemplate, *hint,
+                                        ZelNames::Cell(ZelNames::kHintSingleBlock, cell.rowId, cell.columnId),
+                                        block.fitPositionRow + cell.rowId, block.fitPositionColumn + cell.columnId);
+            if (copy == nullptr) return false;
+            Paint(*copy, WithAlpha(color, 0));
+            cell.blockObject = copy->Id();
+        }
+    }
+    return true;
+}
+
+bool Zel_Loader::BlockGeneration() {
+    std::vector<BlockData>& blocks = BlockList::instance->blockList;
+    BlockRules rules = BlockRules::OnZelData(blocks);
+    for (BlockData& block : blocks) {
+        GameObject* container = Container(ZelNames::Numbered(ZelNames::kBlock, block.blockId), block.PositionRow,
+                                          block.PositionColumn, block);
+        if (container == nullptr) return false;
+        const Color color = WithAlpha(StepColor(block.blockColor), ZelData::BlockOpacity);
+        for (SingleBlockData& cell : block.singleBlockList) {
+            GameObject* copy = CellCopy(singleBlockTemplate, *container,
+                                        ZelNames::Cell(ZelNames::kSingleBlock, cell.rowId, cell.columnId),
+                                        block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
+            if (copy == nullptr) return false;
+            Paint(*copy, color);
+            cell.blockObject = copy->Id();
+        }
+        rules.AddRGBtoMap(block.blockId);
+    }
+    return true;
+}
+
+bool Zel_Loader::ShadowBlockGeneration() {
+    for (BlockData& block : BlockList::instance->blockList) {
+        GameObject* shadow = Container(ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId), block.PositionRow,
+                                       block.PositionColumn, block);
+        if (shadow == nullptr) return false;
+        for (const SingleBlockData& cell : block.shadowBlockList) {
+            GameObject* outline = CellCopy(outlineBlockTemplate, *shadow,
+                                           ZelNames::Cell(ZelNames::kOutlineBlock, cell.rowId, cell.columnId),
+                                           block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
+            if (outline == nullptr) return false;
+            Paint(*outline, RoleColor(Map::OUTLINE_BLOCK));
+        }
+        const Color color = StepColor(block.blockColor);
+        for (SingleBlockData& cell : block.shadowBlockList) {
+            GameObject* copy = CellCopy(singleShadowBlockTemplate, *shadow,
+                                        ZelNames::Cell(ZelNames::kShadowSingleBlock, cell.rowId, cell.columnId),
+                                        block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
+            if (copy == nullptr) return false;
+            Paint(*copy, color);
+            cell.blockObject = copy->Id();
+        }
+    }
+    return true;
+}
+
+Sequence Zel_Loader::ObjectsGeneration() {
+    co_await WaitSeconds(kGenerateAfter);
+    if (BlockList::instance == nullptr || !HintBlockGeneration() || !BlockGeneration() || !ShadowBlockGeneration()) {
+        co_return;
+    }
+    ZelData::MapDataInit = ZelData::MapData;
+    if (GameObject* b = board.Get()) {
+        const Vec3 p = b->GetTransform().Position();
+        b->GetTransform().SetPosition(kSlideFrom);
+        TweenPosition(*b, p, kSlideSeconds).SetEase(Ease::OutCubic).OnComplete([] { ZelData::touchEnabled = true; });
+    }
+    co_await WaitSeconds(kSlideSeconds);
+    const int cleared = SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1);
+    if (ZelData::HintList.empty() || currentLevel != cleared) co_return;
+    for (const int i : ZelData::HintList) {
+        for (const SingleBlockData& cell : BlockList::instance->blockList[i].hintBlockList) {
+            GetEngine().SendMessage(GetEngine().FindById(cell.blockObject), HintBlinking::kBlinking);
+        }
+        if (GameObject* hint = GetEngine().Find(ZelNames::Numbered(ZelNames::kHintBlock, i))) hint->SetAsLastSibling();
+    }
+}
+
+void Zel_Loader::ShowLoadFailed() {
+    GameObject* object = loadFailedText.Get();
+    if (object == nullptr) return;
+    if (Text* text = object->GetComponent<Text>()) {
+        text->SetText(kLoadFailedText);
+        text->SetLocalizationKey(kLoadFailedKey);
+    }
+    object->SetActive(true);
+}
+
+}  // namespace ryn

@@ -1,0 +1,58 @@
+// The block play scene's loader: reads the level into ZelData and the block list, colours the board
+// cells the scene holds, then on a short sequence makes the hint, block and shadow copies of every
+// block, records the starting values, slides the board in and lets the player touch the blocks.
+// A level file that is refused leaves the board empty and shows the scene's "could not be loaded"
+// text; the buttons still work.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Prefab.h"
+#include "engine/Sequence.h"
+
+namespace ryn {
+
+class GameObject;
+struct BlockData;
+
+class Zel_Loader final : public Component {
+public:
+    static constexpr const char* kLoadFailedText = "This level could not be loaded";
+    static constexpr const char* kLoadFailedKey = "LevelLoadFailed";
+
+    Prefab blockTemplate;              // a container anchored at its top-left corner, no image
+    Prefab singleHintBlockTemplate;    // 84 x 84 image with HintBlinking, tagged "Hint"
+    Prefab singleBlockTemplate;        // 84 x 84 image that catches touches
+    Prefab outlineBlockTemplate;       // one image, on itself or a child
+    Prefab singleShadowBlockTemplate;  // 84 x 84 image
+    ObjectRef board;                   // parent of the grid and of everything made here
+    ObjectRef loadFailedText;          // a text shown when the file is refused
+    int currentLevel = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    // Reads level `level`; false (logged, nothing of it kept) when the file is missing or refused.
+    bool LoadData(int level);
+    void MapGeneration();
+    bool HintBlockGeneration();
+    bool BlockGeneration();
+    bool ShadowBlockGeneration();
+    Sequence ObjectsGeneration();
+
+    // "Zel/Levels/" + level.
+    static std::string LevelPath(int level);
+    bool Loaded() const { return loaded_; }
+
+private:
+    GameObject* GridCell(int row, int column) const;
+    GameObject* Container(std::string name, int row, int column, const BlockData& block);
+    GameObject* CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column);
+    void ShowLoadFailed();
+
+    bool loaded_ = false;
+};
+
+}  // namespace ryn

@@ -1,0 +1,202 @@
+// Building the block play scene and setting its components' references.
+#include "scenes/ZelPlayScene.h"
+
+#include "blockpuzzle/BlockColor.h"
+#include "blockpuzzle/BlockController.h"
+#include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/GuideColorSelect.h"
+#include "blockpuzzle/ZelNames.h"
+#include "blockpuzzle/Zel_Loader.h"
+#include "blockpuzzle/Zel_MenuController.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/SceneFrame.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/ZelBoard.h"
+#include "scenes/ZelClearPanels.h"
+#include "scenes/ZelLayout.h"
+#include "scenes/ZelPalette.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+using namespace ZelLayout;
+using UiBuilder::ButtonSound;
+
+namespace {
+
+constexpr Color kCoinGold = Color::FromBytes(255, 196, 40);
+
+UiBuilder::ButtonStyle Flat(const PlayTheme& theme, std::string label, std::string key, float fontSize,
+                            ButtonSound sound = ButtonSound::Click) {
+    return {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
+            .label = std::move(label),
+            .text = {.fontSize = fontSize, .color = theme.buttonGlyph, .bold = true, .key = std::move(key)},
+            .sound = sound};
+}
+
+struct TopBarObjects {
+    GameObject* level = nullptr;
+    GameObject* coins = nullptr;
+    GameObject* prev = nullptr;
+    GameObject* next = nullptr;
+};
+
+TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
+    TopBarObjects top;
+    UiBuilder::ButtonObject(engine, "Back", canvas,
+                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, -kGridTop - kCell},
+                             .size = kTopButtonSize},
+                            Flat(theme, "<", "", 64), [&menu] { menu.Back(); });
+    top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
+                                       {.anchor = UiBuilder::TopCenter, .position = {0, kRow0Y}, .size = {300, 90}},
+                                       "", {.fontSize = 64, .color = theme.text, .bold = true});
+    top.prev = &UiBuilder::ButtonObject(engine, "PrevLevel", canvas,
+                                        {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y},
+                                         .size = kStepButtonSize},
+                                        Flat(theme, "<", "", 52, ButtonSound::None), [&menu] { menu.PrevLevel(); });
+    top.next = &UiBuilder::ButtonObject(engine, "NextLevel", canvas,
+                                        {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y},
+                                         .size = kStepButtonSize},
+                                        Flat(theme, ">", "", 52, ButtonSound::None), [&menu] { menu.NextLevel(); });
+    UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
+                          {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
+                          "Touch a block to see where it belongs",
+                          {.fontSize = 38, .color = Colors::Clear, .key = "ZelHintDescription"});
+    const Vec2 coinAt{-kTopButtonInset - 60, -kGridTop - kCell};
+    UiBuilder::ImageObject(engine, "CoinIcon", canvas,
+                           {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
+                           {.shape = ShapeKind::Circle, .color = kCoinGold});
+    top.coins = &UiBuilder::TextObject(engine, "NumHint", canvas,
+                                       {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
+                                       "", {.fontSize = 60, .color = theme.text, .bold = true});
+    return top;
+}
+
+void BottomButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
+    struct Entry {
+        const char* name;
+        const char* label;
+        const char* key;
+        ButtonSound sound;
+        void (Zel_MenuController::*action)();
+    };
+    const Entry entries[] = {
+        {"SelectLevel", "Levels", "Levels", ButtonSound::Click, &Zel_MenuController::SelectLevel},
+        {"Reset", "Reset", "Reset", ButtonSound::None, &Zel_MenuController::Reset},
+        {"Hint", "Hint", "Hint", ButtonSound::Click, &Zel_MenuController::Hint},
+        {"ChangeColorSet", "Colours", "Colours", ButtonSound::None, &Zel_MenuController::ChangeColorSet},
+        {"GetFullVersion", "Full game", "FullGame", ButtonSound::None, &Zel_MenuController::GetFullVersion},
+    };
+    float x = -2 * kButtonSpacing;
+    for (const Entry& e : entries) {
+        UiBuilder::ButtonObject(engine, e.name, canvas,
+                                {.anchor = UiBuilder::BottomCenter, .position = {x, kButtonY}, .size = kButtonSize},
+                                Flat(theme, e.label, e.key, 36, e.sound), [&menu, action = e.action] { (menu.*action)(); });
+        x += kButtonSpacing;
+    }
+}
+
+GameObject& Swatch(Engine& engine, const char* name, GameObject& parent, Vec2 position) {
+    GameObject& swatch = UiBuilder::ImageObject(engine, name, parent, {.position = position, .size = {kSwatch, kSwatch}},
+                                                {.shape = ShapeKind::RoundedRect, .color = Colors::Clear,
+                                                 .cornerRadius = 12});
+    swatch.AddComponent<GuideColorSelect>();
+    return swatch;
+}
+
+// The sum legend: empty + 1 + 2 = 3, in the active colours.
+void Legend(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+    const char* swatches[] = {GuideColorSelect::kEmptyCellName, "0", "1", "2"};
+    const char* signs[] = {"+", "+", "="};
+    const float y = -80;
+    for (int i = 0; i < 4; ++i) {
+        const float x = -270 + 180 * static_cast<float>(i);
+        Swatch(engine, swatches[i], panel, {x, y});
+        if (i < 3) {
+            UiBuilder::TextObject(engine, "Sign", panel, {.position = {x + 90, y}, .size = {80, 80}}, signs[i],
+                                  {.fontSize = 56, .color = theme.text, .bold = true});
+        }
+    }
+}
+
+GameObject& GuidePanel(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, const char* text,
+                       const char* key) {
+    GameObject& panel = UiBuilder::Object(engine, name, canvas,
+                                          {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
+    UiBuilder::TextObject(engine, "Text", panel, {.position = {0, 70}, .size = {kGuideSize.x, 150}}, text,
+                          {.fontSize = 40, .color = theme.text, .key = key});
+    return panel;
+}
+
+void SetUpLoader(Zel_Loader& loader, GameObject& board, GameObject& loadFailed) {
+    const ZelTemplates t = ZelBoard::Templates();
+    loader.blockTemplate = t.block;
+    loader.singleHintBlockTemplate = t.singleHintBlock;
+    loader.singleBlockTemplate = t.singleBlock;
+    loader.outlineBlockTemplate = t.outlineBlock;
+    loader.singleShadowBlockTemplate = t.singleShadowBlock;
+    loader.board = &board;
+    loader.loadFailedText = &loadFailed;
+}
+
+void SetUpClear(BlockController& controller, const ZelClearObjects& clear, Engine& engine) {
+    controller.Clear = clear.clear;
+    controller.ClearMenu = clear.clearMenu;
+    controller.Reward = clear.reward;
+    controller.particleBG = clear.particleBG;
+    controller.particle1 = clear.particle1;
+    controller.particle2 = clear.particle2;
+    controller.hintDescription = engine.Find(ZelNames::kHintDescription);
+}
+
+}  // namespace
+
+void ZelPlayScene::Build(Engine& engine) {
+    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const PlayTheme& theme = *frame.theme;
+    GameObject& canvas = *frame.canvas;
+
+    GameObject& tables = engine.CreateObject("ZelTables");
+    tables.AddComponent<BlockList>();
+    ZelPalette::FillBlockColors(tables.AddComponent<BlockColor>());
+    ZelPalette::FillMapColors(tables.AddComponent<MapColor>(), RynData::Theme);
+
+    GameObject& board = ZelBoard::Build(engine, canvas);
+    GameObject& menuObject = engine.CreateObject("Zel_MenuController");
+    Zel_MenuController& menu = menuObject.AddComponent<Zel_MenuController>();
+    const TopBarObjects top = TopBar(engine, canvas, theme, menu);
+    BottomButtons(engine, canvas, theme, menu);
+
+    GameObject& tutorial = GuidePanel(engine, canvas, theme, "Tutorial1",
+                                      "Drag the blocks onto the board. Where blocks overlap, their colours add up. "
+                                      "Fill every cell to the darkest colour.",
+                                      "ZelTutorial");
+    Legend(engine, tutorial, theme);
+    CanvasGroup& tutorialGroup = tutorial.AddComponent<CanvasGroup>();
+    tutorialGroup.alpha = 0;
+    tutorialGroup.blocksRaycasts = false;
+    GameObject& tip = GuidePanel(engine, canvas, theme, "Tip",
+                                 "Three light blocks make the darkest colour too. A full cell takes nothing more.",
+                                 "ZelTip");
+
+    GameObject& loadFailed = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 140}}, "",
+                                                   {.fontSize = 56, .color = theme.text});
+    loadFailed.SetActive(false);
+
+    const ZelClearObjects clear = ZelClearPanels::Build(
+        engine, canvas, theme, {[&menu] { menu.Next(); }, [&menu] { menu.SelectLevel(); }});
+
+    menu.numHint = top.coins;
+    menu.currentLevel = top.level;
+    menu.tutorial1 = &tutorial;
+    menu.tip = &tip;
+    menu.prevLevelButton = top.prev;
+    menu.nextLevelButton = top.next;
+    SetUpLoader(board.AddComponent<Zel_Loader>(), board, loadFailed);
+    SetUpClear(board.AddComponent<BlockController>(), clear, engine);
+}
+
+}  // namespace ryn

@@ -1,0 +1,144 @@
+// The block play scene through its real builder: the board and blocks as generated, a play by
+// dragging to a clear with the progress and reward rules, the reset, a refused level file.
+#include <gtest/gtest.h>
+
+#include "blockpuzzle/Zel_MenuController.h"
+#include "economy/StarCoins.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "state/RynData.h"
+#include "ZelFixture.h"
+
+namespace ryn::test {
+namespace {
+
+class ZelPlay : public ZelFixture {};
+
+TEST_F(ZelPlay, BuildsTheBoardAndEveryBlockWithItsCopies) {
+    Play(12);
+    EXPECT_EQ(BackKeyObjects(), 1);
+    EXPECT_TRUE(ZelData::touchEnabled);
+    ASSERT_EQ(static_cast<int>(Blocks().size()), ZelData::NumBlock);
+    for (const BlockData& b : Blocks()) {
+        for (const auto* prefix : {"Block_", "ShadowBlock_", "HintBlock_"}) {
+            EXPECT_NE(harness_.Find(ZelNames::Numbered(prefix, b.blockId)), nullptr) << prefix << b.blockId;
+        }
+        const Vec3 home = GridCell(b.initialPositionRow, b.initialPositionColumn).GetTransform().Position();
+        const Vec3 at = harness_.Find(ZelNames::Numbered("Block_", b.blockId))->GetTransform().Position();
+        EXPECT_NEAR(at.x, home.x, 1e-4);
+        EXPECT_NEAR(at.y, home.y, 1e-4);
+        for (const SingleBlockData& cell : b.singleBlockList) {
+            EXPECT_FLOAT_EQ(Object(cell.blockObject).GetComponent<Image>()->color.a, ZelData::BlockOpacity);
+        }
+    }
+    EXPECT_EQ(ZelData::MapDataInit, ZelData::MapData) << "the starting sums are recorded";
+}
+
+TEST_F(ZelPlay, DraggingEveryBlockToItsFitClearsAndStoresTheProgress) {
+    StartedBefore();
+    Play(1);
+    DragEveryBlockToItsFit();
+    EXPECT_FALSE(ZelData::touchEnabled);
+    EXPECT_EQ(ZelData::CurrentLevel, 2);
+    harness_.Advance(kClearShown);
+    EXPECT_FLOAT_EQ(GroupAlpha("ClearMenu"), 1);
+    EXPECT_FLOAT_EQ(GroupAlpha("Clear"), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1), 2);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 0);
+
+    ASSERT_TRUE(harness_.Tap("Next"));
+    harness_.RunFrames(3);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Zel_Play);
+}
+
+TEST_F(ZelPlay, ARefusedDropLeavesTheBlockWhereItLastFitted) {
+    Play(2);  // a STEP2 and a STEP1 square over the same 2 x 2 board
+    const int two = Blocks()[0].Value == 2 ? 0 : 1;
+    const BlockData& big = Blocks()[two];
+    DragBlock(two, big.fitPositionRow, big.fitPositionColumn);
+    DragBlock(two, big.fitPositionRow, big.fitPositionColumn);  // picked up and put back: same sums
+    EXPECT_EQ(ZelData::MapData[big.fitPositionRow][big.fitPositionColumn], 2);
+    const int one = 1 - two;
+    DragBlock(one, big.fitPositionRow, big.fitPositionColumn);
+    EXPECT_FALSE(ZelData::touchEnabled) << "1 + 2 fills the board";
+}
+
+TEST_F(ZelPlay, MilestoneOfLevelTenPaysOnceAndNotOnAReplayAfterEleven) {
+    StartedBefore();
+    const int coins = StarCoins::Balance(0);
+    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 10);
+    Play(10);
+    DragEveryBlockToItsFit();
+    harness_.Advance(kClearShown);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1), 11);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 1);
+    EXPECT_EQ(StarCoins::Balance(0), coins + 5);
+    EXPECT_FLOAT_EQ(GroupAlpha("Reward"), 1);
+
+    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 12);
+    Play(10);
+    DragEveryBlockToItsFit();
+    harness_.Advance(kClearShown);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1), 12) << "a replay stores nothing";
+    EXPECT_EQ(StarCoins::Balance(0), coins + 5);
+    EXPECT_FLOAT_EQ(GroupAlpha("Reward"), 0);
+}
+
+TEST_F(ZelPlay, ResetBringsTheBlocksHomeAndIsIgnoredWhileTheyGo) {
+    Play(3);
+    const ZelGrid initial = ZelData::MapData;
+    const BlockData& b = Blocks()[0];
+    DragBlock(0, b.fitPositionRow, b.fitPositionColumn);
+    ASSERT_NE(ZelData::MapData, initial);
+    auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
+    menu.Reset();
+    EXPECT_EQ(ZelData::MapData, initial);
+    EXPECT_FALSE(ZelData::touchEnabled);
+    harness_.Advance(0.2);
+    menu.Reset();  // still sliding: nothing, and touch comes back 0.7 s after the first press
+    harness_.Advance(0.52);
+    EXPECT_TRUE(ZelData::touchEnabled);
+    const Vec3 home = GridCell(b.initialPositionRow, b.initialPositionColumn).GetTransform().Position();
+    const Vec3 at = harness_.Find("Block_0")->GetTransform().Position();
+    EXPECT_NEAR(at.x, home.x, 1e-4);
+    EXPECT_NEAR(at.y, home.y, 1e-4);
+    EXPECT_EQ(Blocks()[0].PositionRow, b.initialPositionRow);
+}
+
+TEST_F(ZelPlay, ARefusedLevelFileShowsItsTextAndTheButtonsStillWork) {
+    UseOwnLevels();
+    WriteLevel(5, "2 0 2 1\n1 1\n0 0\n1\n0 STEP3 1 2 2 0 2 11 2\n0 0 0 1\n");  // a block past the right edge
+    Play(5);
+    EXPECT_TRUE(harness_.Logged("Zel/Levels/5 could not be loaded: line 5"));
+    GameObject* text = harness_.Find("LoadFailed");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<Text>()->GetText(), "This level could not be loaded");
+    EXPECT_FALSE(ZelData::touchEnabled);
+    EXPECT_TRUE(Blocks().empty());
+    ASSERT_TRUE(harness_.Tap("SelectLevel"));
+    harness_.Advance(0.5);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Zel_Select);
+}
+
+TEST_F(ZelPlay, LevelSteppingStaysWithinOneToTwenty) {
+    auto step = [&](int from, void (Zel_MenuController::*how)()) {
+        Play(from, 0.1);
+        (harness_.GetEngine().FindObjectOfType<Zel_MenuController>()->*how)();
+        return ZelData::CurrentLevel;
+    };
+    EXPECT_EQ(step(20, &Zel_MenuController::NextLevel), 20);
+    EXPECT_EQ(step(1, &Zel_MenuController::PrevLevel), 1);
+    EXPECT_EQ(step(7, &Zel_MenuController::NextLevel), 8);
+}
+
+TEST_F(ZelPlay, ChangeColorSetStepsAndWrapsAndSticks) {
+    Play(4, 0.1);
+    ZelData::SelectedColorSet = 9;
+    harness_.GetEngine().FindObjectOfType<Zel_MenuController>()->ChangeColorSet();
+    harness_.RunFrames(3);
+    EXPECT_EQ(ZelData::SelectedColorSet, 0);
+    EXPECT_TRUE(ZelData::fixColorSet);
+}
+
+}  // namespace
+}  // namespace ryn::test
