@@ -56,9 +56,6 @@ public:
     // The picker: the player chooses a saved game (its metadata), asks for a new one (metadata with an
     // empty fileName), deletes some, or closes it.
     virtual void ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) = 0;
-    // True while one of the platform's own screens is in front: like the platform's screens on a
-    // phone, it takes the back key, so the game's back-key handling waits.
-    virtual bool IsShowingScreen() const = 0;
 
     // ---- The run's implementation ----
     static void Use(GameServices& services);

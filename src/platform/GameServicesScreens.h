@@ -33,7 +33,6 @@ public:
     virtual void ShowAchievements(const std::vector<AchievementView>& views) = 0;
     // The overlay calls the picker's Choose, CreateNew, Delete and Close; it redraws on Entries().
     virtual void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> picker) = 0;
-    virtual bool IsShowing() const = 0;
 };
 
 }  // namespace ryn

@@ -201,6 +201,4 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerOptions& option
     });
 }
 
-bool LocalGameServices::IsShowingScreen() const { return screens_ != nullptr && screens_->IsShowing(); }
-
 }  // namespace ryn

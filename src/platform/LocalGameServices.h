@@ -57,7 +57,6 @@ public:
     void CommitSavedGame(const SavedGameMetadata& opened, const SavedGameMetadataUpdate& update,
                          std::vector<std::uint8_t> data, CommitDone done) override;
     void ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) override;
-    bool IsShowingScreen() const override;
 
 private:
     SavedGameStatus Open(const std::string& name, ConflictResolution resolution, SavedGameMetadata& out);

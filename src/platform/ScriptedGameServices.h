@@ -43,7 +43,6 @@ public:
     void CommitSavedGame(const SavedGameMetadata& opened, const SavedGameMetadataUpdate& update,
                          std::vector<std::uint8_t> data, CommitDone done) override;
     void ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) override;
-    bool IsShowingScreen() const override { return inner_.IsShowingScreen(); }
 
 private:
     // True (and one failure used up) when this call is to fail.

@@ -118,8 +118,6 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
     GameObject& body = Object(engine_, "GameServicesBody", panel, {.position = {0, kBodyY}, .size = kBodySize});
 
     auto& life = root.AddComponent<OverlayLife>();
-    ++showing_;
-    life.ended = [this] { --showing_; };
     life.onClose = std::move(onClose);
     ButtonObject(engine_, "GameServicesClose", panel,
                  {.anchor = BottomCenter, .position = {0, kCloseY}, .size = kCloseSize},
@@ -179,10 +177,7 @@ void GameServicesOverlays::ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> 
     }
     // Taken away with the scene: the picker ends as closed, so its caller hears back.
     auto* life = panel->root->GetComponent<OverlayLife>();
-    life->ended = [this, picker] {
-        --showing_;
-        picker->Close();
-    };
+    life->ended = [picker] { picker->Close(); };
     FillPicker(*panel->root, *panel->body, picker);
 }
 

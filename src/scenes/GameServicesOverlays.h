@@ -26,7 +26,6 @@ public:
     void ShowLeaderboard(const LeaderboardView& view) override;
     void ShowAchievements(const std::vector<AchievementView>& views) override;
     void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> picker) override;
-    bool IsShowing() const override { return showing_ > 0; }
 
 private:
     struct Panel {
@@ -39,7 +38,6 @@ private:
     void FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker);
 
     Engine& engine_;
-    int showing_ = 0;
 };
 
 }  // namespace ryn

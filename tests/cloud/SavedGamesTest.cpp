@@ -180,7 +180,6 @@ TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {
         void ShowLeaderboard(const LeaderboardView&) override {}
         void ShowAchievements(const std::vector<AchievementView>&) override {}
         void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> p) override { picker = std::move(p); }
-        bool IsShowing() const override { return picker && !picker->Finished(); }
     } screens;
     local_->SetScreens(&screens);
     SetLocalProgress({3, 3, 1, 1, 1, 1});

@@ -223,7 +223,6 @@ TEST_F(LocalGameServicesTest, ThePickerListsAtMostItsCountNewestFirstAndDeletes)
         void ShowLeaderboard(const LeaderboardView&) override {}
         void ShowAchievements(const std::vector<AchievementView>&) override {}
         void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> p) override { picker = std::move(p); }
-        bool IsShowing() const override { return picker && !picker->Finished(); }
     } screens;
     services->SetScreens(&screens);
     SelectUIStatus status = SelectUIStatus::Failed;

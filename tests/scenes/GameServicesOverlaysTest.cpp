@@ -1,9 +1,9 @@
-// The local game services' overlays over a real scene: what each shows, that they take the back key
-// from the game while up, and that the picker always answers, also when a scene load takes it away.
+// The local game services' overlays over a real scene: what each shows, that the back key closes
+// only the overlay while one is up, and that the picker always answers, also when a scene load takes
+// it away.
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "engine/Component.h"
 #include "engine/Text.h"
 #include "platform/LocalGameServices.h"
 #include "scenes/GameServicesOverlays.h"
@@ -42,43 +42,27 @@ TEST_F(GameServicesOverlaysTest, LeaderboardShowsTheBestScoreAndClosesWithItsBut
     services_.ShowLeaderboard("board");
     harness_.RunFrames(2);
     ASSERT_NE(harness_.Find(GameServicesOverlays::kObjectName), nullptr);
-    EXPECT_TRUE(services_.IsShowingScreen());
     EXPECT_EQ(TextOf("LeaderboardScore"), "42");
     EXPECT_EQ(TextOf("LeaderboardName"), "Solved levels");
     ASSERT_TRUE(harness_.Tap("GameServicesClose"));
     harness_.RunFrames(1);
     EXPECT_EQ(harness_.Find(GameServicesOverlays::kObjectName), nullptr);
-    EXPECT_FALSE(services_.IsShowingScreen());
 }
 
-// What a back-key reader of the game sees in the frame of the press.
-class BackProbe final : public Component {
-public:
-    const GameServices* services = nullptr;
-    std::optional<bool> sawScreen;
-    void Update() override {
-        if (GetEngine().GetInput().BackPressed()) sawScreen = services->IsShowingScreen();
-    }
-};
-
 TEST_F(GameServicesOverlaysTest, AchievementsListEveryOneWithItsStateAndTheBackKeyCloses) {
-    auto& before = harness_.GetEngine().CreateObject("ProbeBefore").AddComponent<BackProbe>();
     services_.ReportProgress("w1", 100, {});
     services_.ShowAchievements();
     harness_.RunFrames(2);
-    auto& after = harness_.GetEngine().CreateObject("ProbeAfter").AddComponent<BackProbe>();
-    before.services = after.services = &services_;
-    harness_.RunFrames(1);
     EXPECT_EQ(TextOf("AchievementTitle1"), "World 1: 100 levels cleared");
     EXPECT_EQ(TextOf("AchievementState1"), "Unlocked");
     EXPECT_EQ(TextOf("AchievementState2"), "Locked");
     harness_.Advance(0.6);  // the back key ignores presses in the run's first half second
     harness_.PressBack();
-    // Whichever updates first, the game's back-key reader knows the overlay takes this press.
-    EXPECT_EQ(before.sawScreen, true);
-    EXPECT_EQ(after.sawScreen, true);
+    harness_.RunFrames(30);
     EXPECT_EQ(harness_.Find(GameServicesOverlays::kObjectName), nullptr);
-    EXPECT_FALSE(services_.IsShowingScreen());
+    // The press closed the overlay and did nothing else.
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Play);
+    EXPECT_FALSE(RynData::IsPaused);
 }
 
 TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSceneGoes) {
@@ -111,7 +95,6 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     harness_.RunFrames(2);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].first, SelectUIStatus::UserClosedUI);
-    EXPECT_FALSE(services_.IsShowingScreen());
 }
 
 }  // namespace
