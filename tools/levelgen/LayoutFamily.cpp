@@ -181,35 +181,41 @@ std::vector<Point> LatticeIn(Point u, Point v, double step, bool honeycomb) {
 
 // The widest lattice step (down from one that would let the patch fill the play area) at which the
 // play area holds a quarter more lattice points than the patch needs.
+// Empty when even the narrowest step allowed does not hold enough.
 template <typename MakeLattice>
-std::vector<Point> RoomyLattice(int count, double base, MakeLattice make, double& step) {
-    for (step = LatticeStep(count, base);; step = std::max(kRoom, step * 0.93)) {
+std::vector<Point> RoomyLattice(int count, double base, double narrowest, MakeLattice make, double& step) {
+    for (step = std::max(narrowest, LatticeStep(count, base));; step = std::max(narrowest, step * 0.93)) {
         std::vector<Point> lattice = make(step);
-        if (static_cast<int>(lattice.size()) >= count + count / 4 || step == kRoom) return lattice;
+        if (static_cast<int>(lattice.size()) >= count + count / 4) return lattice;
+        if (step == narrowest) return {};
     }
 }
 
 constexpr double kRowHeight = 0.8660254037844386;  // of a triangular lattice, in steps
+// Narrowest lattice steps: a square lattice keeps its diagonals apart, a triangular one joins only
+// neighbours and so must let each of them carry a sign, a hexagonal one crosses its cells.
+constexpr double kSquareStep = 220.0;
+constexpr double kTriangleStep = PlayArea::kMinSignedLineLength + 12.0;
+constexpr double kHexagonStep = 210.0;
 
 BoardLayout Square(int count, SeededRandom& rng) {
     double step = 0.0;
     const std::vector<Point> lattice =
-        RoomyLattice(count, 0.85, [](double s) { return LatticeIn({s, 0}, {0, s}, s, false); }, step);
+        RoomyLattice(count, 0.85, kSquareStep, [](double s) { return LatticeIn({s, 0}, {0, s}, s, false); }, step);
     return Finish(Patch(lattice, step, count, rng), 1.45 * step);
 }
 
 BoardLayout Triangle(int count, SeededRandom& rng) {
     double step = 0.0;
     const std::vector<Point> lattice =
-        RoomyLattice(count, 0.85, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, false); }, step);
-    // Neighbours, and the next ones across a pair of cells where a line must be long enough for a sign.
-    return Finish(Patch(lattice, step, count, rng), step < PlayArea::kMinSignedLineLength + 20.0 ? 1.75 * step : 1.05 * step);
+        RoomyLattice(count, 0.85, kTriangleStep, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, false); }, step);
+    return Finish(Patch(lattice, step, count, rng), 1.05 * step);
 }
 
 BoardLayout Hexagon(int count, SeededRandom& rng) {
     double step = 0.0;
     const std::vector<Point> lattice =
-        RoomyLattice(count, 0.7, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, true); }, step);
+        RoomyLattice(count, 0.7, kHexagonStep, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, true); }, step);
     // Lines across a cell as well as round it: three lines a node are too few to draw a board from.
     return Finish(Patch(lattice, step, count, rng), 1.75 * step);
 }
