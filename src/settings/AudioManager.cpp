@@ -15,11 +15,17 @@ constexpr float kMusicVolume = 1.0f;
 }
 
 void AudioManager::AwakeInstance() {
-    if (piano.empty()) LoadGameSounds();
+    if (piano.empty()) synthesis_ = std::make_unique<SoundSynthesis>();
+}
+
+void AudioManager::Update() {
+    if (synthesis_ && synthesis_->Ready()) LoadGameSounds();
 }
 
 void AudioManager::LoadGameSounds() {
-    GameSounds sounds = GameSounds::Synthesize();
+    if (!synthesis_) return;
+    GameSounds sounds = synthesis_->Take();
+    synthesis_.reset();
     AudioDevice& device = source();
     _btnEffect = device.AddClip(std::move(sounds.button));
     _clearEffect = device.AddClip(std::move(sounds.clear));
@@ -46,26 +52,29 @@ Sequence AudioManager::PlayBGMLater() {
 
 AudioDevice& AudioManager::source() const { return GetEngine().GetAudio(); }
 
-void AudioManager::PlayEffect(ClipId clip) {
-    if (effect && clip >= 0) source().PlayOneShot(clip, vol);
+void AudioManager::PlayEffect(ClipId AudioManager::*clip) {
+    if (!effect) return;
+    LoadGameSounds();
+    if (this->*clip >= 0) source().PlayOneShot(this->*clip, vol);
 }
 
 void AudioManager::ButtonSound() {
     if (instance != nullptr) instance->BtnEffect();
 }
 
-void AudioManager::BtnEffect() { PlayEffect(_btnEffect); }
-void AudioManager::ClearEffect() { PlayEffect(_clearEffect); }
-void AudioManager::GetCoinEffect() { PlayEffect(_getCoinEffect); }
-void AudioManager::ResetEffect() { PlayEffect(_resetEffect); }
-void AudioManager::BlockUpEffect() { PlayEffect(_blockUpEffect); }
-void AudioManager::BlockDownEffect() { PlayEffect(_blockDownEffect); }
+void AudioManager::BtnEffect() { PlayEffect(&AudioManager::_btnEffect); }
+void AudioManager::ClearEffect() { PlayEffect(&AudioManager::_clearEffect); }
+void AudioManager::GetCoinEffect() { PlayEffect(&AudioManager::_getCoinEffect); }
+void AudioManager::ResetEffect() { PlayEffect(&AudioManager::_resetEffect); }
+void AudioManager::BlockUpEffect() { PlayEffect(&AudioManager::_blockUpEffect); }
+void AudioManager::BlockDownEffect() { PlayEffect(&AudioManager::_blockDownEffect); }
 
 void AudioManager::PianoEffect() {
+    LoadGameSounds();
     const int notes = static_cast<int>(piano.size());
     if (notes == 0) return;
     index = std::clamp(index, 0, notes - 1);  // the list may have been replaced by a shorter one
-    PlayEffect(piano[static_cast<std::size_t>(index)]);
+    if (effect) source().PlayOneShot(piano[static_cast<std::size_t>(index)], vol);
     index += direction;
     if (index == notes) {
         direction = -1;
@@ -82,6 +91,7 @@ void AudioManager::PianoReset() {
 }
 
 void AudioManager::PlayBGM() {
+    if (sound) LoadGameSounds();
     if (sound && music >= 0 && !source().IsMusicPlaying()) source().PlayMusic(music, true, kMusicVolume);
 }
 

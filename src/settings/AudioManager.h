@@ -4,10 +4,12 @@
 // through `instance`.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/AudioDevice.h"
 #include "engine/SingleInstance.h"
+#include "settings/SoundSynthesis.h"
 
 namespace ryn {
 
@@ -18,7 +20,8 @@ public:
     bool effect = false;  // sound effects are on
 
     // Clips on the engine's audio device. Left unset (-1), the instance synthesises the game's own
-    // sounds when it wakes.
+    // sounds from when it wakes, on a worker thread: they reach the device in the first frame after
+    // they are ready, or at once when a sound is asked for before then.
     ClipId _btnEffect = -1;
     ClipId _clearEffect = -1;
     ClipId _getCoinEffect = -1;
@@ -29,6 +32,7 @@ public:
     ClipId music = -1;          // the source's own clip
 
     void Start() override;
+    void Update() override;
 
     // The button sound through the instance; nothing when there is none (a scene built alone).
     static void ButtonSound();
@@ -55,11 +59,13 @@ private:
 
     static constexpr double kMusicDelaySeconds = 2.0;
 
+    // Hands the synthesised sounds to the device, waiting for them if needed; once.
     void LoadGameSounds();
     Sequence PlayBGMLater();
-    void PlayEffect(ClipId clip);
+    void PlayEffect(ClipId AudioManager::*clip);
     AudioDevice& source() const;
 
+    std::unique_ptr<SoundSynthesis> synthesis_;  // until its sounds are on the device
     float vol = 1.0f;
     int direction = 1;
     int index = 0;

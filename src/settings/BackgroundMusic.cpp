@@ -93,14 +93,15 @@ void AddMelody(SampleBuffer& music) {
 
 }  // namespace
 
-AudioClip ComposeBackgroundMusic() {
+AudioClip ComposeBackgroundMusic(std::stop_token stop) {
     // Tails that run past the last bar continue at the start, so the loop point is inaudible.
-    SampleBuffer music(SampleBuffer::kMusicRate, static_cast<double>(kChords.size()) * kBar, SampleBuffer::Overflow::Wrap);
+    SampleBuffer music(SampleBuffer::kMusicRate, static_cast<double>(kChords.size()) * kBar, SampleBuffer::Overflow::Wrap,
+                       stop);
     AddPads(music);
     AddBass(music);
     AddArpeggio(music);
     AddMelody(music);
-    return music.ToClip(kMusicPeak);
+    return stop.stop_requested() ? AudioClip{} : music.ToClip(kMusicPeak);
 }
 
 }  // namespace ryn

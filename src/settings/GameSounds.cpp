@@ -83,10 +83,20 @@ AudioClip PianoNote(int midi) {
 
 }  // namespace
 
-GameSounds GameSounds::Synthesize() {
-    GameSounds sounds{Button(), Clear(), GetCoin(), Reset(), BlockUp(), BlockDown(), {}, ComposeBackgroundMusic()};
+GameSounds GameSounds::Synthesize(std::stop_token stop) {
+    GameSounds sounds;
+    const auto make = [&](AudioClip (*clip)()) { return stop.stop_requested() ? AudioClip{} : clip(); };
+    sounds.button = make(Button);
+    sounds.clear = make(Clear);
+    sounds.getCoin = make(GetCoin);
+    sounds.reset = make(Reset);
+    sounds.blockUp = make(BlockUp);
+    sounds.blockDown = make(BlockDown);
     // C5 D5 E5 F5 G5 A5 B5 C6.
-    for (const int midi : {72, 74, 76, 77, 79, 81, 83, 84}) sounds.piano.push_back(PianoNote(midi));
+    for (const int midi : {72, 74, 76, 77, 79, 81, 83, 84}) {
+        sounds.piano.push_back(stop.stop_requested() ? AudioClip{} : PianoNote(midi));
+    }
+    sounds.music = ComposeBackgroundMusic(stop);
     return sounds;
 }
 

@@ -2,6 +2,7 @@
 // of a stroke (a rising C major scale, lowest first) and the looping background music.
 #pragma once
 
+#include <stop_token>
 #include <vector>
 
 #include "engine/AudioDevice.h"
@@ -20,7 +21,8 @@ struct GameSounds {
     std::vector<AudioClip> piano;  // kPianoNotes clips, lowest first
     AudioClip music;               // meant to loop
 
-    static GameSounds Synthesize();
+    // Gives up between clips once `stop` is requested; the sounds are then incomplete.
+    static GameSounds Synthesize(std::stop_token stop = {});
 };
 
 }  // namespace ryn

@@ -33,12 +33,14 @@ float Sine(std::uint32_t phase) {
 
 }  // namespace
 
-SampleBuffer::SampleBuffer(int sampleRate, double seconds, Overflow overflow)
+SampleBuffer::SampleBuffer(int sampleRate, double seconds, Overflow overflow, std::stop_token stop)
     : sampleRate_(sampleRate),
       samples_(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f),
-      overflow_(overflow) {}
+      overflow_(overflow),
+      stop_(std::move(stop)) {}
 
 void SampleBuffer::Add(const Tone& tone, double startSeconds) {
+    if (stop_.stop_requested()) return;
     const auto first = static_cast<std::size_t>(std::lround(startSeconds * sampleRate_));
     const std::vector<float> rendered = Render(tone);
     if (overflow_ == Overflow::Extend && samples_.size() < first + rendered.size()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stop_token>
 #include <vector>
 
 #include "engine/AudioDevice.h"
@@ -19,7 +20,9 @@ public:
     static constexpr int kEffectRate = 44100;
     static constexpr int kMusicRate = 22050;  // the music has nothing above a few kHz
 
-    explicit SampleBuffer(int sampleRate = kEffectRate, double seconds = 0, Overflow overflow = Overflow::Extend);
+    // Once `stop` is requested, Add does nothing: a mix being made for a game that has ended is dropped.
+    explicit SampleBuffer(int sampleRate = kEffectRate, double seconds = 0, Overflow overflow = Overflow::Extend,
+                          std::stop_token stop = {});
 
     void Add(const Tone& tone, double startSeconds);
     // Scales the mix so its loudest sample reaches `peak` (0..1) and converts it.
@@ -33,6 +36,7 @@ private:
     int sampleRate_;
     std::vector<float> samples_;
     Overflow overflow_;
+    std::stop_token stop_;
 };
 
 }  // namespace ryn

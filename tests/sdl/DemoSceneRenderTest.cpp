@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include <SDL_image.h>
 
 #include "app/DemoController.h"
 #include "app/DemoScene.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/PngFile.h"
 
 namespace ryn {
 namespace {
@@ -124,8 +124,8 @@ TEST(DemoSceneCaptureTest, ScreenCaptureLandsInTheDataFolderAsPng) {
     ASSERT_TRUE(harness.LoadScene(kSceneName));
     ASSERT_TRUE(engine.CaptureScreenshot("shot.png"));
     harness.RunFrames(1);
-    SurfacePtr image(IMG_Load((harness.DataFolder() / "shot.png").c_str()));
-    ASSERT_TRUE(image) << IMG_GetError();
+    SurfacePtr image(ReadPng((harness.DataFolder() / "shot.png").c_str()));
+    ASSERT_TRUE(image);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     const Vec2 at = harness.ReferenceToScreen(kCircleCenter);
     const auto* px = static_cast<const Uint8*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch + static_cast<int>(at.x) * 4;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/OffscreenRenderer.h"
 
 namespace ryn {
@@ -222,7 +222,7 @@ TEST_F(OffscreenRendererTest, SaveFrameWritesAReadablePng) {
     std::filesystem::remove(file);
     AddShape(ShapeKind::Circle, {0, 0}, {4, 4});
     ASSERT_TRUE(renderer_.SaveFrame(frame_, file));
-    SurfacePtr back(IMG_Load(file.c_str()));
+    SurfacePtr back(ReadPng(file.c_str()));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->w, 200);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ABGR8888, 0));

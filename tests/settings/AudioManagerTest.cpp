@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/HeadlessHarness.h"
 #include "RecordingAudio.h"
 #include "state/Config.h"
@@ -159,6 +161,9 @@ TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
     harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
     ASSERT_TRUE(harness.LoadScene("Only"));
+    // They are made on a worker thread and reach the device in a frame soon after, unasked.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (harness.Audio().clips.empty() && std::chrono::steady_clock::now() < deadline) harness.RunFrames(1);
     const AudioManager& audio = *AudioManager::instance;
     EXPECT_EQ(harness.Audio().clips.size(), 6u + 8u + 1u);
     EXPECT_EQ(audio.piano.size(), 8u);
@@ -166,6 +171,19 @@ TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     EXPECT_EQ(harness.Audio().clips.at(static_cast<std::size_t>(audio.music)).samples.size() /
                   static_cast<std::size_t>(harness.Audio().clips.at(static_cast<std::size_t>(audio.music)).sampleRate),
               20u) << "about 20 s of music";
+}
+
+TEST(AudioManagerSoundsTest, ASoundAskedForBeforeItsClipIsReadyStillPlays) {
+    HeadlessHarness harness;
+    SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
+    harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
+    ASSERT_TRUE(harness.LoadScene("Only"));
+    harness.RunFrames(1);  // Start reads the settings: effects on by default
+    AudioManager::instance->BtnEffect();
+    AudioManager::instance->PianoEffect();
+    ASSERT_EQ(harness.Audio().shots.size(), 2u);
+    EXPECT_EQ(harness.Audio().shots[0].clip, AudioManager::instance->_btnEffect);
+    EXPECT_EQ(harness.Audio().shots[1].clip, AudioManager::instance->piano.front());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 # Usage: tools/measure/drag-cpu.sh [path/to/ryn]   (default build/release/src/app/ryn)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-ryn=${1:-build/release/src/app/ryn}
+ryn=$(realpath "${1:-build/release/src/app/ryn}")
 display=:${RYN_MEASURE_DISPLAY:-77}
 data=$(mktemp -d)
 Xvfb "$display" -screen 0 1280x1100x24 >/dev/null 2>&1 &

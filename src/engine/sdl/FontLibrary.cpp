@@ -1,5 +1,5 @@
-// FontLibrary: finds the font files once, opens each face and size on first use and keeps the most
-// recently used ones open.
+// FontLibrary: finds the font files once and opens each face and weight on first use. Opening parses the
+// whole file (several megabytes for Hangul); setting another size only rescales.
 #include "engine/sdl/FontLibrary.h"
 
 #include <cstdlib>
@@ -12,9 +12,6 @@ namespace ryn {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Each size of each face is a separate FreeType instance; a scale tween on a text could open many.
-constexpr std::size_t kMaxOpenFonts = 24;
 
 struct WantedFile {
     FontFace face;
@@ -69,21 +66,19 @@ bool FontLibrary::HasFace(FontFace face) const {
 
 TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
     if (pixelSize < 1 || !HasFace(face)) return nullptr;
-    const Key key{face, bold, pixelSize};
+    const Key key{face, bold};
     auto it = open_.find(key);
-    if (it == open_.end()) return OpenFont(key);
-    it->second.lastUsed = ++useCounter_;
-    return it->second.font.get();
+    if (it == open_.end()) return OpenFont(key, pixelSize);
+    Open& open = it->second;
+    if (open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) return nullptr;
+        open.pixelSize = pixelSize;
+    }
+    return open.font.get();
 }
 
-TTF_Font* FontLibrary::OpenFont(const Key& key) {
-    if (open_.size() >= kMaxOpenFonts) {
-        auto oldest = open_.begin();
-        for (auto it = open_.begin(); it != open_.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        open_.erase(oldest);
-    }
-    const auto [face, bold, size] = key;
+TTF_Font* FontLibrary::OpenFont(const Key& key, int size) {
+    const auto [face, bold] = key;
     const FaceFiles& files = files_.at(face);
     // A missing bold file falls back to the regular one made bold by FreeType.
     const bool synthetic = bold && files.bold.empty();
@@ -96,7 +91,7 @@ TTF_Font* FontLibrary::OpenFont(const Key& key) {
     }
     if (synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     TTF_Font* raw = font.get();
-    open_.emplace(key, Open{std::move(font), ++useCounter_});
+    open_.emplace(key, Open{std::move(font), size});
     return raw;
 }
 

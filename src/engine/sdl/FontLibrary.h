@@ -1,8 +1,7 @@
-// The game's fonts, found in the system font folders and opened per face, weight and pixel size:
-// DejaVu Sans for Latin text and NanumGothic for Hangul.
+// The game's fonts, found in the system font folders and opened once per face and weight, then set
+// to the pixel size each use asks for: DejaVu Sans for Latin text and NanumGothic for Hangul.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,7 +23,9 @@ public:
 
     static std::vector<std::filesystem::path> SystemFontFolders();
 
-    // The font at `pixelSize` (em height), or null when its file is missing or unreadable.
+    // The font at `pixelSize` (em height), or null when its file is missing or unreadable. The same font
+    // object serves every size of its face and weight: the pointer holds this size until the next Get
+    // of that face and weight at another size.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize);
     // The first face that has a glyph for `codePoint`, Latin when none has.
     FontFace FaceFor(char32_t codePoint, bool bold, int pixelSize);
@@ -34,19 +35,18 @@ private:
     struct FaceFiles {
         std::filesystem::path regular, bold;
     };
-    using Key = std::tuple<FontFace, bool, int>;
+    using Key = std::tuple<FontFace, bool>;
     struct Open {
         FontPtr font;
-        std::uint64_t lastUsed;
+        int pixelSize;
     };
 
     void FindFiles(const std::vector<std::filesystem::path>& folders);
-    TTF_Font* OpenFont(const Key& key);
+    TTF_Font* OpenFont(const Key& key, int pixelSize);
 
     const Log& log_;
     std::map<FontFace, FaceFiles> files_;
     std::map<Key, Open> open_;
-    std::uint64_t useCounter_ = 0;
 };
 
 }  // namespace ryn

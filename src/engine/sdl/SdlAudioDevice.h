@@ -1,13 +1,15 @@
-// Sound through SDL2_mixer: clips become mixer chunks in the device's format; one-shots play on a pool
-// of channels and overlap, music plays on a channel of its own. When no audio device can be opened the
+// Sound through SDL's audio device and our own mixer: one-shots overlap on a pool of voices, music has
+// a voice of its own, and the mix is limited so it never clips. When no audio device can be opened the
 // calls still keep the music state, so the game behaves the same, silently.
 #pragma once
 
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/AudioDevice.h"
-#include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/SoundMixer.h"
 
 namespace ryn {
 
@@ -15,7 +17,7 @@ class Log;
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    static constexpr int kOneShotChannels = 16;
+    static constexpr int kOneShotChannels = SoundMixer::kOneShotVoices;
 
     explicit SdlAudioDevice(const Log& log);
     ~SdlAudioDevice() override;
@@ -31,22 +33,31 @@ public:
     void ResumeMusic() override;
     bool IsMusicPlaying() const override;
 
-    bool Open() const { return open_; }
+    bool Open() const { return device_ != 0; }
     // One-shots sounding right now.
     int PlayingOneShots() const;
 
 private:
-    struct Clip {
-        std::vector<Uint8> pcm;  // in the device's format; the chunk points into it
-        ChunkPtr chunk;
+    // Holds the audio thread off the mixer while the game changes it.
+    class Lock final {
+    public:
+        explicit Lock(SDL_AudioDeviceID device) : device_(device) { if (device_) SDL_LockAudioDevice(device_); }
+        ~Lock() { if (device_) SDL_UnlockAudioDevice(device_); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID device_;
     };
-    Mix_Chunk* ChunkFor(ClipId clip) const;
-    std::vector<Uint8> Convert(const AudioClip& clip) const;
+
+    static void Fill(void* self, Uint8* stream, int bytes);
+    std::vector<float> Convert(const AudioClip& clip) const;
 
     const Log& log_;
     SdlLibraries libraries_;
-    bool open_ = false;
-    std::vector<Clip> clips_;
+    SDL_AudioDeviceID device_ = 0;
+    int rate_ = 44100;
+    SoundMixer mixer_;
     // Kept for the silent case; with a device the mixer's own state answers.
     bool musicPlaying_ = false, musicPaused_ = false;
 };

@@ -1,9 +1,8 @@
 // SpriteTextures: loads sprite files by safe id and caches the textures.
 #include "engine/sdl/SpriteTextures.h"
 
-#include <SDL_image.h>
-
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 
 namespace ryn {
 
@@ -14,7 +13,8 @@ SDL_Texture* SpriteTextures::Get(const std::string& id) {
 TexturePtr SpriteTextures::Load(const std::string& id) {
     const bool safeId = !id.empty() && id.find("..") == std::string::npos && id.front() != '/';
     const std::filesystem::path file = folder_ / (id + ".png");
-    TexturePtr texture(safeId && !folder_.empty() ? IMG_LoadTexture(renderer_, file.c_str()) : nullptr);
+    const SurfacePtr image = safeId && !folder_.empty() ? ReadPng(file) : nullptr;
+    TexturePtr texture(image ? SDL_CreateTextureFromSurface(renderer_, image.get()) : nullptr);
     if (!texture) {
         if (reported_.insert(id).second) log_.Warning("sprite '" + id + "' has no image at " + file.string());
         return nullptr;

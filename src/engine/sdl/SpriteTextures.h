@@ -1,4 +1,4 @@
-// Sprite images by id: "<folder>/<id>.png", loaded with SDL_image on first use and cached.
+// Sprite images by id: "<folder>/<id>.png", loaded on first use and cached.
 #pragma once
 
 #include <filesystem>
