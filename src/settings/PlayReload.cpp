@@ -2,15 +2,16 @@
 #include "settings/PlayReload.h"
 
 #include "engine/Engine.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
 Sequence PlayReload::After(Engine& engine, SceneChange change) {
     co_await WaitSeconds(kDelaySeconds);
     if (change) {
-        change("Play");
+        change(SceneNames::Play);
     } else {
-        engine.LoadScene("Play");
+        engine.LoadScene(SceneNames::Play);
     }
 }
 

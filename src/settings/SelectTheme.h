@@ -8,12 +8,13 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "settings/PlayReload.h"
+#include "state/RynData.h"
 
 namespace ryn {
 
 class SelectTheme final : public Component {
 public:
-    static constexpr std::string_view kShownKey = "SelectTheme";
+    static constexpr std::string_view kShownKey = RynData::SelectTheme;
     static constexpr int kFirstProgress = 4;  // world 1's first level not yet cleared
     static constexpr double kLockDelaySeconds = 1.0;  // after the board has enabled touches
 

@@ -9,6 +9,7 @@
 #include "settings/ThemeColors.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -113,7 +114,7 @@ void SettingsController::Theme() {
         SecurePlayerPrefs::SetInt(RynData::dataTheme, black ? 2 : 1);
         RynData::Theme = black ? THEME::BLACK : THEME::WHITE;
         ShowThemeValue(black ? 2 : 1);
-        if (GetEngine().ActiveSceneName() == "Main") PaintMainMenu(black);
+        if (GetEngine().ActiveSceneName() == SceneNames::Main) PaintMainMenu(black);
     }
     ReloadIfPlaying();
 }
@@ -142,7 +143,7 @@ void SettingsController::PaintBackgrounds(Color color) {
 }
 
 void SettingsController::ReloadIfPlaying() {
-    if (GetEngine().ActiveSceneName() == "Play") StartSequence(PlayReload::After(GetEngine(), changeScene));
+    if (GetEngine().ActiveSceneName() == SceneNames::Play) StartSequence(PlayReload::After(GetEngine(), changeScene));
 }
 
 }  // namespace ryn
