@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
+#include "settings/SelectBGColor.h"
 #include "settings/ThemeColors.h"
 #include "state/PopupBackdrop.h"
 #include "state/Popups.h"
@@ -29,6 +30,7 @@ Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2
     GameObject& card = UiBuilder::ImageObject(engine, std::string(name) + "Card", panel, {.size = size},
                                               {.shape = ShapeKind::RoundedRect, .color = ThemeColors::White,
                                                .cornerRadius = 48, .catchesTouches = true});
+    card.AddComponent<SelectBGColor>();
     UiBuilder::TextObject(engine, std::string(name) + "Title", card,
                           {.position = {0, titleY}, .size = {size.x - 120, 110}}, titleKey,
                           {.fontSize = 72, .color = Look().panelText, .bold = true, .key = titleKey});

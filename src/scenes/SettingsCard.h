@@ -1,7 +1,7 @@
 // The card the settings, language and theme pop-ups stand on: at the pop-up's parked position, a
 // dimming backdrop that keeps touches off the scene behind, and a light rounded card with a title.
-// The card is light in both themes (the settings paint it white or light grey), so what stands on it
-// takes the white theme's colours.
+// The card is light in both themes (white, or light grey on the black theme: SelectBGColor, or the
+// settings controller for its own card), so what stands on it takes the white theme's colours.
 #pragma once
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include "scenes/ThemePopUp.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
+#include "settings/ThemeColors.h"
 #include "state/PopupTable.h"
 
 namespace ryn::test {
@@ -52,6 +53,16 @@ TEST_F(PlaySettings, PanelsWaitParkedWithTheirBackdropsOff) {
     EXPECT_TRUE(Shown(SettingsPanel::kSettingsName, PopupId::Settings));
     EXPECT_TRUE(BackdropShown(SettingsPanel::kSettingsName));
     EXPECT_FALSE(BackdropShown(SettingsPanel::kLanguageName));
+}
+
+TEST_F(PlaySettings, OnTheBlackThemeEveryCardIsLightGrey) {
+    StartedBefore();
+    SecurePlayerPrefs::SetInt(RynData::dataTheme, 2);
+    StartLevel();
+    ASSERT_EQ(RynData::Theme, THEME::BLACK);
+    for (const char* card : {"SettingsMenuCard", "LanguageMenuCard", "SelectThemeMenuCard"}) {
+        EXPECT_EQ(harness_.Get<Image>(card)->color, ThemeColors::LightGrey) << card;
+    }
 }
 
 TEST_F(PlaySettings, PillsToggleAndTheLanguageButtonsSwitchEveryText) {
