@@ -1,6 +1,8 @@
 // The window run: builds the SDL backend, then the engine on it, and runs the desktop loop.
 #include "app/WindowRun.h"
 
+#include <random>
+
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/LocalAds.h"
@@ -26,7 +28,9 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
         log.Error("no display to open the window on; use --screenshot FILE to render without one");
         return 1;
     }
-    const EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
+    EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
+    // A played game draws differently at every start; screenshots keep the fixed seed.
+    engineConfig.seed = static_cast<std::uint32_t>(std::random_device{}());
     WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites");
     if (!renderer.Ok()) return 1;
     SdlAudioDevice audio(log);

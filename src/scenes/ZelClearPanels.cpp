@@ -66,7 +66,7 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
 
 GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, const ZelClearActions& actions) {
     GameObject& menu = UiBuilder::ImageObject(engine, "ClearMenu", canvas, {.size = kClearMenuSize},
-                                              {.shape = ShapeKind::RoundedRect, .color = theme.panel,
+                                              {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
                                                .cornerRadius = 48, .catchesTouches = true});
     HiddenGroup(menu);
     menu.GetTransform().SetLocalScale({0, 0, 1});
@@ -77,7 +77,7 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
                              .label = "Next", .text = {.fontSize = 60, .color = Colors::White, .bold = true, .key = "Next"}},
                             actions.next);
     UiBuilder::ButtonObject(engine, "Levels", menu, {.position = {0, -190}, .size = {520, 120}},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 60},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 60},
                              .label = "Levels",
                              .text = {.fontSize = 52, .color = theme.buttonGlyph, .bold = true, .key = "Levels"}},
                             actions.levels);

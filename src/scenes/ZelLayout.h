@@ -11,7 +11,7 @@ inline constexpr float kCell = 84;
 inline constexpr float kGridTop = 40;
 inline constexpr Vec2 kGridSize{kCell * 12, kCell * 20};
 inline constexpr Vec2 kGridCentre{0, -kGridTop - kGridSize.y / 2};  // from the canvas's top centre
-inline constexpr float kCellCorner = 14;
+inline constexpr float kCellCorner = 10;
 inline constexpr float kOutlineSize = 100;      // board border, behind the cells
 inline constexpr float kBlockOutlineSize = 96;  // a resting block's frame, behind its shadow
 

@@ -41,7 +41,7 @@ void FillMapColors(MapColor& colors, THEME theme) {
         {Map::STEP0, dark ? Color::FromBytes(58, 60, 68) : Color::FromBytes(222, 219, 212)},
         {Map::BG, dark ? Color::FromBytes(20, 21, 26) : Color::FromBytes(246, 246, 243)},
         {Map::OUTLINE, dark ? Color::FromBytes(96, 98, 108) : Color::FromBytes(176, 171, 162)},
-        {Map::OUTLINE_BLOCK, dark ? Color::FromBytes(236, 236, 240) : Color::FromBytes(70, 66, 62)},
+        {Map::OUTLINE_BLOCK, dark ? Color::FromBytes(200, 200, 208) : Color::FromBytes(128, 122, 114)},
     }}};
 }
 

@@ -56,11 +56,11 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme,
     top.prev = &UiBuilder::ButtonObject(engine, "PrevLevel", canvas,
                                         {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y},
                                          .size = kStepButtonSize},
-                                        Flat(theme, "<", "", 52, ButtonSound::None), [&menu] { menu.PrevLevel(); });
+                                        Flat(theme, "\u25C0", "", 44, ButtonSound::None), [&menu] { menu.PrevLevel(); });
     top.next = &UiBuilder::ButtonObject(engine, "NextLevel", canvas,
                                         {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y},
                                          .size = kStepButtonSize},
-                                        Flat(theme, ">", "", 52, ButtonSound::None), [&menu] { menu.NextLevel(); });
+                                        Flat(theme, "\u25B6", "", 44, ButtonSound::None), [&menu] { menu.NextLevel(); });
     UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
                           {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
                           "Touch a block to see where it belongs",

@@ -23,6 +23,9 @@ namespace {
 
 constexpr Color kGold = Color::FromBytes(255, 196, 40);
 constexpr float kFaceCorner = 44;
+// Light plates with dark numbers in both themes, so a locked plate (dark grey) always stands out.
+constexpr Color kPlate = Colors::White;
+constexpr Color kNumber = Color::FromBytes(50, 50, 50);
 
 Vec2 ButtonCentre(int n) {
     const int i = n - 1;
@@ -41,9 +44,9 @@ void LevelButton(Engine& engine, GameObject& list, const PlayTheme& theme, int n
                                  .cornerRadius = kFaceCorner, .catchesTouches = true});
     UiBuilder::AddButton(button, [&controller, &button] { controller.SelectLevel(button.Name()); });
     UiBuilder::ImageObject(engine, "Plate", button, {.size = {kListButton - 28, kListButton - 28}},
-                           {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = kFaceCorner - 10});
+                           {.shape = ShapeKind::RoundedRect, .color = kPlate, .cornerRadius = kFaceCorner - 10});
     UiBuilder::TextObject(engine, "Number", button, {.position = {0, 8}, .size = {160, 110}}, "",
-                          {.fontSize = 80, .color = theme.panelText, .bold = true});
+                          {.fontSize = 80, .color = kNumber, .bold = true});
     UiBuilder::TextObject(engine, "Marker", button, {.position = {0, -62}, .size = {120, 60}}, "",
                           {.fontSize = 46, .color = theme.accent, .bold = true});
 }
