@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "scenes/PlayTheme.h"
+#include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
 
 namespace ryn {
@@ -19,8 +20,6 @@ namespace ryn {
 namespace {
 
 constexpr Vec2 kPanelSize{860, 900};
-constexpr Vec2 kBackdropSize{3000, 5000};  // covers any screen around the shown panel
-constexpr Color kBackdrop{0, 0, 0, 0.35f};
 constexpr Vec2 kButtonSize{600, 136};
 constexpr Color kCoin = Color::FromBytes(255, 190, 40);
 // The offer sits under the top bar, on the right, clear of the board's highest nodes' labels.
@@ -32,16 +31,10 @@ struct Labels {
     const char* key;
 };
 
-GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, Labels title,
-                  Labels body) {
-    GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = kPanelSize});
-    UiBuilder::ImageObject(engine, std::string(name) + "Backdrop", panel, {.size = kBackdropSize},
-                           {.color = kBackdrop, .catchesTouches = true});
-    GameObject& card = UiBuilder::Filling(engine, std::string(name) + "Card", panel);
-    UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                               .catchesTouches = true});
-    UiBuilder::TextObject(engine, std::string(name) + "Title", panel, {.position = {0, 340}, .size = {760, 110}},
-                          title.text, {.fontSize = 76, .color = theme.panelText, .bold = true, .key = title.key});
+GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
+                  const char* title, Labels body) {
+    GameObject& panel =
+        *PopupPanel::Build(engine, canvas, id, name, theme, {.size = kPanelSize, .title = title, .titleY = 340}).panel;
     UiBuilder::TextObject(engine, std::string(name) + "Text", panel, {.position = {0, 220}, .size = {760, 90}},
                           body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
     return panel;
@@ -89,7 +82,7 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme
 
 HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& panel =
-        Panel(engine, canvas, theme, "HintMenu", {"Hint", "Hint"}, {"See where the stroke starts.", "HintText"});
+        Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint", {"See where the stroke starts.", "HintText"});
     Price(engine, panel, theme, "HintPrice", CoinPrice::Hint);
     HintController& hint = panel.AddComponent<HintController>();
     // Buying and the video sound for themselves when they should.
@@ -104,7 +97,7 @@ HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& t
 }
 
 SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& panel = Panel(engine, canvas, theme, "SolutionMenu", {"Solution", "Solution"},
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution",
                               {"Follow the whole stroke, step by step.", "SolutionText"});
     Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution);
     SolutionController& solution = panel.AddComponent<SolutionController>();

@@ -1,0 +1,40 @@
+// Panel moves, the coin trigger, buttons and links of the bonus pop-ups.
+#include "economy/BonusPopup.h"
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "settings/AudioManager.h"
+#include "state/Popups.h"
+
+namespace ryn {
+
+void BonusPopup::Awake() { Popups::Place(id_, &GetGameObject()); }
+
+bool BonusPopup::Shown() const {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    return rect && rect->anchoredPosition == PopupTable::Of(id_).shown;
+}
+
+void BonusPopup::Show() { Popups::Open(id_, &GetGameObject()); }
+
+void BonusPopup::Park() { Popups::Close(id_, &GetGameObject()); }
+
+void BonusPopup::PlayCoin(const ObjectRef& coin) {
+    GameObject* object = coin.Get();
+    if (Animator* animator = object ? object->GetComponent<Animator>() : nullptr) animator->SetTrigger("GetCoin");
+}
+
+void BonusPopup::Disable(const ObjectRef& button) {
+    GameObject* object = button.Get();
+    if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->interactable = false;
+}
+
+// A page that cannot be opened changes nothing here.
+void BonusPopup::Open(const std::string& address) {
+    if (!address.empty()) GetEngine().GetDevice().OpenURL(address);
+}
+
+void BonusPopup::ButtonSound() { AudioManager::ButtonSound(); }
+
+}  // namespace ryn

@@ -1,0 +1,34 @@
+// The daily bonus.
+#include "economy/DailyBonus.h"
+
+#include "economy/BonusRules.h"
+#include "economy/CloudSave.h"
+#include "economy/StarCoins.h"
+#include "engine/Engine.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+void DailyBonus::Start() {
+    const int today = GetEngine().GetWallClock().Now().dayOfYear;
+    if (!BonusRules::DayBonusDue(SecurePlayerPrefs::GetInt(RynData::dataLaunchDay, 0), today)) return;
+    SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, today);
+    Show();
+}
+
+void DailyBonus::BonusOk() {
+    ButtonSound();
+    Disable(OkBtn);
+    StarCoins::Earn(CoinGain::DailyBonus);
+    CloudSaveIfSignedIn();
+    StartSequence(Collect());
+}
+
+Sequence DailyBonus::Collect() {
+    PlayCoin(GetCoin);
+    co_await WaitSeconds(kCoinSeconds);
+    Park();
+}
+
+}  // namespace ryn

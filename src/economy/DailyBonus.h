@@ -1,0 +1,24 @@
+// One coin on the first visit of each calendar day: the day is spent as soon as the panel shows.
+#pragma once
+
+#include "economy/BonusPopup.h"
+#include "engine/Sequence.h"
+
+namespace ryn {
+
+class DailyBonus final : public BonusPopup {
+public:
+    static constexpr double kCoinSeconds = 2;
+
+    ObjectRef GetCoin;  // the coin animation (trigger "GetCoin")
+    ObjectRef OkBtn;
+
+    DailyBonus() : BonusPopup(PopupId::DailyBonus) {}
+    void Start() override;
+    void BonusOk();
+
+private:
+    Sequence Collect();
+};
+
+}  // namespace ryn

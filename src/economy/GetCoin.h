@@ -1,0 +1,19 @@
+// The coin counter of a bonus panel: the coin animation ("GetCoin") ends by calling UpdateStarCoin,
+// so the counter changes when the flying coin arrives.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+
+namespace ryn {
+
+class GetCoin final : public Component {
+public:
+    ObjectRef StarCoin;    // text: the balance
+    ObjectRef GetCoinNum;  // optional text: the amount just granted, faded out on arrival
+
+    void Awake() override;
+    void UpdateStarCoin();
+};
+
+}  // namespace ryn

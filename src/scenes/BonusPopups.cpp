@@ -1,0 +1,190 @@
+// Building the bonus and request pop-ups and the more-games button.
+#include "scenes/BonusPopups.h"
+
+#include <cmath>
+#include <string>
+
+#include "economy/DailyBonus.h"
+#include "economy/FacebookReq.h"
+#include "economy/GetCoin.h"
+#include "economy/MoreBonus.h"
+#include "economy/RequestPopups.h"
+#include "economy/StarCoins.h"
+#include "engine/Animator.h"
+#include "engine/Ease.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/PopupPanel.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+using UiBuilder::ButtonSound;
+
+namespace {
+
+constexpr Vec2 kPanelSize{860, 900};
+constexpr Color kCoin = Color::FromBytes(255, 190, 40);
+constexpr Vec2 kCounterCoin{-70, 70};  // where the flying coin lands
+constexpr Vec2 kGrantedAt{0, -70};     // where it starts, beside the "+n"
+constexpr float kCoinFlight = 0.9f;
+constexpr Vec2 kMoreButtonAt{420, -150};  // top right of the menu
+constexpr float kMoreButtonSize = 130;
+
+struct Words {
+    const char* text;  // English, also the fallback
+    const char* key;
+};
+
+GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
+                  Words title, Words body) {
+    GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
+                                           {.size = kPanelSize, .title = title.text, .titleKey = title.key,
+                                            .titleY = 330})
+                             .panel;
+    UiBuilder::TextObject(engine, std::string(name) + "Text", panel, {.position = {0, 200}, .size = {760, 140}},
+                          body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
+    return panel;
+}
+
+GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const PlayTheme& theme, float y,
+                   const char* label, bool primary, std::function<void()> action) {
+    // The handlers sound for themselves.
+    return PopupPanel::Button(engine, panel, name, theme,
+                              {.y = y, .label = label, .primary = primary, .sound = ButtonSound::None},
+                              std::move(action));
+}
+
+// The coin flies from the granted amount to the counter, which then shows the new balance.
+AnimationClip CoinFlight(ObjectRef counter) {
+    return {"Fly", kCoinFlight, false,
+            [](GameObject& coin, float t) {
+                const float e = Evaluate(Ease::InOutCubic, t);
+                coin.GetRectTransform()->anchoredPosition = kGrantedAt + (kCounterCoin - kGrantedAt) * e;
+                const float s = 1 + 0.35f * (1 - std::abs(2 * t - 1));
+                coin.GetTransform().SetLocalScale({s, s, 1});
+                coin.GetComponent<Image>()->color.a = t < 0.97f ? 1.0f : 0.0f;
+            },
+            [counter](GameObject& coin) {
+                coin.GetEngine().SendMessage(counter, "UpdateStarCoin");
+                coin.GetRectTransform()->anchoredPosition = kGrantedAt;
+            }};
+}
+
+// The balance, the amount granted, and the coin that carries it over; returns the coin.
+GameObject& CoinCounter(Engine& engine, GameObject& panel, const PlayTheme& theme, int amount) {
+    const std::string name = panel.Name();
+    UiBuilder::ImageObject(engine, name + "CounterCoin", panel, {.position = kCounterCoin, .size = {90, 90}},
+                           {.shape = ShapeKind::Circle, .color = kCoin});
+    UiBuilder::TextObject(engine, name + "CounterStar", panel, {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}},
+                          "\u2605", {.fontSize = 60, .color = Colors::White, .bold = true});
+    GameObject& balance = UiBuilder::TextObject(engine, name + "Balance", panel,
+                                                {.position = {60, 70}, .size = {180, 90}}, "",
+                                                {.fontSize = 70, .color = theme.panelText, .bold = true});
+    GameObject& granted = UiBuilder::TextObject(engine, name + "Granted", panel,
+                                                {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
+                                                "+" + std::to_string(amount),
+                                                {.fontSize = 64, .color = kCoin, .bold = true});
+    GetCoin& counter = panel.AddComponent<GetCoin>();
+    counter.StarCoin = &balance;
+    counter.GetCoinNum = &granted;
+    GameObject& coin = UiBuilder::ImageObject(engine, name + "FlyingCoin", panel, {.position = kGrantedAt, .size = {80, 80}},
+                                              {.shape = ShapeKind::Circle, .color = kCoin});
+    Animator& animator = coin.AddComponent<Animator>();
+    animator.AddClip(CoinFlight(&panel));
+    animator.MapTrigger("GetCoin", "Fly");
+    return coin;
+}
+
+DailyBonus& Daily(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", {"Daily bonus", "DailyBonusTitle"},
+                              {"Welcome back! Here is today's star coin.", "DailyBonusText"});
+    DailyBonus& bonus = panel.AddComponent<DailyBonus>();
+    bonus.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::DailyBonus));
+    bonus.OkBtn = &Button(engine, panel, "DailyBonusOk", theme, -280, "OK", true, [&bonus] { bonus.BonusOk(); });
+    return bonus;
+}
+
+MoreBonus& More(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links,
+                GameObject*& button) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::MoreBonus, "MoreBonus", {"More games", "MoreGames"},
+                              {"Thanks for looking! Two star coins for you.", "MoreBonusText"});
+    MoreBonus& bonus = panel.AddComponent<MoreBonus>();
+    bonus.developerPage = links.developerPage;
+    CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::MoreGamesBonus));
+    Button(engine, panel, "MoreBonusOk", theme, -280, "OK", true, [&bonus] { bonus.BonusOk(); });
+
+    button = &UiBuilder::ButtonObject(
+        engine, "MoreGamesButton", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt, .size = {kMoreButtonSize, kMoreButtonSize}},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = ButtonSound::None},
+        [&bonus] { bonus.More(); });
+    UiBuilder::TextObject(engine, "MoreGamesGlyph", *button, {.position = {0, 4}, .size = {kMoreButtonSize, kMoreButtonSize}},
+                          "\u2637", {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+    UiBuilder::TextObject(engine, "MoreGamesCaption", canvas,
+                          {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt - Vec2{0, 100}, .size = {230, 50}},
+                          "More games", {.fontSize = 34, .color = theme.caption, .key = "MoreGames"});
+    GameObject& badge = UiBuilder::ImageObject(engine, "MoreGamesBadge", *button, {.position = {48, 48}, .size = {56, 56}},
+                                               {.shape = ShapeKind::Circle, .color = kCoin});
+    UiBuilder::TextObject(engine, "MoreGamesBadgeText", badge, {.size = {56, 56}}, "\u2605",
+                          {.fontSize = 38, .color = Colors::White, .bold = true});
+    bonus.star = &badge;
+    return bonus;
+}
+
+FacebookReq& Facebook(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", {"Visit us", "FacebookReqTitle"},
+                              {"Visit the maker's page and get five star coins.", "FacebookReqText"});
+    FacebookReq& request = panel.AddComponent<FacebookReq>();
+    request.appLink = links.socialAppLink;
+    request.webPage = links.socialWebPage;
+    request.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
+    request.OkBtn = &Button(engine, panel, "FacebookReqOk", theme, -220, "OK", true, [&request] { request.Ok(); });
+    Button(engine, panel, "FacebookReqCancel", theme, -370, "Cancel", false, [&request] { request.Cancel(); });
+    return request;
+}
+
+ReviewReq& Review(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", {"Enjoying Ryn?", "ReviewReqTitle"},
+                              {"Would you rate the game in the store?", "ReviewReqText"});
+    ReviewReq& request = panel.AddComponent<ReviewReq>();
+    request.storePage = links.storePage;
+    request.OkBtn = &Button(engine, panel, "ReviewReqOk", theme, -120, "Rate", true, [&request] { request.Ok(); });
+    Button(engine, panel, "ReviewReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    return request;
+}
+
+NotiReq& Notification(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::NotiReq, "NotiReq", {"Notifications", "Notifications"},
+                              {"Shall we tell you about new levels and bonuses?", "NotiReqText"});
+    NotiReq& request = panel.AddComponent<NotiReq>();
+    Button(engine, panel, "NotiReqOk", theme, -120, "TurnOn", true, [&request] { request.Ok(); });
+    Button(engine, panel, "NotiReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    return request;
+}
+
+ZelReq& BlockMode(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::ZelReq, "ZelReq", {"Block mode", "BlockMode"},
+                              {"Try the block colour mode: stack colours until every cell is full.", "ZelReqText"});
+    ZelReq& request = panel.AddComponent<ZelReq>();
+    Button(engine, panel, "ZelReqOk", theme, -120, "TryIt", true, [&request] { request.Ok(); });
+    Button(engine, panel, "ZelReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    return request;
+}
+
+}  // namespace
+
+BonusPopupObjects BonusPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                     const BonusLinks& links) {
+    BonusPopupObjects objects;
+    objects.more = &More(engine, canvas, theme, links, objects.moreButton);
+    objects.blockMode = &BlockMode(engine, canvas, theme);
+    objects.notification = &Notification(engine, canvas, theme);
+    objects.review = &Review(engine, canvas, theme, links);
+    objects.facebook = &Facebook(engine, canvas, theme, links);
+    objects.daily = &Daily(engine, canvas, theme);
+    return objects;
+}
+
+}  // namespace ryn

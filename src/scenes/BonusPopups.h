@@ -1,0 +1,42 @@
+// The bonus and request pop-ups of the main menu: the daily bonus, the more-games button with its
+// badge and bonus panel, the social-page request, and the review, notification and block-mode
+// requests. Each decides by itself, when the scene starts, whether to show.
+#pragma once
+
+#include <string>
+
+namespace ryn {
+
+class DailyBonus;
+class Engine;
+class FacebookReq;
+class GameObject;
+class MoreBonus;
+class NotiReq;
+class ReviewReq;
+class ZelReq;
+struct PlayTheme;
+
+struct BonusPopupObjects {
+    DailyBonus* daily = nullptr;
+    MoreBonus* more = nullptr;
+    GameObject* moreButton = nullptr;
+    FacebookReq* facebook = nullptr;
+    ReviewReq* review = nullptr;
+    NotiReq* notification = nullptr;
+    ZelReq* blockMode = nullptr;
+};
+
+// The configured pages the pop-ups open; an empty one is not opened.
+struct BonusLinks {
+    std::string developerPage;  // the maker's other games, in the app store
+    std::string storePage;      // the game's own store page
+    std::string socialAppLink;  // the maker's social page, in its app
+    std::string socialWebPage;  // the same page in the browser
+};
+
+struct BonusPopups final {
+    static BonusPopupObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links);
+};
+
+}  // namespace ryn
