@@ -11,6 +11,7 @@
 #include "levelgen/AnyStrokeClears.h"
 #include "levelgen/GraphKey.h"
 #include "levelgen/LevelPlanner.h"
+#include "levelgen/LevelSolveBudget.h"
 #include "levelgen/Mechanic.h"
 #include "levelgen/MechanicNeed.h"
 #include "levelgen/RampCheck.h"
@@ -63,6 +64,7 @@ std::optional<GeneratedLevel> TryBuild(LevelId id, int attempt) {
     if (layout.nodes.empty()) return std::nullopt;
     std::optional<LevelModel> model = StrokeWalk(plan, layout, rng).Build();
     if (!model) return std::nullopt;
+    if (!QuickToSolve(*model)) return std::nullopt;
     if (!(id.world == 1 && id.level <= kFreeOpeningLevels) && AnyStrokeClears(*model)) return std::nullopt;
     if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught)) return std::nullopt;
     const PlayerGrade grade = GradeForPlayers(*model);

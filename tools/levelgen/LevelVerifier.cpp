@@ -12,6 +12,7 @@
 #include "levelgen/MechanicNeed.h"
 #include "levelgen/GeometryCheck.h"
 #include "levelgen/LevelFile.h"
+#include "levelgen/LevelSolveBudget.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/ScheduleCheck.h"
@@ -63,6 +64,7 @@ std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     const LevelModel& level = read.model;
     if (WriteLevelText(level, FamilyOfText(text)) != text) return "not in the exact file format (tokens, spacing or order)";
     if (auto reason = CheckSolution(level)) return *reason;
+    if (!QuickToSolve(level)) return "the solver finds no clear within " + std::to_string(kSolveBudget) + " states";
     if (OfferedCrossings(level) != level.numEdge) {
         return "edge count " + std::to_string(level.numEdge) + " differs from the " +
                std::to_string(OfferedCrossings(level)) + " crossings its lines offer";
