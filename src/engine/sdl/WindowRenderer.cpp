@@ -40,8 +40,7 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesyst
         renderer_.reset(SDL_CreateRenderer(window, -1, flags));
         if (renderer_ && (flags & SDL_RENDERER_SOFTWARE) == 0 && OpenGlOnTheCpu(renderer_.get())) {
             log_.Info("OpenGL runs on the CPU here; drawing with the software renderer instead");
-            renderer_.reset();
-            continue;
+            renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
         }
         if (renderer_) break;
     }
