@@ -85,7 +85,7 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
 }
 
 GameObject& RewardNotice(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& reward = UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, 520}, .size = {420, 150}},
+    GameObject& reward = UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, -440}, .size = {420, 150}},
                                                 {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 75});
     HiddenGroup(reward);
     UiBuilder::ImageObject(engine, "RewardStar", reward, {.position = {-110, 0}, .size = {90, 90}},

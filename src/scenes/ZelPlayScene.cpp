@@ -155,7 +155,7 @@ void SetUpClear(BlockController& controller, const ZelClearObjects& clear, Engin
 }  // namespace
 
 void ZelPlayScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Zel_Select});
     const PlayTheme& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
 

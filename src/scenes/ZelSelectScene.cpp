@@ -65,7 +65,7 @@ GameObject& RewardMark(Engine& engine, GameObject& canvas, const PlayTheme& them
 }  // namespace
 
 void ZelSelectScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
     const PlayTheme& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");

@@ -140,5 +140,61 @@ TEST_F(ZelPlay, ChangeColorSetStepsAndWrapsAndSticks) {
     EXPECT_TRUE(ZelData::fixColorSet);
 }
 
+
+class ZelHint : public ZelFixture {};
+
+TEST_F(ZelHint, TheNextTouchedBlockBlinksAtItsPlaceOnceAndTheBlockIsStillPickedUp) {
+    Play(4);
+    auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
+    menu.Hint();
+    EXPECT_TRUE(ZelData::isHint);
+    EXPECT_FLOAT_EQ(harness_.Find("HintDescription")->GetComponent<Text>()->color.a, 1);
+    const BlockData& b = Blocks()[1];
+    DragBlock(1, b.fitPositionRow, b.fitPositionColumn);
+    EXPECT_EQ(ZelData::HintList, std::vector<int>{1});
+    EXPECT_FALSE(ZelData::isHint);
+    EXPECT_FLOAT_EQ(harness_.Find("HintDescription")->GetComponent<Text>()->color.a, 0);
+    EXPECT_EQ(Blocks()[1].PositionRow, b.fitPositionRow) << "the touch went on as a pick-up";
+
+    Image& hintCell = *Object(b.hintBlockList.front().blockObject).GetComponent<Image>();
+    float seen = 0;
+    for (int i = 0; i < 60; ++i) {
+        harness_.RunFrames(1);
+        seen = std::max(seen, hintCell.color.a);
+    }
+    EXPECT_FLOAT_EQ(seen, 1) << "it blinks";
+
+    menu.Hint();  // a block whose hint is shown: picked up, isHint stays
+    DragBlock(1, b.initialPositionRow, b.initialPositionColumn);
+    EXPECT_TRUE(ZelData::isHint);
+    EXPECT_EQ(ZelData::HintList.size(), 1u);
+}
+
+TEST_F(ZelHint, TheClearStopsTheBlinkingAndLeavesTheHintsTransparent) {
+    Play(1);
+    harness_.GetEngine().FindObjectOfType<Zel_MenuController>()->Hint();
+    DragEveryBlockToItsFit();
+    harness_.Advance(kClearShown);
+    for (const BlockData& b : Blocks()) {
+        for (const SingleBlockData& cell : b.hintBlockList) {
+            EXPECT_FLOAT_EQ(Object(cell.blockObject).GetComponent<Image>()->color.a, 0);
+        }
+    }
+}
+
+
+TEST_F(ZelHint, TheBackKeyLeadsFromPlayToTheListAndFromTheListToTheMainMenu) {
+    Play(3);
+    harness_.PressBack();
+    harness_.Advance(0.5);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Zel_Select);
+    harness_.Advance(0.6);
+    harness_.PressBack();
+    harness_.Advance(0.5);
+    if (harness_.GetEngine().HasScene(SceneNames::Main)) {
+        EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Main);
+    }
+}
+
 }  // namespace
 }  // namespace ryn::test
