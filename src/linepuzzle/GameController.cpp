@@ -56,11 +56,14 @@ bool GameController::BeginStroke(std::int32_t node) {
 
 void GameController::OfferNode(std::int32_t node) {
     if (!rules_ || !rules_->HasStroke()) return;
-    if (rules_->State().m_bmakewarp) {
-        MakeSilverWarp(node);
-    } else {
-        CheckAndAdjust(node);
-    }
+    const bool taken = rules_->State().m_bmakewarp ? MakeSilverWarp(node).made : CheckAndAdjust(node).accepted;
+    if (!taken) AnswerRefusal();
+}
+
+// A gentle no: the current-node marker shakes and a soft low click sounds; the rules are untouched.
+void GameController::AnswerRefusal() {
+    Shake(current_selected, kRefusalShake, kRefusalSeconds);
+    if (AudioManager::instance) AudioManager::instance->RefuseEffect();
 }
 
 StepReport GameController::CheckAndAdjust(std::int32_t node) {

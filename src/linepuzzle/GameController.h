@@ -34,6 +34,9 @@ public:
     // The locked purple edge is dotted with dots as wide as the line: a modest width keeps it a line.
     static constexpr float kLockedPurpleWidth = 0.13f;
     static constexpr float kOpenPurpleWidth = 0.11f;
+    // The answer to a refused step: the current-node marker shakes this far (world units), this long.
+    static constexpr float kRefusalShake = 0.07f;
+    static constexpr float kRefusalSeconds = 0.15f;
 
     // Scene references for drawing.
     ObjectRef strokeContainer;
@@ -126,6 +129,7 @@ public:
 
 private:
     void ShowNewPosition();
+    void AnswerRefusal();
     void ShowCurrentMarker(std::int32_t node);
     void ShowEffect(const ObjectRef& effect, std::int32_t at, Color color);
     void MovePointerLineStart(std::int32_t node);

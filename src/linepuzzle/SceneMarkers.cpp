@@ -1,17 +1,37 @@
 // Marker and effect moves.
 #include "linepuzzle/SceneMarkers.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Text.h"
+#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace ryn::SceneMarkers {
 
 void MoveTo(const ObjectRef& object, Vec3 position) {
-    if (GameObject* o = object.Get()) o->GetTransform().SetPosition(position);
+    GameObject* o = object.Get();
+    if (o == nullptr) return;
+    KillTweens(*o);  // a shake still running must not pull it back
+    o->GetTransform().SetPosition(position);
+}
+
+void Shake(const ObjectRef& object, float amplitude, float duration) {
+    GameObject* o = object.Get();
+    if (o == nullptr) return;
+    KillTweens(*o);
+    const Vec3 rest = o->GetTransform().Position();
+    constexpr float kSwings = 3;
+    TweenValue(*o, 0.0f, 1.0f, duration, [o, rest, amplitude](float t) {
+        const float offset = amplitude * (1 - t) * std::sin(t * kSwings * 2 * std::numbers::pi_v<float>);
+        o->GetTransform().SetPosition({rest.x + offset, rest.y, rest.z});
+    }).OnComplete([o, rest] { o->GetTransform().SetPosition(rest); });
 }
 
 void Recolour(const ObjectRef& object, Color color) {

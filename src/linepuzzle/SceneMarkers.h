@@ -14,6 +14,8 @@ inline constexpr Vec3 kPointerParking{-6, 0, -1};
 inline constexpr Vec3 kStartLabelParking{-6, 1, -1};
 
 void MoveTo(const ObjectRef& object, Vec3 position);
+// A short side-to-side shake that dies away and leaves the object where it was.
+void Shake(const ObjectRef& object, float amplitude, float duration);
 // The colour of the object's Image, or of its Text when it has no Image.
 void Recolour(const ObjectRef& object, Color color);
 void RestartAnimation(const ObjectRef& object);

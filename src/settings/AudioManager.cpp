@@ -33,6 +33,7 @@ void AudioManager::LoadGameSounds() {
     _resetEffect = device.AddClip(std::move(sounds.reset));
     _blockUpEffect = device.AddClip(std::move(sounds.blockUp));
     _blockDownEffect = device.AddClip(std::move(sounds.blockDown));
+    _refuseEffect = device.AddClip(std::move(sounds.refuse));
     for (AudioClip& note : sounds.piano) piano.push_back(device.AddClip(std::move(note)));
     music = device.AddClip(std::move(sounds.music));
 }
@@ -68,6 +69,7 @@ void AudioManager::GetCoinEffect() { PlayEffect(&AudioManager::_getCoinEffect); 
 void AudioManager::ResetEffect() { PlayEffect(&AudioManager::_resetEffect); }
 void AudioManager::BlockUpEffect() { PlayEffect(&AudioManager::_blockUpEffect); }
 void AudioManager::BlockDownEffect() { PlayEffect(&AudioManager::_blockDownEffect); }
+void AudioManager::RefuseEffect() { PlayEffect(&AudioManager::_refuseEffect); }
 
 void AudioManager::PianoEffect() {
     LoadGameSounds();

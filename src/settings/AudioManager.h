@@ -28,6 +28,7 @@ public:
     ClipId _resetEffect = -1;
     ClipId _blockUpEffect = -1;
     ClipId _blockDownEffect = -1;
+    ClipId _refuseEffect = -1;
     std::vector<ClipId> piano;  // lowest note first
     ClipId music = -1;          // the source's own clip
 
@@ -43,6 +44,8 @@ public:
     void ResetEffect();
     void BlockUpEffect();
     void BlockDownEffect();
+    // A soft low click: a step the stroke cannot take.
+    void RefuseEffect();
     // The next note of the rising and falling run; the run advances even with effects off.
     void PianoEffect();
     void PianoReset();

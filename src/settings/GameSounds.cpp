@@ -9,6 +9,7 @@ namespace ryn {
 namespace {
 
 constexpr float kEffectPeak = 0.8f;
+constexpr float kRefusePeak = 0.35f;
 
 AudioClip Render(std::initializer_list<std::pair<Tone, double>> tones) {
     SampleBuffer buffer;
@@ -74,6 +75,15 @@ AudioClip BlockDown() {
                     0}});
 }
 
+// A soft, low, very short click: gentle enough to hear often.
+AudioClip Refuse() {
+    SampleBuffer buffer;
+    buffer.Add(Tone{.frequency = 190, .endFrequency = 150, .duration = 0.05, .attack = 0.002, .decay = 0.02,
+                    .release = 0.015, .partials = {1, 0.3f}},
+               0);
+    return buffer.ToClip(kRefusePeak);
+}
+
 // Piano-like: a quick attack, bright partials that fade faster than the fundamental.
 AudioClip PianoNote(int midi) {
     return Render({{Tone{.frequency = Tone::MidiFrequency(midi), .duration = 0.9, .attack = 0.004, .decay = 0.4,
@@ -92,6 +102,7 @@ GameSounds GameSounds::Synthesize(std::stop_token stop) {
     sounds.reset = make(Reset);
     sounds.blockUp = make(BlockUp);
     sounds.blockDown = make(BlockDown);
+    sounds.refuse = make(Refuse);
     // C5 D5 E5 F5 G5 A5 B5 C6.
     for (const int midi : {72, 74, 76, 77, 79, 81, 83, 84}) {
         sounds.piano.push_back(stop.stop_requested() ? AudioClip{} : PianoNote(midi));

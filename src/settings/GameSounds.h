@@ -18,6 +18,7 @@ struct GameSounds {
     AudioClip reset;
     AudioClip blockUp;
     AudioClip blockDown;
+    AudioClip refuse;
     std::vector<AudioClip> piano;  // kPianoNotes clips, lowest first
     AudioClip music;               // meant to loop
 

@@ -3,6 +3,7 @@
 #include "PlayFixture.h"
 #include "SceneLevel.h"
 #include "linepuzzle/ColorSet.h"
+#include "settings/AudioManager.h"
 
 namespace ryn::test {
 namespace {
@@ -62,6 +63,33 @@ TEST_F(PlayInputTest, ThePointerLineShowsOnlyWhileAFingerIsDown) {
     PressNode(1);
     EXPECT_TRUE(shown());
     EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 1})) << "the stroke went on";
+}
+
+TEST_F(PlayInputTest, ARefusedNodeGetsAShakeAndASoftClickAndChangesNoRule) {
+    Play(1, 1);
+    PressNode(0);
+    Release();
+    const StrokeState before = Stroke();
+    const std::size_t shotsBefore = harness_.Audio().shots.size();
+    PressNode(2);  // not joined to 0
+    EXPECT_EQ(Stroke(), before);
+    ASSERT_EQ(harness_.Audio().shots.size(), shotsBefore + 1);
+    EXPECT_EQ(harness_.Audio().shots.back().clip, AudioManager::instance->_refuseEffect);
+    harness_.RunFrames(2);
+    EXPECT_FALSE(OnNode("CurrentSelected", 2)) << "shaking";
+    EXPECT_LT(std::abs(PositionOf("CurrentSelected").x - harness_.Find("2")->GetTransform().Position().x),
+              GameController::kRefusalShake + 1e-4f);
+    harness_.Advance(GameController::kRefusalSeconds);
+    EXPECT_TRUE(OnNode("CurrentSelected", 2)) << "the marker stays on the touched node, as before";
+
+    SecurePlayerPrefs::SetInt(RynData::dataEffect, 0);
+    AudioManager::instance->ResetSound();
+    Release();
+    PressNode(3);  // 0 - 3 is joined: taken
+    const std::size_t shotsOff = harness_.Audio().shots.size();
+    PressNode(2);  // refused, effects off
+    EXPECT_EQ(harness_.Audio().shots.size(), shotsOff) << "silent with effects off";
+    EXPECT_EQ(Stroke().m_vsolve, (std::vector<std::int32_t>{0, 103}));
 }
 
 TEST_F(PlayInputTest, BackAndForthAlongAnEdgeOffersEachNodeReached) {

@@ -165,7 +165,7 @@ TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (harness.Audio().clips.empty() && std::chrono::steady_clock::now() < deadline) harness.RunFrames(1);
     const AudioManager& audio = *AudioManager::instance;
-    EXPECT_EQ(harness.Audio().clips.size(), 6u + 8u + 1u);
+    EXPECT_EQ(harness.Audio().clips.size(), 7u + 8u + 1u);
     EXPECT_EQ(audio.piano.size(), 8u);
     EXPECT_GE(audio.music, 0);
     EXPECT_EQ(harness.Audio().clips.at(static_cast<std::size_t>(audio.music)).samples.size() /

@@ -69,5 +69,22 @@ TEST(GameSoundsTest, EffectsAreShortAndAudible) {
     }
 }
 
+TEST(GameSoundsTest, TheRefusalClickIsShortAndSofterThanEveryOtherEffect) {
+    const auto& s = Sounds();
+    const auto peak = [](const AudioClip& clip) {
+        int p = 0;
+        for (const auto sample : clip.samples) p = std::max(p, std::abs(static_cast<int>(sample)));
+        return p;
+    };
+    const double seconds = static_cast<double>(s.refuse.samples.size()) / s.refuse.sampleRate;
+    EXPECT_GT(seconds, 0.02);
+    EXPECT_LT(seconds, 0.15);
+    EXPECT_GT(peak(s.refuse), 4000) << "still heard";
+    for (const AudioClip* clip : {&s.button, &s.clear, &s.getCoin, &s.reset, &s.blockUp, &s.blockDown}) {
+        EXPECT_LT(peak(s.refuse), peak(*clip));
+    }
+    EXPECT_EQ(s.refuse.samples.back() / 64, 0);
+}
+
 }  // namespace
 }  // namespace ryn
