@@ -10,6 +10,7 @@
 #include "blockpuzzle/ZelData.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "flow/StartupServices.h"
 #include "flow/StartupSteps.h"
 #include "scenes/GameScenes.h"
 #include "state/RynData.h"
@@ -66,10 +67,10 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
         wanted.clear();
     }
-    if (wanted.empty() && engine.HasScene(SceneNames::Init)) return SceneNames::Init;
+    if (wanted.empty() || wanted == SceneNames::Init) return SceneNames::Init;
     StartupSteps::OnSceneCreated(engine);
     StartupSteps::OnSceneStart(engine);
-    if (wanted.empty()) return StartAtFirstUnclearedLevel();
+    StartupServices::Start(engine);
     if (play) {
         RynData::World = options.world;
         RynData::Level = options.level;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "state/SceneNames.h"
+
 namespace ryn {
 
 namespace {
@@ -45,6 +47,13 @@ bool ToPoints(const std::string& text, std::vector<Vec2>& points) {
         start = end + 1;
     }
     return !points.empty();
+}
+
+// The game's scenes and the backend demo, comma-separated.
+std::string SceneList() {
+    std::string list;
+    for (const char* name : SceneNames::All) list += std::string(name) + ", ";
+    return list + "Demo";
 }
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
@@ -116,7 +125,11 @@ std::string CommandLine::Usage() {
            "  --sign-in ok|fail  whether the local game services accept a sign-in (default ok)\n"
            "  --assets DIR       asset folder (levels, texts, configuration);\n"
            "                     default: beside the program, or the source tree's assets/\n"
-           "  --scene NAME       start in scene NAME instead of the first scene\n"
+           "  --scene NAME       start in scene NAME instead of the title, after the same\n"
+           "                     start-up steps; the scenes:\n"
+           "                     " +
+           SceneList() +
+           "\n"
            "  --play W-L         start level L of world W (development)\n"
            "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n"
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"

@@ -4,8 +4,10 @@
 #include "app/CommandLine.h"
 #include "cloud/SavedGames.h"
 #include "engine/Engine.h"
+#include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
 #include "scenes/GameServicesOverlays.h"
+#include "platform/LocalSocialNetwork.h"
 #include "state/Config.h"
 #include "state/RynData.h"
 
@@ -44,6 +46,10 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
     overlays_ = std::make_unique<GameServicesOverlays>(engine);
     games_->SetScreens(overlays_.get());
     GameServices::Use(*games_);
+    analytics_ = std::make_unique<LocalAnalytics>(LocalAnalyticsOptions{}, engine.GetMainThread(), engine.GetLog());
+    Analytics::Use(*analytics_);
+    social_ = std::make_unique<LocalSocialNetwork>(LocalSocialNetworkOptions{}, engine.GetMainThread(), engine.GetLog());
+    SocialNetwork::Use(*social_);
     SavedGames::Instance().Bind(engine);
     engine_ = &engine;
 }
@@ -58,6 +64,8 @@ void LocalServicesRun::FinishCloudWork() {
 LocalServicesRun::~LocalServicesRun() {
     SavedGames::Instance().Release(*engine_);
     GameServices::Release(*games_);
+    Analytics::Release(*analytics_);
+    SocialNetwork::Release(*social_);
 }
 
 }  // namespace ryn

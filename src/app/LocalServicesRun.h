@@ -1,5 +1,6 @@
-// The local game services of one run of the program, bound for the game while the run lasts, and the
-// cloud save bound to the run's engine.
+// The local outside services of one run of the program (game services, analytics and push messages,
+// the social network), bound for the game while the run lasts, and the cloud save bound to the run's
+// engine.
 // Declared after the engine, so the services go before it does.
 #pragma once
 
@@ -9,7 +10,9 @@ namespace ryn {
 
 class Engine;
 class GameServicesOverlays;
+class LocalAnalytics;
 class LocalGameServices;
+class LocalSocialNetwork;
 struct CommandLine;
 
 class LocalServicesRun final {
@@ -27,6 +30,8 @@ public:
 private:
     std::unique_ptr<GameServicesOverlays> overlays_;
     std::unique_ptr<LocalGameServices> games_;
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalSocialNetwork> social_;
     Engine* engine_ = nullptr;
 };
 

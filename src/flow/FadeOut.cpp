@@ -33,6 +33,11 @@ void FadeOut::Request(std::string levelName, int levelIndex) {
                                   Describe(levelName, levelIndex) + " is ignored");
         return;
     }
+    // Fading to a scene this build lacks would leave the screen covered.
+    if (!levelName.empty() && !GetEngine().HasScene(levelName)) {
+        GetEngine().GetLog().Warning("no scene named " + Describe(levelName, levelIndex) + " to fade to");
+        return;
+    }
     m_LevelName = std::move(levelName);
     m_LevelIndex = levelIndex;
     StartFade();

@@ -1,18 +1,16 @@
-// The game's scenes by name, and the level a plain start opens.
+// The game's scenes by name.
 #include "scenes/GameScenes.h"
-
-#include <algorithm>
 
 #include "engine/Engine.h"
 #include "flow/SelectLevelController.h"
+#include "scenes/InitScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/PlayScene.h"
 #include "scenes/SelectLevelScene.h"
 #include "scenes/SelectWorldScene.h"
 #include "scenes/ZelPlayScene.h"
 #include "scenes/ZelSelectScene.h"
-#include "state/RynData.h"
 #include "state/SceneNames.h"
-#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
@@ -23,17 +21,8 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterPrefab(SelectLevelController::kTemplate, SelectLevelScene::LevelPageTemplate());
     engine.RegisterScene(ZelSelectScene::kName, ZelSelectScene::Build);
     engine.RegisterScene(ZelPlayScene::kName, ZelPlayScene::Build);
-}
-
-// The world last played is the current world ("data10"): the world selection sets it and a world's
-// last clear moves it on.
-std::string StartAtFirstUnclearedLevel() {
-    int world = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
-    if (world < 1 || world > RynData::_num_World) world = 1;  // a damaged value: the first world
-    const int progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
-    RynData::World = world;
-    RynData::Level = std::clamp(progress, 1, RynData::_level_World[static_cast<std::size_t>(world - 1)]);
-    return PlayScene::kName;
+    engine.RegisterScene(InitScene::kName, InitScene::Build);
+    engine.RegisterScene(MainScene::kName, MainScene::Build);
 }
 
 }  // namespace ryn

@@ -27,6 +27,7 @@ const std::array kPopups{
     PopupSpec{PopupId::ZelReq, "ZelReq", {0, 0}, {4500, 3000}, nullptr, false},
     // The board locks itself a second after the start (SelectTheme), after it has enabled touches.
     PopupSpec{PopupId::SelectTheme, "SelectTheme", {0, 0}, {-2500, 0}, nullptr, false},
+    PopupSpec{PopupId::AgreeTermsPrivacy, "AgreeTermsPrivacy", {0, 0}, {0, -4000}, nullptr, false},
 };
 
 constexpr std::array kBackKeyOrder{PopupId::Language, PopupId::Settings, PopupId::Pause, PopupId::Hint,

@@ -24,6 +24,7 @@ enum class PopupId {
     NotiReq,
     ZelReq,
     SelectTheme,
+    AgreeTermsPrivacy,
 };
 
 struct PopupSpec {

@@ -2,6 +2,8 @@
 // load, fade and back-key target uses them.
 #pragma once
 
+#include <array>
+
 namespace ryn::SceneNames {
 
 inline constexpr const char* Init = "Init";
@@ -11,5 +13,7 @@ inline constexpr const char* SelectLevel = "SelectLevel";
 inline constexpr const char* Play = "Play";
 inline constexpr const char* Zel_Select = "Zel_Select";
 inline constexpr const char* Zel_Play = "Zel_Play";
+
+inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play};
 
 }  // namespace ryn::SceneNames

@@ -1,5 +1,5 @@
-// Binds the secure store to one engine store with the configured secrets for as long as this object
-// lives, and takes the configuration's service identifiers into RynData. The program's run holds one
+// Binds the secure store to one engine's store with the configured secrets for as long as this object
+// lives, and takes the configuration's service identifiers and links into RynData and GameLinks. The program's run holds one
 // for the whole process; when it goes (before the engine's store does), the binding ends, so a late
 // call fails loudly instead of reaching a destroyed store.
 #pragma once

@@ -17,6 +17,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneFrame.h"
 #include "state/Config.h"
+#include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 #include "state/StoreBinding.h"
@@ -40,6 +41,7 @@ protected:
         harness_.GetEngine().Shutdown();  // the objects go while the store is still bound
         binding_.reset();
         RynData::Reset();
+        GameLinks::Reset();
     }
 
     // Init's start-up steps without its title, once per fixture.

@@ -97,6 +97,10 @@ TEST(StoreBindingTest, TheBindingEndsBeforeItsStoreGoes) {
         SecurePlayerPrefs::SetInt("data3", 9);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9);
         EXPECT_FALSE(RynData::AppID.empty()) << "service identifiers taken from the configuration";
+        EXPECT_EQ(GameLinks::Resolve(GameLinks::TermsOfService, "/game/assets"), "file:///game/assets/pages/terms.html")
+            << "a page shipped in the asset folder";
+        EXPECT_EQ(GameLinks::Resolve(GameLinks::StorePage, "/game/assets"), GameLinks::StorePage)
+            << "a full address is kept";
     }
     EXPECT_THROW(SecurePlayerPrefs::GetInt("data3", 0), std::logic_error) << "never a read of a gone store";
 }

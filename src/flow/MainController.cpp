@@ -1,0 +1,185 @@
+// The main menu's rules.
+#include "flow/MainController.h"
+
+#include "cloud/SavedGames.h"
+#include "engine/Animation.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "flow/FadeOut.h"
+#include "platform/GameServices.h"
+#include "state/GPGSIds.h"
+#include "state/GameLinks.h"
+#include "state/RynData.h"
+#include "state/SceneNames.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr double kAppLinkDelaySeconds = 0.5;
+constexpr double kAppLinkWaitSeconds = 1.0;
+constexpr double kAchievementPercent = 100.0;
+
+void SetShown(CanvasGroup* group, bool shown) {
+    if (group == nullptr) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->blocksRaycasts = shown;
+}
+
+GameServices* Games(const Engine& engine) {
+    if (GameServices::IsBound()) return &GameServices::Get();
+    engine.GetLog().Warning("no game services in this run");
+    return nullptr;
+}
+
+}  // namespace
+
+void MainController::Awake() { RegisterMessage("LoadDone", [this] { LoadDone(); }); }
+
+void MainController::Start() {
+    RynData::TouchEnabled = true;
+    const bool white = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1) == 1;
+    GetEngine().GetCamera().backgroundColor = white ? Colors::White : Colors::Black;
+    if (Text* title = Title ? Title->GetComponent<Text>() : nullptr) title->color = white ? Colors::Black : Colors::White;
+    if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld2, 1) >= 2 &&
+        SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1) == 1 && ZelHighlight != nullptr) {
+        ZelHighlight->Play();
+    }
+    if (RynData::isGPGSProcessing) {
+        SetShown(Loading, true);
+        StartSequence(LoadingTimeout());
+    }
+    totalClearedLevel = -RynData::_num_World;
+    for (int world = 1; world <= RynData::_num_World; ++world) {
+        totalClearedLevel += SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
+    }
+}
+
+Sequence MainController::LoadingTimeout() {
+    co_await WaitSeconds(kLoadingTimeoutSeconds);
+    LoadDone();
+}
+
+void MainController::LoadStart() { SetShown(Loading, true); }
+
+void MainController::LoadDone() { SetShown(Loading, false); }
+
+void MainController::Play() { FadeOut::LoadScene(GetEngine(), SceneNames::SelectWorld); }
+
+void MainController::Zel() {
+    if (ZelHighlight != nullptr) ZelHighlight->Stop();
+    FadeOut::LoadScene(GetEngine(), SceneNames::Zel_Select);
+}
+
+void MainController::Ranking() {
+    GameServices* games = Games(GetEngine());
+    if (games == nullptr) return;
+    if (games->IsSignedIn()) {
+        games->ShowLeaderboard(GPGSIds::leaderboard_solved_levels);
+        return;
+    }
+    SignInAndReport(true, false);
+}
+
+void MainController::Achievement() {
+    GameServices* games = Games(GetEngine());
+    if (games == nullptr) return;
+    if (games->IsSignedIn()) {
+        games->ShowAchievements();
+        return;
+    }
+    SignInAndReport(false, true);
+}
+
+void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
+    SetShown(Loading, true);
+    GameServices& games = GameServices::Get();
+    const int total = totalClearedLevel;
+    const ObjectRef self = &GetGameObject();
+    games.SignIn([this, self, &games, total, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
+        if (self) LoadDone();
+        if (!success) return;
+        SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);
+        GameServices::ReportDone afterScore;
+        if (showLeaderboardAfterScore) {
+            afterScore = [&games](bool reported) {
+                if (reported) games.ShowLeaderboard(GPGSIds::leaderboard_solved_levels);
+            };
+        }
+        games.ReportScore(GPGSIds::leaderboard_solved_levels, total, std::move(afterScore));
+        ReportAchievements();
+        if (showAchievementsAfter) games.ShowAchievements();
+        SavedGames::Instance().GPGSync();
+    });
+}
+
+// A world with progress above 100 has 100 or more levels cleared.
+void MainController::ReportAchievements() {
+    GameServices& games = GameServices::Get();
+    for (int world = 1; world <= RynData::_num_World; ++world) {
+        if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1) > 100) {
+            games.ReportProgress(GPGSIds::AchievementOfWorld(world), kAchievementPercent, {});
+        }
+    }
+}
+
+void MainController::GameCenterOK() { SetShown(GameCenterSignInReq, false); }
+
+void MainController::Sync() {
+    SetShown(Loading, true);
+    GameServices* games = Games(GetEngine());
+    if (games == nullptr) {
+        LoadDone();
+        return;
+    }
+    if (games->IsSignedIn()) {
+        SavedGames::Instance().GPGSync();
+        return;
+    }
+    const ObjectRef self = &GetGameObject();
+    games->SignIn([this, self](bool success) {
+        if (success) {
+            SavedGames::Instance().GPGSync();
+        } else if (self) {
+            LoadDone();
+        }
+    });
+}
+
+void MainController::SyncUI() { SavedGames::Instance().OpenSavedGameUI(); }
+
+void MainController::Rate() {
+    GameLinks::Open(GetEngine(), GameLinks::StorePage);
+}
+
+void MainController::Capture() { GetEngine().CaptureScreenshot(kCaptureName); }
+
+void MainController::Facebook() {
+    isFacebookClicked = true;
+    StartSequence(OpenFacebookPage());
+}
+
+Sequence MainController::OpenFacebookPage() {
+    FacebookByWeb = false;
+    co_await WaitSeconds(kAppLinkDelaySeconds);
+    GameLinks::Open(GetEngine(), GameLinks::SocialAppLink);
+    co_await WaitSeconds(kAppLinkWaitSeconds);
+    if (leftApp) {
+        leftApp = false;
+        co_return;
+    }
+    FacebookByWeb = true;
+    GameLinks::Open(GetEngine(), GameLinks::SocialWebPage);
+}
+
+void MainController::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        isFacebookClicked = false;
+    } else if (isFacebookClicked && !FacebookByWeb) {
+        leftApp = true;
+    }
+}
+
+}  // namespace ryn

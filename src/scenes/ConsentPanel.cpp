@@ -1,0 +1,100 @@
+// Building the consent pop-up.
+#include "scenes/ConsentPanel.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/UiBuilder.h"
+#include "settings/AgreeTermsPrivacy.h"
+#include "state/Popups.h"
+
+namespace ryn {
+
+using UiBuilder::ButtonSound;
+
+namespace {
+
+constexpr Vec2 kPanelSize{960, 700};
+constexpr Vec2 kBackdropSize{3400, 3400};  // covers any screen around the shown panel, not the parked one
+constexpr Color kBackdrop{0, 0, 0, 0.4f};
+constexpr float kRowWidth = 860;
+constexpr float kBoxSize = 84;
+constexpr Vec2 kReadSize{170, 96};
+
+struct ConsentRow {
+    GameObject* button;  // the box and its text: a tap anywhere on it ticks
+    GameObject* check;
+    GameObject* text;
+    GameObject* read;
+    GameObject* readLabel;
+};
+
+ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const std::string& name, float y,
+               std::function<void()> toggle, std::function<void()> read) {
+    ConsentRow row;
+    const float tickWidth = kRowWidth - kReadSize.x - 30;
+    row.button = &UiBuilder::ButtonObject(engine, "Button" + name, panel,
+                                          {.position = {-kRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, 130}},
+                                          {.face = {.color = Colors::Clear}}, std::move(toggle));
+    row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
+                                        {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
+                                        {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
+    UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}}, "\u2713",
+                          {.fontSize = 64, .color = Colors::White, .bold = true})
+        .SetActive(false);
+    const float textWidth = tickWidth - kBoxSize - 40;
+    row.text = &UiBuilder::TextObject(engine, "Agree" + name + "Text", *row.button,
+                                      {.anchor = {0, 0.5f}, .position = {kBoxSize + 30 + textWidth / 2, 0},
+                                       .size = {textWidth, 110}},
+                                      "", {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
+    row.read = &UiBuilder::ButtonObject(
+        engine, "Read" + name, panel, {.position = {kRowWidth / 2 - kReadSize.x / 2, y}, .size = kReadSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kReadSize.y / 2},
+         .label = " ",  // AgreeTermsPrivacy writes it in the system language
+         .text = {.fontSize = 42, .color = theme.buttonGlyph, .bold = true},
+         .sound = ButtonSound::None},
+        std::move(read));
+    row.readLabel = row.read->Children().front();
+    return row;
+}
+
+}  // namespace
+
+GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, SceneChange changeScene) {
+    GameObject& panel = UiBuilder::Object(engine, kName, canvas, {.size = kPanelSize});
+    Popups::Place(PopupId::AgreeTermsPrivacy, &panel);
+    // The title behind stays untouched while the pop-up is up.
+    UiBuilder::ImageObject(engine, "ConsentBackdrop", panel, {.size = kBackdropSize},
+                           {.color = kBackdrop, .catchesTouches = true});
+    UiBuilder::AddImage(UiBuilder::Filling(engine, "ConsentCard", panel),
+                        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
+    AgreeTermsPrivacy& consent = panel.AddComponent<AgreeTermsPrivacy>();
+    consent.CheckOff = {theme.buttonFill, false};
+    consent.CheckOn = {theme.accent, true};
+    consent.changeScene = std::move(changeScene);
+
+    const ConsentRow terms = Row(engine, panel, theme, "Terms", 170, [&consent] { consent.TermsOfUse(); },
+                                 [&consent] { consent.SeeAllTermsOfUse(); });
+    const ConsentRow privacy = Row(engine, panel, theme, "Privacy", 10, [&consent] { consent.PrivacyPolicy(); },
+                                   [&consent] { consent.SeeAllPrivacyPolicy(); });
+    GameObject& agreeAll = UiBuilder::ButtonObject(
+        engine, "AgreeAll", panel, {.position = {0, -200}, .size = {600, 150}},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 75},
+         .label = " ",  // AgreeTermsPrivacy writes it in the system language
+         .text = {.fontSize = 64, .color = Colors::White, .bold = true}},
+        [&consent] { consent.AgreeAll(); });
+
+    consent.CheckTerms = terms.check;
+    consent.CheckPrivacy = privacy.check;
+    consent.ButtonTerms = terms.button;
+    consent.ButtonPrivacy = privacy.button;
+    consent.AgreeTermsText = terms.text;
+    consent.AgreePrivacyPolicyText = privacy.text;
+    consent.ShowTermsText = terms.readLabel;
+    consent.ShowPrivacyPolicyText = privacy.readLabel;
+    consent.AgreeAllText = agreeAll.Children().front();
+    return panel;
+}
+
+}  // namespace ryn

@@ -1,0 +1,48 @@
+// Building the title scene.
+#include "scenes/InitScene.h"
+
+#include "engine/Engine.h"
+#include "flow/FadeOut.h"
+#include "flow/InitController.h"
+#include "scenes/ConsentPanel.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/SceneFrame.h"
+#include "scenes/TitleArt.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr Vec2 kTitleSize{820, 820};
+constexpr float kTitleCorner = 90;
+constexpr Color kTitleInk = Color::FromBytes(50, 50, 50);
+
+// The title picture: a white card with the art, the same in both themes. It waits hidden until the
+// controller shows it opaque.
+GameObject& TitleCard(Engine& engine, GameObject& canvas) {
+    GameObject& card = UiBuilder::ImageObject(
+        engine, "Title", canvas, {.position = {0, 60}, .size = kTitleSize},
+        {.shape = ShapeKind::RoundedRect, .color = WithAlpha(Colors::White, 0), .cornerRadius = kTitleCorner});
+    TitleArt::Build(engine, card, "TitleArt", {0, 40}, 1.0f, kTitleInk, "TitleName");
+    UiBuilder::TextObject(engine, "TitleCaption", card, {.position = {0, -330}, .size = {760, 80}},
+                          "Every line, one stroke", {.fontSize = 50, .color = kTitleInk, .key = "ShareCaption"});
+    card.SetActive(false);
+    return card;
+}
+
+}  // namespace
+
+void InitScene::Build(Engine& engine) {
+    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    GameObject& canvas = *frame.canvas;
+    GameObject& title = TitleCard(engine, canvas);
+    GameObject& consent = ConsentPanel::Build(engine, canvas, *frame.theme, [&engine](const std::string& scene) {
+        FadeOut::LoadScene(engine, scene);
+    });
+    InitController& controller = engine.CreateObject("InitController").AddComponent<InitController>();
+    controller.Title = &title;
+    controller.AgreeTermsPrivacy = &consent;
+}
+
+}  // namespace ryn

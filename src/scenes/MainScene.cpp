@@ -1,0 +1,149 @@
+// Building the main menu.
+#include "scenes/MainScene.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "flow/MainController.h"
+#include "scenes/MenuClips.h"
+#include "scenes/PlayTheme.h"
+#include "scenes/SceneFrame.h"
+#include "scenes/TitleArt.h"
+#include "scenes/UiBuilder.h"
+
+namespace ryn {
+
+using UiBuilder::ButtonSound;
+
+namespace {
+
+constexpr Vec2 kWideButton{640, 160};
+constexpr float kRoundButton = 150;
+constexpr float kRoundSpacing = 235;
+constexpr Vec2 kBackdropSize{4000, 6000};
+constexpr Color kBackdrop{0, 0, 0, 0.45f};
+
+struct RoundLook {
+    const char* name;
+    const char* glyph;
+    const char* caption;  // English text and string-table key
+    ButtonSound sound;
+    void (MainController::*action)();
+};
+
+GameObject& WideButton(Engine& engine, GameObject& canvas, const char* name, const char* label, const char* key,
+                       float y, Color fill, Color text, std::function<void()> action) {
+    return UiBuilder::ButtonObject(
+        engine, name, canvas, {.position = {0, y}, .size = kWideButton},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = kWideButton.y / 2},
+         .label = label,
+         .text = {.fontSize = 64, .color = text, .bold = true, .key = key}},
+        std::move(action));
+}
+
+void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, const RoundLook& look, Vec2 at,
+                 MainController& menu) {
+    GameObject& button = UiBuilder::ButtonObject(
+        engine, look.name, canvas, {.position = at, .size = {kRoundButton, kRoundButton}},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound},
+        [&menu, action = look.action] { (menu.*action)(); });
+    UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
+                          {.position = {0, 3}, .size = {kRoundButton, kRoundButton}}, look.glyph,
+                          {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+    UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
+                          {.position = {at.x, at.y - 110}, .size = {230, 56}}, look.caption,
+                          {.fontSize = 36, .color = theme.caption, .key = look.caption});
+}
+
+void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu) {
+    const RoundLook rows[2][4] = {
+        {{"Ranking", "\u265B", "Ranking", ButtonSound::Click, &MainController::Ranking},
+         {"Achievement", "\u2605", "Achievements", ButtonSound::Click, &MainController::Achievement},
+         {"Sync", "\u21C5", "Sync", ButtonSound::None, &MainController::Sync},
+         {"SyncUI", "\u2601", "SavedGames", ButtonSound::Click, &MainController::SyncUI}},
+        {{"Rate", "\u2665", "Rate", ButtonSound::None, &MainController::Rate},
+         {"Capture", "\u25C9", "Capture", ButtonSound::Click, &MainController::Capture},
+         {"Facebook", "\u2302", "MakerPage", ButtonSound::Click, &MainController::Facebook},
+         {}}};
+    const float rowY[2] = {-470, -730};
+    for (int r = 0; r < 2; ++r) {
+        const int count = rows[r][3].name ? 4 : 3;
+        for (int i = 0; i < count; ++i) {
+            const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * kRoundSpacing;
+            RoundButton(engine, canvas, theme, rows[r][i], {x, rowY[r]}, menu);
+        }
+    }
+}
+
+// A hidden overlay: a dimmed backdrop that holds touches and a card, behind a canvas group.
+CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, Vec2 cardSize,
+                     GameObject*& card) {
+    GameObject& overlay = UiBuilder::Filling(engine, name, canvas);
+    CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    UiBuilder::ImageObject(engine, std::string(name) + "Backdrop", overlay, {.size = kBackdropSize},
+                           {.color = kBackdrop, .catchesTouches = true});
+    card = &UiBuilder::ImageObject(engine, std::string(name) + "Card", overlay, {.size = cardSize},
+                                   {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
+                                    .catchesTouches = true});
+    return group;
+}
+
+CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    GameObject* card = nullptr;
+    CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);
+    UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, "Loading\u2026",
+                          {.fontSize = 60, .color = theme.panelText, .bold = true, .key = "Loading"});
+    return group;
+}
+
+CanvasGroup& SignInNotice(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu) {
+    GameObject* card = nullptr;
+    CanvasGroup& group = Overlay(engine, canvas, theme, "GameCenterSignInReq", {880, 520}, card);
+    UiBuilder::TextObject(engine, "SignInRequestText", *card, {.position = {0, 70}, .size = {780, 260}},
+                          "Sign in to game services to see rankings and achievements",
+                          {.fontSize = 48, .color = theme.panelText, .key = "SignInRequest"});
+    UiBuilder::ButtonObject(engine, "GameCenterOK", *card, {.position = {0, -150}, .size = {360, 130}},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
+                             .label = "OK",
+                             .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "OK"}},
+                            [&menu] { menu.GameCenterOK(); });
+    return group;
+}
+
+Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, float y) {
+    GameObject& glow = UiBuilder::ImageObject(
+        engine, "ZelHighlight", canvas, {.position = {0, y}, .size = {kWideButton.x + 60, kWideButton.y + 60}},
+        {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0), .cornerRadius = kWideButton.y / 2 + 30});
+    Animation& animation = glow.AddComponent<Animation>();
+    animation.AddClip(MenuClips::Glow("Glow", 0.8f, 1.4f));
+    animation.defaultClip = "Glow";
+    return animation;
+}
+
+}  // namespace
+
+void MainScene::Build(Engine& engine) {
+    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const PlayTheme& theme = *frame.theme;
+    GameObject& canvas = *frame.canvas;
+    MainController& menu = engine.CreateObject(MainController::kObjectName).AddComponent<MainController>();
+
+    GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.text, "Title");
+    menu.Title = art.Children().front();
+    UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}}, "Every line, one stroke",
+                          {.fontSize = 50, .color = theme.caption, .key = "ShareCaption"});
+    WideButton(engine, canvas, "Play", "Play", "Play", 40, theme.accent, Colors::White, [&menu] { menu.Play(); });
+    menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
+    WideButton(engine, canvas, "Zel", "Block mode", "BlockMode", -170, theme.buttonFill, theme.buttonGlyph,
+               [&menu] { menu.Zel(); });
+    RoundButtons(engine, canvas, theme, menu);
+    menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
+    menu.Loading = &LoadingOverlay(engine, canvas, theme);
+}
+
+}  // namespace ryn

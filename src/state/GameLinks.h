@@ -1,0 +1,34 @@
+// The pages the game opens: configuration values ("links" in the configuration), taken once per
+// run. A value is a full address ("https://...", "market://...") or a path inside the asset folder
+// ("pages/terms.html"), opened as a file address there, so a development build opens pages it ships.
+// An absent value is empty and opening it does nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ryn {
+
+class Config;
+class Engine;
+
+struct GameLinks final {
+    GameLinks() = delete;
+
+    static inline std::string TermsOfService;
+    static inline std::string TermsOfServiceKo;
+    static inline std::string PrivacyPolicy;
+    static inline std::string PrivacyPolicyKo;
+    static inline std::string StorePage;      // the game's page in the app store
+    static inline std::string SocialAppLink;  // the maker's page, opened in the social network's app
+    static inline std::string SocialWebPage;  // the same page in the browser
+
+    static void ApplyConfig(const Config& config);
+    // A configured value as an address to open.
+    static std::string Resolve(const std::string& value, const std::filesystem::path& assetRoot);
+    // Opens a configured page with the engine's device; nothing for an empty value.
+    static void Open(Engine& engine, const std::string& value);
+    static void Reset();
+};
+
+}  // namespace ryn

@@ -1,0 +1,173 @@
+// The main menu through its real builder: theme colours, the block-mode highlight rule, the loading
+// overlay with "LoadDone" and its timeout, leaderboard and achievements with and without a signed-in
+// player, sync, the maker's page with its app-then-browser fallback, and where Play leads.
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "engine/Animation.h"
+#include "engine/Text.h"
+#include "flow/MainController.h"
+#include "state/GPGSIds.h"
+#include "state/GameLinks.h"
+
+namespace ryn {
+namespace {
+
+using Call = ScriptedGameServices::Call;
+
+class MainSceneTest : public test::MenuFixture {
+protected:
+    MainSceneTest() {
+        RunStartupSteps();
+        StartedBefore();
+    }
+    void LoadMain() {
+        ASSERT_TRUE(harness_.LoadScene(SceneNames::Main));
+        harness_.RunFrames(1);
+    }
+    MainController& Menu() { return *harness_.Get<MainController>(MainController::kObjectName); }
+    void SignInFrom(const char* button);
+    void Progress(std::initializer_list<int> worlds) {
+        int w = 1;
+        for (const int progress : worlds) SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w++), progress);
+    }
+};
+
+TEST_F(MainSceneTest, ColoursFollowTheThemePreference) {
+    for (const auto& [theme, background, title] : {std::tuple{1, Colors::White, Colors::Black},
+                                                   std::tuple{2, Colors::Black, Colors::White}}) {
+        SecurePlayerPrefs::SetInt(RynData::dataTheme, theme);
+        LoadMain();
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, background) << "data41 = " << theme;
+        EXPECT_EQ(harness_.Get<Text>("Title")->color, title);
+        EXPECT_EQ(BackKeyObjects(), 1);
+    }
+}
+
+TEST_F(MainSceneTest, TheBlockModeGlowsUntilABlockLevelIsCleared) {
+    struct Case {
+        int world2, zelCleared;
+        bool glows;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{2, 1, true}, Case{40, 1, true}, Case{2, 3, false}}) {
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld2, c.world2);
+        SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, c.zelCleared);
+        LoadMain();
+        EXPECT_EQ(harness_.Get<Animation>("ZelHighlight")->IsPlaying(), c.glows)
+            << "world 2 progress " << c.world2 << ", block progress " << c.zelCleared;
+    }
+}
+
+TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifteenSeconds) {
+    RynData::isGPGSProcessing = true;
+    LoadMain();
+    EXPECT_TRUE(Shown("Loading"));
+    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    EXPECT_FALSE(Shown("Loading"));
+    LoadMain();
+    harness_.Advance(14.9);
+    EXPECT_TRUE(Shown("Loading"));
+    harness_.Advance(0.2);
+    EXPECT_FALSE(Shown("Loading"));
+    RynData::isGPGSProcessing = false;
+}
+
+TEST_F(MainSceneTest, RankingWhenSignedInShowsTheLeaderboardAndReportsNothing) {
+    SignedIn();
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap("Ranking"));
+    harness_.RunFrames(3);
+    EXPECT_EQ(CallsOf(Call::ReportScore), 0);
+    EXPECT_EQ(CallsOf(Call::SignIn), 0);
+    EXPECT_TRUE(harness_.Logged("no screen to show the leaderboard on")) << "the platform was asked to show it";
+}
+
+// Tapping `button` without a signed-in player: the sign-in behind the overlay, then the reports and
+// a sync.
+void MainSceneTest::SignInFrom(const char* button) {
+    Progress({101, 100, 141, 1, 1, 1});
+    SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap(button));
+    EXPECT_TRUE(Shown("Loading")) << "until the sign-in answers";
+    harness_.RunFrames(4);
+    EXPECT_FALSE(Shown("Loading"));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 1), 0);
+    EXPECT_EQ(Menu().TotalClearedLevel(), 100 + 99 + 140);
+    EXPECT_EQ(CallsOf(Call::ReportScore), 1);
+    EXPECT_EQ(CallsOf(Call::ReportProgress), 2) << "worlds 1 and 3; progress 100 is not enough";
+    EXPECT_GE(CallsOf(Call::Open), 1) << "a cloud sync";
+}
+
+TEST_F(MainSceneTest, SigningInFromRankingReportsTheProgressThenShowsTheLeaderboard) {
+    SignInFrom("Ranking");
+    harness_.RunFrames(3);
+    EXPECT_TRUE(harness_.Logged("no screen to show the leaderboard on"));
+}
+
+TEST_F(MainSceneTest, SigningInFromAchievementReportsTheProgressThenShowsTheAchievements) {
+    SignInFrom("Achievement");
+    harness_.RunFrames(3);
+    EXPECT_TRUE(harness_.Logged("no screen to show the achievements on"));
+}
+
+TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
+    LoadMain();
+    games_.FailNext(Call::SignIn);
+    harness_.Tap("Ranking");
+    harness_.RunFrames(4);
+    EXPECT_FALSE(Shown("Loading"));
+    EXPECT_EQ(CallsOf(Call::ReportScore), 0);
+}
+
+TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
+    LoadMain();
+    const std::size_t sounds = harness_.Audio().shots.size();
+    harness_.Tap("Sync");
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds);
+    EXPECT_TRUE(Shown("Loading"));
+    harness_.Advance(1);
+    EXPECT_TRUE(games_.IsSignedIn());
+    EXPECT_FALSE(Shown("Loading")) << "the cloud save sent LoadDone";
+}
+
+TEST_F(MainSceneTest, TheMakersPageOpensInItsAppOrElseInTheBrowser) {
+    LoadMain();
+    auto& opened = harness_.Device().openedUrls;
+    harness_.Tap("Facebook");
+    harness_.Advance(0.55);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Address(GameLinks::SocialAppLink));
+    harness_.SetFocus(false);  // the app took the link
+    harness_.Advance(1.2);
+    EXPECT_EQ(opened.size(), 1u);
+    harness_.SetFocus(true);
+
+    opened.clear();
+    harness_.Tap("Facebook");
+    harness_.Advance(1.6);  // no app answered
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], Address(GameLinks::SocialWebPage));
+}
+
+TEST_F(MainSceneTest, RateOpensTheStorePageAndCaptureWritesMainPng) {
+    LoadMain();
+    harness_.Tap("Rate");
+    ASSERT_EQ(harness_.Device().openedUrls.size(), 1u);
+    EXPECT_EQ(harness_.Device().openedUrls[0], Address(GameLinks::StorePage));
+    harness_.Tap("Capture");
+    harness_.RunFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(harness_.DataFolder() / "main.png"));
+}
+
+TEST_F(MainSceneTest, PlayFadesToTheWorldSelectionWithTheButtonSound) {
+    LoadMain();
+    const std::size_t sounds = harness_.Audio().shots.size();
+    harness_.Tap("Play");
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds + 1);
+    harness_.Advance(0.3);
+    EXPECT_EQ(Active(), SceneNames::SelectWorld);
+}
+
+}  // namespace
+}  // namespace ryn
