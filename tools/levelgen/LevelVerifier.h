@@ -1,8 +1,9 @@
 // Checks a folder of shipped levels: every file of every world is there, reads with the game's
 // reader, is written in the exact file format, has a solution that replays through StrokeRules to a
-// clear on its last step, asks for every line, keeps the board rules with every sign in view, cannot
-// be solved round its warps, needs the mechanic it teaches; and the whole set follows the mechanics
-// schedule with practice before mixing, repeats no graph and has few levels any stroke clears.
+// clear on its last step, is quick for the solver, asks for every line, keeps the board rules with
+// every sign in view, cannot be solved round its warps, needs the mechanic it teaches; and the whole
+// set follows the mechanics schedule with practice before mixing, repeats no graph and has few
+// levels any stroke clears.
 #pragma once
 
 #include <filesystem>
