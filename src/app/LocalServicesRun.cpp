@@ -16,32 +16,25 @@ namespace ryn {
 namespace {
 
 // The leaderboard and achievements the overlays list, from the configuration the game reports to.
-void AddCatalogue(LocalGameServicesOptions& options, Engine& engine) {
-    try {
-        const Config config = Config::Load(Config::Locate(engine.GetAssets().Root()));
-        const auto id = [&config](const std::string& name) {
-            return config.Text("/gameServices/" + name).value_or(name);
-        };
-        options.leaderboards.push_back({id("leaderboard_solved_levels"), "LeaderboardSolvedLevels"});
-        for (int world = 1; world <= 6; ++world) {
-            const std::string w = std::to_string(world);
-            options.achievements.push_back({id("achievement_world_" + w), "AchievementWorld" + w});
-        }
-    } catch (const ConfigError&) {
-        // Start-up reports the configuration; the overlays then only list what was reported.
+void AddCatalogue(LocalGameServicesOptions& options, const Config& config) {
+    const auto id = [&config](const std::string& name) { return config.Text("/gameServices/" + name).value_or(name); };
+    options.leaderboards.push_back({id("leaderboard_solved_levels"), "LeaderboardSolvedLevels"});
+    for (int world = 1; world <= 6; ++world) {
+        const std::string w = std::to_string(world);
+        options.achievements.push_back({id("achievement_world_" + w), "AchievementWorld" + w});
     }
 }
 
 }  // namespace
 
-LocalServicesRun::LocalServicesRun(const CommandLine& command, Engine& engine) {
+LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& config, Engine& engine) {
     LocalGameServicesOptions options;
     // Beside the preferences, never inside them: deleting the preference file keeps the cloud.
     options.cloudFolder = !command.cloudFolder.empty() ? command.cloudFolder
                           : engine.DataFolder().empty() ? std::filesystem::path{}
                                                         : engine.DataFolder() / "cloud";
     options.signInFails = command.signInFails;
-    AddCatalogue(options, engine);
+    AddCatalogue(options, config);
     games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
     overlays_ = std::make_unique<GameServicesOverlays>(engine);
     games_->SetScreens(overlays_.get());

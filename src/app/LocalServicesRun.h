@@ -8,6 +8,7 @@
 
 namespace ryn {
 
+class Config;
 class Engine;
 class GameServicesOverlays;
 class LocalAnalytics;
@@ -17,7 +18,8 @@ struct CommandLine;
 
 class LocalServicesRun final {
 public:
-    LocalServicesRun(const CommandLine& options, Engine& engine);
+    // `config` is the run's configuration, read once by the program.
+    LocalServicesRun(const CommandLine& options, const Config& config, Engine& engine);
     ~LocalServicesRun();
     LocalServicesRun(const LocalServicesRun&) = delete;
     LocalServicesRun& operator=(const LocalServicesRun&) = delete;

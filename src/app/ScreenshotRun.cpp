@@ -47,7 +47,7 @@ int RunScreenshot(const CommandLine& options, const Config& config, const std::f
     const StoreBinding binding(engine.GetStore(), config);
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
-    LocalServicesRun services(options, engine);
+    LocalServicesRun services(options, config, engine);
     LocalAds ads(engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));

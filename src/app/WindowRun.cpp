@@ -42,7 +42,7 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     engine.SetAudioDevice(&audio);
     engine.SetDevice(&device);
     engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
-    LocalServicesRun services(options, engine);
+    LocalServicesRun services(options, config, engine);
     LocalAds ads(engine);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));

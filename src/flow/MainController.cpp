@@ -36,6 +36,16 @@ GameServices* Games(const Engine& engine) {
 
 }  // namespace
 
+// The platform's screens need its services on the device; without them the notice says so.
+GameServices* MainController::SupportedGames() {
+    GameServices* games = Games(GetEngine());
+    if (games != nullptr && !games->IsSupported()) {
+        SetShown(GameCenterSignInReq, true);
+        return nullptr;
+    }
+    return games;
+}
+
 void MainController::Awake() { RegisterMessage("LoadDone", [this] { LoadDone(); }); }
 
 void MainController::Start() {
@@ -74,7 +84,7 @@ void MainController::Zel() {
 }
 
 void MainController::Ranking() {
-    GameServices* games = Games(GetEngine());
+    GameServices* games = SupportedGames();
     if (games == nullptr) return;
     if (games->IsSignedIn()) {
         games->ShowLeaderboard(GPGSIds::leaderboard_solved_levels);
@@ -84,7 +94,7 @@ void MainController::Ranking() {
 }
 
 void MainController::Achievement() {
-    GameServices* games = Games(GetEngine());
+    GameServices* games = SupportedGames();
     if (games == nullptr) return;
     if (games->IsSignedIn()) {
         games->ShowAchievements();

@@ -14,6 +14,7 @@
 namespace ryn {
 
 class Animation;
+class GameServices;
 class CanvasGroup;
 
 class MainController final : public Component {
@@ -54,6 +55,8 @@ private:
     // syncs. The result may come after the menu has gone: then only the reports and the sync run.
     void SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter);
     static void ReportAchievements();
+    // The game services when the device has them; else the sign-in notice shows and nothing.
+    GameServices* SupportedGames();
 
     int totalClearedLevel = 0;
     bool isFacebookClicked = false;

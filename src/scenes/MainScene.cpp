@@ -7,7 +7,9 @@
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
+#include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
@@ -128,7 +130,7 @@ Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, f
 }  // namespace
 
 void MainScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine);
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit)});
     const PlayTheme& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     MainController& menu = engine.CreateObject(MainController::kObjectName).AddComponent<MainController>();
@@ -144,6 +146,7 @@ void MainScene::Build(Engine& engine) {
     RoundButtons(engine, canvas, theme, menu);
     menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
+    ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
 }
 
 }  // namespace ryn

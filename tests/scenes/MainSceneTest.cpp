@@ -111,6 +111,24 @@ TEST_F(MainSceneTest, SigningInFromAchievementReportsTheProgressThenShowsTheAchi
     EXPECT_TRUE(harness_.Logged("no screen to show the achievements on"));
 }
 
+TEST_F(MainSceneTest, WithoutGameServicesOnTheDeviceTheNoticeShowsUntilOk) {
+    games_.SetSupported(false);
+    LoadMain();
+    harness_.Tap("Ranking");
+    EXPECT_TRUE(Shown("GameCenterSignInReq"));
+    EXPECT_EQ(CallsOf(Call::SignIn), 0);
+    harness_.Tap("GameCenterOK");
+    EXPECT_FALSE(Shown("GameCenterSignInReq"));
+}
+
+TEST_F(MainSceneTest, TheBackKeyOpensTheExitDialog) {
+    LoadMain();
+    harness_.Advance(0.6);  // past the back key's guard
+    harness_.PressBack();
+    harness_.RunFrames(2);
+    EXPECT_TRUE(RynData::IsExitDialog);
+}
+
 TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
     LoadMain();
     games_.FailNext(Call::SignIn);
