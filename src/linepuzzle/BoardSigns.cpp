@@ -19,6 +19,8 @@ Vec3 ThreeEighths(Vec3 src, Vec3 dest) {
     return {src.x * 5.0f / 8.0f + dest.x * 3.0f / 8.0f, src.y * 5.0f / 8.0f + dest.y * 3.0f / 8.0f, 0};
 }
 
+Vec3 Midpoint(Vec3 a, Vec3 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, 0}; }
+
 void PlaceGreenArrow(GameObject& sign, Vec3 tail, Vec3 head, Color color) {
     if (Image* image = sign.GetComponent<Image>()) image->color = color;
     sign.GetTransform().SetPosition(ThreeEighths(tail, head));
@@ -29,7 +31,7 @@ namespace {
 
 void PlaceAtMidpoint(GameObject* sign, Vec3 from, Vec3 to) {
     if (sign == nullptr) return;
-    sign->GetTransform().SetPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, 0});
+    sign->GetTransform().SetPosition(Midpoint(from, to));
     sign->GetTransform().SetRotation(DirectionAngle(from, to));
 }
 

@@ -15,6 +15,8 @@ namespace BoardSigns {
 float DirectionAngle(Vec3 from, Vec3 to);
 // The point 3/8 of the way from `src` to `dest` (5/8 src + 3/8 dest), with z = 0.
 Vec3 ThreeEighths(Vec3 src, Vec3 dest);
+// The point half-way between, with z = 0: where a magenta sign sits on its edge.
+Vec3 Midpoint(Vec3 a, Vec3 b);
 
 void PlaceGreenArrow(GameObject& sign, Vec3 tail, Vec3 head, Color color);
 void PlaceMagentaSigns(GameObject* open, GameObject* closed, Vec3 magenta, Vec3 openEnd, Vec3 closedEnd);

@@ -45,7 +45,31 @@ void GameController::BeginLevel() {
     rules_.emplace(MapData::instance->level);
     currentNode = {};
     prevNode = {};
-    signs_.Settle(greenArrow, magentaO, magentaX);
+    signs_.Forget();  // the board may not be drawn yet: the resting poses are worked out when first needed
+}
+
+SignMotion::Resting GameController::RestingSigns() const {
+    const LevelModel& lv = rules_->Level();
+    SignMotion::Resting resting;
+    if (lv.greensrc != -1) resting.greenRotation = BoardSigns::DirectionAngle(NodeAt(lv.greensrc), NodeAt(lv.greendest));
+    if (lv.magentasrc != -1) {
+        const Vec3 m = NodeAt(lv.magentasrc);
+        resting.o = {BoardSigns::Midpoint(m, NodeAt(lv.magentao)), BoardSigns::DirectionAngle(m, NodeAt(lv.magentao))};
+        resting.x = {BoardSigns::Midpoint(m, NodeAt(lv.magentax)), BoardSigns::DirectionAngle(m, NodeAt(lv.magentax))};
+    }
+    return resting;
+}
+
+void GameController::SettleSigns() { signs_.Settle(greenArrow, magentaO, magentaX, RestingSigns()); }
+
+void GameController::TurnGreenArrow() {
+    if (!signs_.Settled()) SettleSigns();
+    signs_.TurnGreenArrow(greenArrow);
+}
+
+void GameController::SwapMagentaSigns() {
+    if (!signs_.Settled()) SettleSigns();
+    signs_.SwapMagenta(magentaO, magentaX);
 }
 
 bool GameController::BeginStroke(std::int32_t node) {
@@ -71,9 +95,10 @@ StepReport GameController::CheckAndAdjust(std::int32_t node) {
     const StepReport report = rules_->CheckAndAdjust(node);
     if (!report.accepted) return report;
     PianoEffect();
-    if (report.arrowReversed) signs_.TurnGreenArrow(greenArrow);
-    if (report.marksSwapped) signs_.SwapMagenta(magentaO, magentaX);
+    if (report.arrowReversed) TurnGreenArrow();
+    if (report.marksSwapped) SwapMagentaSigns();
     if (report.purpleLowered) DrawPurpleEdgeCounter();
+    ShowNodeKinds();
     if (report.segment) DrawSolve(*report.segment);
     if (report.cleared) {
         LevelCleared();
@@ -89,7 +114,7 @@ WarpReport GameController::MakeSilverWarp(std::int32_t node) {
     if (!report.made) return report;
     PianoEffect();
     currentNode = NodeObject(node);
-    SetNodeKind(node, NODE_TYPE::SILVER);
+    ShowNodeKinds();
     if (node == rules_->State().m_vsolve.front()) Recolour(start_label, StartLabelColor(NODE_TYPE::SILVER));
     MovePointerLineStart(node);
     ShowEffect(selected_effect, node, ColorSet::Node(NODE_TYPE::SILVER));
@@ -109,13 +134,11 @@ void GameController::Undo() {
 }
 
 void GameController::ApplyUndo(const UndoReport& report) {
-    if (report.warpUnmade) {
-        SetNodeKind(report.unmadeWarpNode, NODE_TYPE::BLUE);
-        if (report.unmadeWarpNodeWasStart) Recolour(start_label, StartLabelColor(NODE_TYPE::BLUE));
-    }
-    if (report.arrowReversed) signs_.TurnGreenArrow(greenArrow);
+    ShowNodeKinds();
+    if (report.warpUnmade && report.unmadeWarpNodeWasStart) Recolour(start_label, StartLabelColor(NODE_TYPE::BLUE));
+    if (report.arrowReversed) TurnGreenArrow();
     if (report.purpleRaised) DrawPurpleEdgeCounter();
-    if (report.marksSwapped) signs_.SwapMagenta(magentaO, magentaX);
+    if (report.marksSwapped) SwapMagentaSigns();
     currentNode = NodeObject(report.current);
     if (RynData::Solution == 0) ShowCurrentMarker(report.current);
     prevNode = currentNode;
@@ -145,8 +168,8 @@ void GameController::ResetBoard() {
     if (lv.greensrc != -1) DrawGreenArrow();
     if (lv.magentasrc != -1) DrawMagentaOX();
     if (lv.purplesrc != -1) DrawPurpleEdgeCounter();
-    signs_.Settle(greenArrow, magentaO, magentaX);
-    if (report.unmadeWarpNode != -1) SetNodeKind(report.unmadeWarpNode, NODE_TYPE::BLUE);
+    SettleSigns();
+    ShowNodeKinds();
     DestroyAllSegments();
     MoveTo(current_selected, kMarkerParking);
 }
@@ -231,10 +254,17 @@ void GameController::ShowEffect(const ObjectRef& effect, std::int32_t at, Color 
 
 void GameController::MovePointerLineStart(std::int32_t node) { SetLinePoint(edge_pointer, 0, PointerAt(node)); }
 
-void GameController::SetNodeKind(std::int32_t node, NODE_TYPE type) {
-    if (MapData::instance == nullptr) return;
-    MapData::instance->SetNodeType(node, type);
-    if (GameObject* object = NodeObject(node)) Recolour(object, ColorSet::Node(type));
+// The rules own the nodes' current kinds; the level model's copy (which ColorSet reads) and the node
+// images follow them after every report.
+void GameController::ShowNodeKinds() {
+    MapData* map = MapData::instance;
+    if (map == nullptr || !rules_) return;
+    for (std::int32_t n = 0; n < rules_->Level().numNode && static_cast<std::size_t>(n) < map->nodeList.size(); ++n) {
+        const NODE_TYPE kind = rules_->NodeTypeOf(n);
+        if (map->nodeList[static_cast<std::size_t>(n)].type == kind) continue;
+        map->SetNodeType(n, kind);
+        if (GameObject* object = NodeObject(n)) Recolour(object, ColorSet::Node(kind));
+    }
 }
 
 void GameController::LevelCleared() {

@@ -129,11 +129,15 @@ public:
 
 private:
     void ShowNewPosition();
+    SignMotion::Resting RestingSigns() const;
+    void SettleSigns();
+    void TurnGreenArrow();
+    void SwapMagentaSigns();
     void AnswerRefusal();
     void ShowCurrentMarker(std::int32_t node);
     void ShowEffect(const ObjectRef& effect, std::int32_t at, Color color);
     void MovePointerLineStart(std::int32_t node);
-    void SetNodeKind(std::int32_t node, NODE_TYPE type);
+    void ShowNodeKinds();
     void LevelCleared();
     void RunReset();
     void DestroyLastSegment();

@@ -13,23 +13,20 @@ namespace ryn {
 
 namespace {
 
-SignMotion::Pose PoseOf(const GameObject* sign) {
-    if (sign == nullptr) return {};
-    return {sign->GetTransform().Position(), sign->GetTransform().Rotation()};
-}
-
 // The angle equal to `to` (modulo a full turn) nearest to `from`, so the turn takes the short way.
 float Nearest(float from, float to) { return from + std::remainder(to - from, 360.0f); }
 
 }  // namespace
 
-void SignMotion::Settle(const ObjectRef& greenArrow, const ObjectRef& magentaO, const ObjectRef& magentaX) {
+void SignMotion::Settle(const ObjectRef& greenArrow, const ObjectRef& magentaO, const ObjectRef& magentaX,
+                        const Resting& resting) {
     for (const ObjectRef* sign : {&greenArrow, &magentaO, &magentaX}) {
         if (GameObject* o = sign->Get()) KillTweens(*o);
     }
-    greenRotation_ = PoseOf(greenArrow.Get()).rotation;
-    o_ = PoseOf(magentaO.Get());
-    x_ = PoseOf(magentaX.Get());
+    settled_ = true;
+    greenRotation_ = resting.greenRotation;
+    o_ = resting.o;
+    x_ = resting.x;
 }
 
 SignMotion::Pose SignMotion::Snap(GameObject& sign, const Pose& pose) {

@@ -41,7 +41,9 @@ inline GameObject& Sign(Engine& e, const char* name, GameObject& parent) {
     return o;
 }
 
-inline void BuildPlayBoard(Engine& e) {
+// The game attaches the Loader first; `controllerFirst` attaches the GameController first, whose
+// timed steps then run before the Loader's: nothing may depend on that order.
+inline void BuildPlayBoardIn(Engine& e, bool controllerFirst) {
     GameObject& canvas = e.CreateUIObject("Canvas");
     canvas.AddComponent<Canvas>();
     GameObject& edges = Layer(e, "Edges", canvas);
@@ -60,6 +62,7 @@ inline void BuildPlayBoard(Engine& e) {
     e.CreateObject("Colors").AddComponent<ColorSet>();
     e.CreateObject("Map").AddComponent<MapData>();
     GameObject& controller = e.CreateObject("GameController");
+    GameController* early = controllerFirst ? &controller.AddComponent<GameController>() : nullptr;
     Loader& loader = controller.AddComponent<Loader>();
     loader.nodeContainer = &nodes;
     loader.arrowContainer = &arrows;
@@ -89,7 +92,7 @@ inline void BuildPlayBoard(Engine& e) {
     loader.magentaX = &x;
     loader.loadFailedText = &failed;
 
-    GameController& gc = controller.AddComponent<GameController>();
+    GameController& gc = early ? *early : controller.AddComponent<GameController>();
     gc.strokeContainer = &strokes;
     gc.segmentTemplate = [](GameObject& line) { line.AddComponent<LineRenderer>().SetWidths(0.12f); };
     gc.greenArrow = &green;
@@ -98,6 +101,8 @@ inline void BuildPlayBoard(Engine& e) {
     gc.magentaX = &x;
     gc.current_selected = &Sign(e, "CurrentSelected", canvas);
 }
+
+inline void BuildPlayBoard(Engine& e) { BuildPlayBoardIn(e, false); }
 
 // Each test gets its own harness, asset folder and fresh shared state.
 class PlayBoard : public testing::Test {
@@ -112,6 +117,7 @@ protected:
         options.assetRoot = assets_;
         harness_ = std::make_unique<HeadlessHarness>(options);
         harness_->GetEngine().RegisterScene("Play", BuildPlayBoard);
+        harness_->GetEngine().RegisterScene("PlayControllerFirst", [](Engine& e) { BuildPlayBoardIn(e, true); });
         // Level play reads held hints and solutions, so every test binds the store it plays on.
         SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
                                                                {1, 2, 3, 4, 5, 6, 7, 8}});
@@ -126,10 +132,10 @@ protected:
         std::ofstream(assets_ / "Levels" / "1" / (std::to_string(level) + ".xml")) << xml;
     }
     // Loads world 1, level `level` and waits until the board is drawn and touch is on.
-    void Play(int level, double seconds = 1.0) {
+    void Play(int level, double seconds = 1.0, const char* scene = "Play") {
         RynData::World = 1;
         RynData::Level = level;
-        ASSERT_TRUE(harness_->LoadScene("Play"));
+        ASSERT_TRUE(harness_->LoadScene(scene));
         harness_->Advance(seconds);
     }
 
