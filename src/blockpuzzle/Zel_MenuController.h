@@ -3,13 +3,15 @@
 // scene starts, the coin count, the level text and the tutorial or tip panel.
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Sequence.h"
 
-#include <string>
-
 namespace ryn {
+
+class Engine;
 
 class Zel_MenuController final : public Component {
 public:
@@ -44,7 +46,7 @@ private:
 
 // Opens the full game's page: the configured store page, or its Chinese store's page when the system
 // language is simplified Chinese.
-void OpenFullVersionPage(class Engine& engine);
+void OpenFullVersionPage(Engine& engine);
 bool IsSimplifiedChinese(const std::string& language);
 
 }  // namespace ryn

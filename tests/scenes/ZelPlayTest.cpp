@@ -2,6 +2,10 @@
 // dragging to a clear with the progress and reward rules, the reset, a refused level file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "blockpuzzle/Zel_MenuController.h"
 #include "economy/StarCoins.h"
 #include "engine/Image.h"
@@ -194,6 +198,28 @@ TEST_F(ZelHint, TheBackKeyLeadsFromPlayToTheListAndFromTheListToTheMainMenu) {
     if (harness_.GetEngine().HasScene(SceneNames::Main)) {
         EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Main);
     }
+}
+
+TEST_F(ZelHint, TheFullGameOpensTheStorePageOrItsChineseCounterpart) {
+    Play(2, 0.1);
+    auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
+    for (const auto& [language, link] : {std::pair<std::string, std::string*>{"en-GB", &RynData::ZelFullVersionLink},
+                                          {"zh-CN", &RynData::ZelFullVersionLinkChina},
+                                          {"zh_Hans", &RynData::ZelFullVersionLinkChina},
+                                          {"zh-TW", &RynData::ZelFullVersionLink}}) {
+        harness_.Device().language = language;
+        menu.GetFullVersion();
+        ASSERT_FALSE(harness_.Device().openedUrls.empty());
+        EXPECT_EQ(harness_.Device().openedUrls.back(), *link) << language;
+        EXPECT_FALSE(link->empty());
+    }
+}
+
+TEST_F(ZelHint, CaptureSavesTheLevelsPicture) {
+    Play(6);
+    harness_.GetEngine().FindObjectOfType<Zel_MenuController>()->Capture();
+    harness_.RunFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(harness_.DataFolder() / "6.png"));
 }
 
 }  // namespace
