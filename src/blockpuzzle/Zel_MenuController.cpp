@@ -18,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "flow/FadeOut.h"
 #include "settings/AudioManager.h"
+#include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -53,12 +54,12 @@ bool IsSimplifiedChinese(const std::string& language) {
 
 void OpenFullVersionPage(Engine& engine) {
     const std::string language = engine.GetDevice().SystemLanguage();
-    const std::string& link = IsSimplifiedChinese(language) ? RynData::ZelFullVersionLinkChina : RynData::ZelFullVersionLink;
+    const std::string& link = IsSimplifiedChinese(language) ? GameLinks::ZelFullVersionChina : GameLinks::ZelFullVersion;
     if (link.empty()) {
         engine.GetLog().Warning("No store page of the full block game is configured");
         return;
     }
-    engine.GetDevice().OpenURL(link);
+    GameLinks::Open(engine, link);
 }
 
 void Zel_MenuController::Start() {

@@ -24,6 +24,8 @@ void GameLinks::ApplyConfig(const Config& config) {
     StorePage = link("StorePage");
     SocialAppLink = link("SocialAppLink");
     SocialWebPage = link("SocialWebPage");
+    ZelFullVersion = link("ZelFullVersion");
+    ZelFullVersionChina = link("ZelFullVersionChina");
 }
 
 void GameLinks::Reset() {
@@ -34,6 +36,8 @@ void GameLinks::Reset() {
     StorePage.clear();
     SocialAppLink.clear();
     SocialWebPage.clear();
+    ZelFullVersion.clear();
+    ZelFullVersionChina.clear();
 }
 
 }  // namespace ryn

@@ -12,8 +12,6 @@ void RynData::ApplyConfig(const Config& config) {
     AdInterstitialID = config.Text("/services/AdInterstitialID").value_or("");
     AdRewardID = config.Text("/services/AdRewardID").value_or("");
     AdExitDialogID = config.Text("/services/AdExitDialogID").value_or("");
-    ZelFullVersionLink = config.Text("/links/ZelFullVersion").value_or("");
-    ZelFullVersionLinkChina = config.Text("/links/ZelFullVersionChina").value_or("");
     GPGSIds::ApplyConfig(config);
     AdTestDeviceFirst = config.Text("/services/AdTestDeviceFirst").value_or("");
     AdTestDeviceSecond = config.Text("/services/AdTestDeviceSecond").value_or("");

@@ -43,9 +43,6 @@ struct RynData final {
     static inline std::string AdInterstitialID;
     static inline std::string AdRewardID;
     static inline std::string AdExitDialogID;
-    // Store pages of the full block colour game (configuration): the app store's, and a Chinese store's.
-    static inline std::string ZelFullVersionLink;
-    static inline std::string ZelFullVersionLinkChina;
     // The two test devices every ad request registers (the exit-dialog banner only the second).
     static inline std::string AdTestDeviceFirst;
     static inline std::string AdTestDeviceSecond;

@@ -10,6 +10,7 @@
 #include "economy/StarCoins.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "ZelFixture.h"
 
@@ -203,10 +204,10 @@ TEST_F(ZelHint, TheBackKeyLeadsFromPlayToTheListAndFromTheListToTheMainMenu) {
 TEST_F(ZelHint, TheFullGameOpensTheStorePageOrItsChineseCounterpart) {
     Play(2, 0.1);
     auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
-    for (const auto& [language, link] : {std::pair<std::string, std::string*>{"en-GB", &RynData::ZelFullVersionLink},
-                                          {"zh-CN", &RynData::ZelFullVersionLinkChina},
-                                          {"zh_Hans", &RynData::ZelFullVersionLinkChina},
-                                          {"zh-TW", &RynData::ZelFullVersionLink}}) {
+    for (const auto& [language, link] : {std::pair<std::string, std::string*>{"en-GB", &GameLinks::ZelFullVersion},
+                                          {"zh-CN", &GameLinks::ZelFullVersionChina},
+                                          {"zh_Hans", &GameLinks::ZelFullVersionChina},
+                                          {"zh-TW", &GameLinks::ZelFullVersion}}) {
         harness_.Device().language = language;
         menu.GetFullVersion();
         ASSERT_FALSE(harness_.Device().openedUrls.empty());
