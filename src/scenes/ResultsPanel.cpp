@@ -1,13 +1,18 @@
 // Building the results panel.
 #include "scenes/ResultsPanel.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "linepuzzle/ClearController.h"
+#include "engine/ParticleSystem.h"
+#include "flow/ClearController.h"
+#include "flow/ProgressStar.h"
 #include "linepuzzle/NativeShare.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
@@ -20,25 +25,123 @@ using namespace PlayLayout;
 
 namespace {
 
-constexpr Vec2 kBackdropSize{3000, 5000};  // covers any screen around the shown panel
+constexpr Vec2 kBackdropSize{4000, 6000};  // covers any screen shape around the shown panel
 constexpr Color kBackdrop{0, 0, 0, 0.35f};
+constexpr Color kStarGold = Color::FromBytes(247, 184, 36);
+constexpr Color kStarEmptyWhite = Color::FromBytes(226, 226, 222);
+constexpr Color kStarEmptyBlack = Color::FromBytes(66, 68, 78);
+constexpr Vec2 kStarAt{0, 215};
+constexpr float kStarRadius = 150;  // centre to the tip of a point
+constexpr float kCoreRadius = 58;   // reaches the points' bases
 
-GameObject& PanelButton(Engine& engine, GameObject& panel, const char* name, const char* label, float y, Color fill,
+GameObject& PanelButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vec2 at, Color fill,
                         Color text, std::function<void()> action) {
     // The English labels are their string-table keys.
     return UiBuilder::ButtonObject(
-        engine, name, panel, {.position = {0, y}, .size = {560, 136}},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 68},
+        engine, name, parent, {.position = at, .size = {560, 130}},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 65},
          .label = label,
-         .text = {.fontSize = 60, .color = text, .bold = true, .key = label}},
+         .text = {.fontSize = 58, .color = text, .bold = true, .key = label}},
         std::move(action));
 }
 
-void Badge(Engine& engine, GameObject& panel, const PlayTheme& theme) {
-    UiBuilder::ImageObject(engine, "ClearBadge", panel, {.position = {0, 250}, .size = {150, 150}},
-                           {.shape = ShapeKind::Circle, .color = theme.accent});
-    UiBuilder::TextObject(engine, "ClearBadgeMark", panel, {.position = {0, 254}, .size = {150, 150}}, "\u2713",
-                          {.fontSize = 96, .color = Colors::White, .bold = true});
+// Five upward triangles turned to point outwards around a round core.
+GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+    GameObject& star = UiBuilder::Object(engine, "StarImage", panel, {.position = kStarAt, .size = {2 * kStarRadius, 2 * kStarRadius}});
+    ProgressStar& steps = star.AddComponent<ProgressStar>();
+    steps.filled = kStarGold;
+    steps.empty = theme.background == PlayTheme::For(THEME::BLACK).background ? kStarEmptyBlack : kStarEmptyWhite;
+    const float half = std::numbers::pi_v<float> / ProgressStar::kSteps;
+    const float baseDistance = kCoreRadius * std::cos(half) - 6;
+    const float height = kStarRadius - baseDistance;
+    const float width = 2 * kCoreRadius * std::sin(half) + 10;
+    for (int i = 0; i < ProgressStar::kSteps; ++i) {
+        const float angle = 2 * half * static_cast<float>(i);  // clockwise from straight up
+        const float d = baseDistance + height / 2;
+        GameObject& point = UiBuilder::ImageObject(engine, "StarPoint" + std::to_string(i), star,
+                                                   {.position = {d * std::sin(angle), d * std::cos(angle)},
+                                                    .size = {width, height}},
+                                                   {.shape = ShapeKind::Triangle, .color = steps.empty});
+        point.GetTransform().SetLocalRotation(-angle * 180 / std::numbers::pi_v<float>);
+        steps.points.push_back(&point);
+    }
+    steps.core = &UiBuilder::ImageObject(engine, "StarCore", star, {.size = {2 * kCoreRadius, 2 * kCoreRadius}},
+                                         {.shape = ShapeKind::Circle, .color = steps.empty});
+    return star;
+}
+
+// The full star swells and settles as its coin is paid; the panel's coin label follows at the end.
+void CoinAnimation(GameObject& star, ClearController& results) {
+    Animator& animator = star.AddComponent<Animator>();
+    animator.AddClip({"GetCoin", 0.9f, false,
+                      [](GameObject& o, float t) {
+                          const float s = 1 + 0.35f * std::sin(std::numbers::pi_v<float> * t);
+                          o.GetTransform().SetLocalScale({s, s, 1});
+                          o.GetTransform().SetLocalRotation(360 * t);
+                      },
+                      [&results](GameObject& o) {
+                          o.GetTransform().SetLocalScale({1, 1, 1});
+                          o.GetTransform().SetLocalRotation(0);
+                          results.UpdateStarCoin();
+                      }});
+    animator.MapTrigger("GetCoin", "GetCoin");
+}
+
+GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed) {
+    GameObject& burst = UiBuilder::Object(engine, name, panel, {.position = kStarAt, .size = {10, 10}});
+    ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+    particles.burstCount = count;
+    particles.speed = speed;
+    particles.lifetime = 0.9f;
+    particles.size = 0.09f;
+    particles.gravity = 1.2f;
+    particles.startColor = color;
+    particles.endColor = WithAlpha(color, 0);
+    return burst;
+}
+
+GameObject& CoinPill(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = {0, -5}, .size = {240, 90}},
+                                              {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
+    UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
+                           {.shape = ShapeKind::Circle, .color = kStarGold});
+    UiBuilder::TextObject(engine, "ResultCoinStar", pill, {.position = {-75, 2}, .size = {64, 64}}, "\u2605",
+                          {.fontSize = 44, .color = Colors::White});
+    return UiBuilder::TextObject(engine, "ResultNumStarCoin", pill, {.position = {30, 0}, .size = {140, 80}}, "0",
+                                 {.fontSize = 52, .color = theme.text, .bold = true});
+}
+
+CanvasGroup& Hidden(GameObject& object) {
+    CanvasGroup& group = object.AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    return group;
+}
+
+// "3 ★ for a video" under the panel's buttons.
+GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
+    GameObject& offer = UiBuilder::Object(engine, "StarReward", panel, {.position = {0, -470}, .size = {700, 120}});
+    Hidden(offer);
+    UiBuilder::ButtonObject(engine, "StarRewardButton", offer, {.size = {700, 120}},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = 60},
+                             .label = "Watch a video: +3 \u2605",
+                             .text = {.fontSize = 50, .color = Color::FromBytes(60, 40, 0), .bold = true,
+                                      .key = "StarRewardOffer"}},
+                            [&results] { results.StarRewardCallBack(); });
+    return offer;
+}
+
+GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayTheme& theme, ClearController& results) {
+    GameObject& notice = UiBuilder::ImageObject(engine, "NetworkErrorNoti", panel, {.size = {760, 520}},
+                                                {.shape = ShapeKind::RoundedRect, .color = theme.panel,
+                                                 .cornerRadius = 40, .catchesTouches = true});
+    Hidden(notice);
+    UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
+                          "No video is ready right now. Please try again later.",
+                          {.fontSize = 52, .color = theme.panelText, .key = "NoVideo"});
+    PanelButton(engine, notice, "NetworkErrorOk", "OK", {0, -150}, theme.accent, Colors::White,
+                [&results] { results.NetworkError(); });
+    return notice;
 }
 
 }  // namespace
@@ -54,20 +157,26 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     Animator& animator = panel.AddComponent<Animator>();
     animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
     animator.MapTrigger("Clear", "SettleIn");
-
-    Badge(engine, panel, theme);
-    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 100}, .size = {800, 100}}, "Level cleared",
-                          {.fontSize = 72, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
-    GameObject& level = UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 10}, .size = {800, 90}},
-                                              "", {.fontSize = 60, .color = theme.accent, .bold = true});
     ClearController& results = panel.AddComponent<ClearController>();
-    results.LevelLabel = &level;
 
-    PanelButton(engine, panel, "Next", "Next", -145, theme.accent, Colors::White, [&results] { results.Next(); });
-    GameObject& share = PanelButton(engine, panel, "Share", "Share", -295, theme.buttonFill, theme.buttonGlyph, {});
+    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 470}, .size = {800, 100}}, "Level cleared",
+                          {.fontSize = 72, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
+    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 390}, .size = {800, 80}},
+                                                "", {.fontSize = 56, .color = theme.accent, .bold = true});
+    results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 28, 3.2f);
+    results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 18, 2.2f);
+    GameObject& star = Star(engine, panel, theme);
+    CoinAnimation(star, results);
+    results.StarImage = &star;
+    results.NumStarCoin = &CoinPill(engine, panel, theme);
+
+    PanelButton(engine, panel, "Next", "Next", {0, -150}, theme.accent, Colors::White, [&results] { results.Next(); });
+    GameObject& share = PanelButton(engine, panel, "Share", "Share", {0, -300}, theme.buttonFill, theme.buttonGlyph, {});
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
+    results.StarReward = &CoinOffer(engine, panel, results);
+    results.NetworkErrorNoti = &NetworkErrorNotice(engine, panel, theme, results);
     return panel;
 }
 

@@ -1,5 +1,7 @@
-// The results panel: out of view during play; after a clear it names the cleared level and offers
-// the next level and sharing. It carries ClearController and an Animator with the trigger "Clear".
+// The results panel: out of view during play; after a clear it names the cleared level, shows the
+// progress star with its bursts and the panel's coin balance, and offers the next level and sharing,
+// and on some plays 3 star coins for a rewarded video. It carries ClearController and an Animator
+// with the trigger "Clear".
 #pragma once
 
 namespace ryn {

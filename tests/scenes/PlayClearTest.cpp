@@ -60,21 +60,6 @@ TEST_F(PlayClearTest, ReplayingAClearedLevelKeepsTheProgress) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data51", 1), 5);
 }
 
-TEST_F(PlayClearTest, LastLevelOfAWorldLeadsToTheNextWorld) {
-    BindStore();
-    SecurePlayerPrefs::SetInt("data52", 1);
-    RynData::_level_World[0] = 1;  // world 1 ends with this level
-    CopyLevel(1, 1);
-    WriteLevel(2, 1, "<level><solution>0 1 </solution><graph>2 1 BLUE 300 900 BLUE 780 900 0 1 1 0</graph></level>");
-    Play(1, 1);
-    DrawSolution();
-    harness_.Advance(0.3);
-    ASSERT_TRUE(harness_.Tap("Next"));
-    harness_.RunFrames(2);
-    harness_.Advance(kStarted);
-    EXPECT_EQ(TextOf("Level"), "2-1");
-}
-
 TEST_F(PlayClearTest, ARefusedLevelFileShowsItsMessageAndTheButtonsStillWork) {
     WriteLevel(1, 3, "<level><solution>0 </solution><graph>2 1 BLUE 300 900</graph></level>");
     RynData::Level = 3;

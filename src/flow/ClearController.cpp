@@ -1,0 +1,164 @@
+// The results panel: the start step, SetStar, Next, the coin offer and its video.
+#include "flow/ClearController.h"
+
+#include <string>
+
+#include "cloud/SavedGames.h"
+#include "economy/StarCoins.h"
+#include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Text.h"
+#include "flow/FadeOut.h"
+#include "flow/ProgressStar.h"
+#include "flow/Progression.h"
+#include "platform/AdRequest.h"
+#include "platform/AdService.h"
+#include "platform/GameServices.h"
+#include "state/GPGSIds.h"
+#include "state/RynData.h"
+#include "state/SceneNames.h"
+#include "state/SecurePlayerPrefs.h"
+
+namespace ryn {
+
+namespace {
+
+AdRequest TestDeviceRequest() {
+    return AdRequestBuilder().AddTestDevice(RynData::AdTestDeviceFirst).AddTestDevice(RynData::AdTestDeviceSecond).Build();
+}
+
+bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
+
+bool SignedIn() { return GameServices::IsBound() && GameServices::Get().IsSignedIn(); }
+
+RewardedVideoAd* Video() { return AdService::IsBound() ? &AdService::Get().RewardedVideo() : nullptr; }
+
+Progression::WorldProgress StoredProgress() {
+    Progression::WorldProgress progress{};
+    for (int w = 1; w <= RynData::_num_World; ++w) {
+        progress[static_cast<std::size_t>(w - 1)] = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
+    }
+    return progress;
+}
+
+void PlayParticles(const ObjectRef& burst) {
+    if (ParticleSystem* particles = burst ? burst->GetComponent<ParticleSystem>() : nullptr) particles->Play();
+}
+
+}  // namespace
+
+void ClearController::Awake() { RegisterMessage("SetStar", [this] { SetStar(); }); }
+
+void ClearController::Show(const ObjectRef& group, bool shown) {
+    if (CanvasGroup* g = group ? group->GetComponent<CanvasGroup>() : nullptr) {
+        g->alpha = shown ? 1.0f : 0.0f;
+        g->blocksRaycasts = shown;
+    }
+}
+
+void ClearController::Start() {
+    if (GetEngine().GetRandom().Value() > kOfferAbove) {
+        Show(NetworkErrorNoti, false);
+        Show(StarReward, true);
+    }
+    if (AdsOn() && (RynData::Interstitial == nullptr || !RynData::Interstitial->IsLoaded())) RequestInterstitial();
+    RynData::UnlockWorld = false;
+}
+
+void ClearController::RequestInterstitial() {
+    if (!AdService::IsBound()) return;
+    RynData::Interstitial = AdService::Get().CreateInterstitial(RynData::AdInterstitialID);
+    RynData::Interstitial->LoadAd(TestDeviceRequest());
+}
+
+void ClearController::SetStar() {
+    if (Text* label = LevelLabel ? LevelLabel->GetComponent<Text>() : nullptr) {
+        label->SetText(std::to_string(RynData::World) + "-" + std::to_string(RynData::Level - 1));
+    }
+    UpdateStarCoin();
+    const std::string_view key = RynData::dataClearedLevelWorld(RynData::World);
+    const Progression::ClearOutcome outcome =
+        Progression::OnClear(RynData::World, RynData::Level, SecurePlayerPrefs::GetInt(key, 1),
+                             SecurePlayerPrefs::GetInt(RynData::dataGetCoin, 0));
+    if (outcome.newClear) {
+        if (outcome.unlockWorld) RynData::UnlockWorld = true;
+        SecurePlayerPrefs::SetInt(key, outcome.progress);
+        SecurePlayerPrefs::SetInt(RynData::dataGetCoin, outcome.getCoinAfter);
+        RecordNewClear(outcome.starStep, outcome.coinAwarded, outcome.achievementWorld);
+    } else if (GameObject* star = StarImage.Get()) {
+        if (Animator* animator = star->GetComponent<Animator>()) animator->enabled = false;
+        if (ProgressStar* steps = star->GetComponent<ProgressStar>()) steps->Hide();
+    }
+    PlayParticles(StarParticle1);
+    PlayParticles(StarParticle2);
+}
+
+void ClearController::RecordNewClear(int step, bool coin, std::optional<int> achievementWorld) {
+    GameObject* star = StarImage.Get();
+    if (ProgressStar* steps = star ? star->GetComponent<ProgressStar>() : nullptr) steps->Show(step);
+    if (coin) {
+        StarCoins::Earn(CoinGain::FifthNewClear);
+        if (Animator* animator = star ? star->GetComponent<Animator>() : nullptr) animator->SetTrigger("GetCoin");
+    }
+    if (!SignedIn()) return;
+    GameServices& services = GameServices::Get();
+    services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(StoredProgress()), {});
+    if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), 100.0, {});
+    SavedGames::Instance().GPGSave();
+}
+
+void ClearController::UpdateStarCoin() {
+    if (Text* label = NumStarCoin ? NumStarCoin->GetComponent<Text>() : nullptr) {
+        label->SetText(std::to_string(StarCoins::Balance()));
+    }
+}
+
+void ClearController::Next() {
+    const Progression::NextStep step = Progression::OnNext({
+        .world = RynData::World,
+        .advancedLevel = RynData::Level,
+        .currentWorld = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1),
+        .unlockWorld = RynData::UnlockWorld,
+        .adsOn = AdsOn(),
+        .world1Progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1),
+        .interstitialLoaded = RynData::Interstitial != nullptr && RynData::Interstitial->IsLoaded(),
+    });
+    if (step.playNext) {
+        if (step.showInterstitial) RynData::Interstitial->Show();
+        GetEngine().LoadScene(SceneNames::Play);
+        return;
+    }
+    if (step.storeCurrentWorld) SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, *step.storeCurrentWorld);
+    FadeOut::LoadScene(GetEngine(), SceneNames::SelectWorld);
+}
+
+void ClearController::StarRewardCallBack() {
+    RewardedVideoAd* video = Video();
+    if (video == nullptr || !video->IsLoaded()) {
+        Show(NetworkErrorNoti, true);
+        return;
+    }
+    Show(StarReward, false);
+    RynData::Reward = REWARD::STARCOIN;
+    StartSequence(RefreshCoin());
+    video->Show();
+}
+
+void ClearController::NetworkError() {
+    Show(NetworkErrorNoti, false);
+    RewardedVideoAd* video = Video();
+    if (video != nullptr && !video->IsLoaded()) video->LoadAd(TestDeviceRequest(), RynData::AdRewardID);
+}
+
+Sequence ClearController::RefreshCoin() {
+    while (!RynData::IsAdClosed) co_await WaitSeconds(kAdClosePoll);
+    RynData::IsAdClosed = false;
+    co_await WaitSeconds(kAfterAdClose);
+    if (!RynData::NeedResfreshCoin) co_return;
+    RynData::NeedResfreshCoin = false;
+    UpdateStarCoin();
+}
+
+}  // namespace ryn

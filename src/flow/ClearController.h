@@ -1,0 +1,52 @@
+// The results panel of the play scene. It lies out of view while the level is played; after a clear,
+// level play has advanced RynData::Level past the cleared level, moved the panel in and sent it
+// "SetStar". The panel then records a new clear (world progress, one more point of the progress star,
+// a star coin on every fifth new clear, the next world marked for unlocking at level 50, the
+// leaderboard, the world's achievement and the cloud save when signed in), plays its bursts, and leads
+// on: Next plays the next level (with an interstitial from world 1 progress 6) or returns to the world
+// selection after a world's last level and after an unlock. On about 30 % of level starts it also
+// offers 3 star coins for a rewarded video.
+#pragma once
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Sequence.h"
+
+namespace ryn {
+
+class CanvasGroup;
+
+class ClearController final : public Component {
+public:
+    static constexpr float kOfferAbove = 0.7f;     // random draws above this show the coin offer
+    static constexpr double kAdClosePoll = 0.2;
+    static constexpr double kAfterAdClose = 0.5;
+
+    ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"
+    ObjectRef StarReward;        // canvas group: the coin offer
+    ObjectRef NumStarCoin;       // text: the balance on the panel
+    ObjectRef NetworkErrorNoti;  // canvas group: no rewarded video to show
+    ObjectRef StarParticle1, StarParticle2;
+    ObjectRef LevelLabel;        // text naming the cleared level ("W-L")
+
+    void Awake() override;
+    // The start of the play scene: maybe the coin offer, an interstitial requested, no unlock pending.
+    void Start() override;
+
+    void SetStar();
+    void Next();
+    void StarRewardCallBack();
+    void NetworkError();
+    void RequestInterstitial();
+    Sequence RefreshCoin();
+    // The coin animation's end: the panel's coin label shows the stored balance.
+    void UpdateStarCoin();
+
+private:
+    void RecordNewClear(int step, bool coin, std::optional<int> achievementWorld);
+    static void Show(const ObjectRef& group, bool shown);
+};
+
+}  // namespace ryn
