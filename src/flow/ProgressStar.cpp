@@ -15,7 +15,8 @@ void ProgressStar::Paint(const ObjectRef& part, Color color) {
 void ProgressStar::Show(int step) {
     hidden_ = false;
     step_ = std::clamp(step, 0, kSteps - 1);
-    Paint(core, filled);
+    // The core fills with the last point: the whole star.
+    Paint(core, step_ == kSteps - 1 ? filled : empty);
     for (std::size_t i = 0; i < points.size(); ++i) Paint(points[i], static_cast<int>(i) <= step_ ? filled : empty);
 }
 

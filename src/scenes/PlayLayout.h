@@ -41,7 +41,7 @@ inline constexpr float kCaptionY = 96;
 
 // Results panel, anchored at the centre; the game moves it in to (0, -50).
 inline constexpr Vec2 kPanelParked{0, 6000};  // far enough that its backdrop is off screen too
-inline constexpr Vec2 kPanelSize{880, 1140};
+inline constexpr Vec2 kPanelSize{880, 1100};
 
 // The shared picture, drawn off screen.
 inline constexpr Vec2 kSharePictureParked{4000, 0};

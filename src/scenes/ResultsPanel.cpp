@@ -30,7 +30,7 @@ constexpr Color kBackdrop{0, 0, 0, 0.35f};
 constexpr Color kStarGold = Color::FromBytes(247, 184, 36);
 constexpr Color kStarEmptyWhite = Color::FromBytes(226, 226, 222);
 constexpr Color kStarEmptyBlack = Color::FromBytes(66, 68, 78);
-constexpr Vec2 kStarAt{0, 215};
+constexpr Vec2 kStarAt{0, 195};
 constexpr float kStarRadius = 150;  // centre to the tip of a point
 constexpr float kCoreRadius = 58;   // reaches the points' bases
 
@@ -101,7 +101,7 @@ GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color col
 }
 
 GameObject& CoinPill(Engine& engine, GameObject& panel, const PlayTheme& theme) {
-    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = {0, -5}, .size = {240, 90}},
+    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = {0, -20}, .size = {240, 90}},
                                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
     UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kStarGold});
@@ -120,7 +120,7 @@ CanvasGroup& Hidden(GameObject& object) {
 
 // "3 ★ for a video" under the panel's buttons.
 GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
-    GameObject& offer = UiBuilder::Object(engine, "StarReward", panel, {.position = {0, -470}, .size = {700, 120}});
+    GameObject& offer = UiBuilder::Object(engine, "StarReward", panel, {.position = {0, -445}, .size = {700, 120}});
     Hidden(offer);
     UiBuilder::ButtonObject(engine, "StarRewardButton", offer, {.size = {700, 120}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = 60},
@@ -159,9 +159,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     animator.MapTrigger("Clear", "SettleIn");
     ClearController& results = panel.AddComponent<ClearController>();
 
-    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 470}, .size = {800, 100}}, "Level cleared",
+    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}}, "Level cleared",
                           {.fontSize = 72, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
-    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 390}, .size = {800, 80}},
+    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}},
                                                 "", {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 28, 3.2f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 18, 2.2f);
@@ -170,8 +170,8 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     results.StarImage = &star;
     results.NumStarCoin = &CoinPill(engine, panel, theme);
 
-    PanelButton(engine, panel, "Next", "Next", {0, -150}, theme.accent, Colors::White, [&results] { results.Next(); });
-    GameObject& share = PanelButton(engine, panel, "Share", "Share", {0, -300}, theme.buttonFill, theme.buttonGlyph, {});
+    PanelButton(engine, panel, "Next", "Next", {0, -165}, theme.accent, Colors::White, [&results] { results.Next(); });
+    GameObject& share = PanelButton(engine, panel, "Share", "Share", {0, -305}, theme.buttonFill, theme.buttonGlyph, {});
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
