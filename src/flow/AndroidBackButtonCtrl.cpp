@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "economy/AdManager.h"
+#include "platform/BannerView.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "flow/BackKeyOverlay.h"
@@ -13,6 +15,7 @@
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
@@ -33,6 +36,24 @@ ObjectRef AndroidBackButtonCtrl::*PanelSlot(PopupId id) {
         case PopupId::ExitDialog: return &AndroidBackButtonCtrl::ExitDialog;
         default: return nullptr;
     }
+}
+
+// The exit dialog shows its own advertisement in place of the top banner; with advertising off
+// neither is touched, and absent banners are skipped.
+bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
+
+void HideBanner(const std::shared_ptr<BannerView>& banner) {
+    if (banner) banner->Hide();
+}
+
+void ShowExitDialogAd() {
+    if (!AdsOn()) return;
+    HideBanner(AdManager::bannerView);
+    if (AdManager::exitDialogAd) AdManager::exitDialogAd->Show();
+}
+
+void HideExitDialogAd() {
+    if (AdsOn()) HideBanner(AdManager::exitDialogAd);
 }
 
 }  // namespace
@@ -69,10 +90,12 @@ void AndroidBackButtonCtrl::OnBack() {
 }
 
 void AndroidBackButtonCtrl::OpenExitDialog() {
+    ShowExitDialogAd();
     Popups::Open(PopupId::ExitDialog, ExitDialog.Get());
 }
 
 void AndroidBackButtonCtrl::CloseExitDialog() {
+    HideExitDialogAd();
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
 }
 
@@ -82,6 +105,10 @@ void AndroidBackButtonCtrl::confirmOk() { StartSequence(Leave()); }
 Sequence AndroidBackButtonCtrl::Leave() {
     while (RynData::isGPGSProcessing) co_await WaitSecondsRealtime(kCloudPoll);
     co_await WaitSecondsRealtime(kBeforeCover);
+    if (AdsOn()) {
+        HideBanner(AdManager::exitDialogAd);
+        HideBanner(AdManager::bannerView);
+    }
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
     if (CanvasGroup* cover = QuitBG ? QuitBG->GetComponent<CanvasGroup>() : nullptr) cover->alpha = 1;
     quit = true;
@@ -89,7 +116,7 @@ Sequence AndroidBackButtonCtrl::Leave() {
     GetEngine().GetDevice().SendToBackground();
 }
 
-void AndroidBackButtonCtrl::confirmCancel() { Popups::Close(PopupId::ExitDialog, ExitDialog.Get()); }
+void AndroidBackButtonCtrl::confirmCancel() { CloseExitDialog(); }
 
 void AndroidBackButtonCtrl::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || SceneToGo != BackKeyRules::kExit || !quit) return;

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "cloud/SavedGames.h"
+#include "economy/AdRequests.h"
+#include "economy/CloudSave.h"
+#include "economy/RewardAdController.h"
 #include "economy/StarCoins.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
@@ -13,7 +15,6 @@
 #include "flow/FadeOut.h"
 #include "flow/ProgressStar.h"
 #include "flow/Progression.h"
-#include "platform/AdRequest.h"
 #include "platform/AdService.h"
 #include "platform/GameServices.h"
 #include "state/GPGSIds.h"
@@ -25,15 +26,9 @@ namespace ryn {
 
 namespace {
 
-AdRequest TestDeviceRequest() {
-    return AdRequestBuilder().AddTestDevice(RynData::AdTestDeviceFirst).AddTestDevice(RynData::AdTestDeviceSecond).Build();
-}
-
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
 bool SignedIn() { return GameServices::IsBound() && GameServices::Get().IsSignedIn(); }
-
-RewardedVideoAd* Video() { return AdService::IsBound() ? &AdService::Get().RewardedVideo() : nullptr; }
 
 Progression::WorldProgress StoredProgress() {
     Progression::WorldProgress progress{};
@@ -70,7 +65,7 @@ void ClearController::Start() {
 void ClearController::RequestInterstitial() {
     if (!AdService::IsBound()) return;
     RynData::Interstitial = AdService::Get().CreateInterstitial(RynData::AdInterstitialID);
-    RynData::Interstitial->LoadAd(TestDeviceRequest());
+    RynData::Interstitial->LoadAd(AdRequests::Standard());
 }
 
 void ClearController::SetStar() {
@@ -106,7 +101,7 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     GameServices& services = GameServices::Get();
     services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(StoredProgress()), {});
     if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), 100.0, {});
-    SavedGames::Instance().GPGSave();
+    CloudSaveIfSignedIn();
 }
 
 void ClearController::UpdateStarCoin() {
@@ -135,27 +130,24 @@ void ClearController::Next() {
 }
 
 void ClearController::StarRewardCallBack() {
-    RewardedVideoAd* video = Video();
-    if (video == nullptr || !video->IsLoaded()) {
+    if (!RewardAdController::IsVideoLoaded()) {
         Show(NetworkErrorNoti, true);
         return;
     }
     Show(StarReward, false);
     RynData::Reward = REWARD::STARCOIN;
     StartSequence(RefreshCoin());
-    video->Show();
+    RewardAdController::ShowVideo();
 }
 
 void ClearController::NetworkError() {
     Show(NetworkErrorNoti, false);
-    RewardedVideoAd* video = Video();
-    if (video != nullptr && !video->IsLoaded()) video->LoadAd(TestDeviceRequest(), RynData::AdRewardID);
+    RewardAdController::RequestRewardedAd();
 }
 
+// The rewarded-video handlers credit the coins and raise the flags; this picks them up.
 Sequence ClearController::RefreshCoin() {
-    while (!RynData::IsAdClosed) co_await WaitSeconds(kAdClosePoll);
-    RynData::IsAdClosed = false;
-    co_await WaitSeconds(kAfterAdClose);
+    co_await RewardAdController::AwaitAdClose();
     if (!RynData::NeedResfreshCoin) co_return;
     RynData::NeedResfreshCoin = false;
     UpdateStarCoin();

@@ -21,8 +21,6 @@ class CanvasGroup;
 class ClearController final : public Component {
 public:
     static constexpr float kOfferAbove = 0.7f;     // random draws above this show the coin offer
-    static constexpr double kAdClosePoll = 0.2;
-    static constexpr double kAfterAdClose = 0.5;
 
     ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"
     ObjectRef StarReward;        // canvas group: the coin offer

@@ -20,6 +20,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/BottomButtons.h"
 #include "scenes/HelpPopups.h"
+#include "scenes/InstructionTexts.h"
 #include "scenes/PausePanel.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayTheme.h"
@@ -118,6 +119,7 @@ void PlayScene::Build(Engine& engine) {
     SetUpLoader(board.root->AddComponent<Loader>(), board, loadFailed);
     GameController& game = board.root->AddComponent<GameController>();
     SetUpBoardDrawing(game, board);
+    InstructionTexts::Build(engine, canvas);
 
     // The settings panel is built last, so it lies over the pause pop-up; the button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);

@@ -120,9 +120,9 @@ CanvasGroup& Hidden(GameObject& object) {
 
 // "3 ★ for a video" under the panel's buttons.
 GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
-    GameObject& offer = UiBuilder::Object(engine, "StarReward", panel, {.position = {0, -445}, .size = {700, 120}});
+    GameObject& offer = UiBuilder::Object(engine, "ResultStarReward", panel, {.position = {0, -445}, .size = {700, 120}});
     Hidden(offer);
-    UiBuilder::ButtonObject(engine, "StarRewardButton", offer, {.size = {700, 120}},
+    UiBuilder::ButtonObject(engine, "ResultStarRewardButton", offer, {.size = {700, 120}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = 60},
                              .label = "Watch a video: +3 \u2605",
                              .text = {.fontSize = 50, .color = Color::FromBytes(60, 40, 0), .bold = true,
@@ -132,14 +132,14 @@ GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& result
 }
 
 GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayTheme& theme, ClearController& results) {
-    GameObject& notice = UiBuilder::ImageObject(engine, "NetworkErrorNoti", panel, {.size = {760, 520}},
+    GameObject& notice = UiBuilder::ImageObject(engine, "ResultNetworkError", panel, {.size = {760, 520}},
                                                 {.shape = ShapeKind::RoundedRect, .color = theme.panel,
                                                  .cornerRadius = 40, .catchesTouches = true});
     Hidden(notice);
-    UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
+    UiBuilder::TextObject(engine, "ResultNetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
                           "No video is ready right now. Please try again later.",
                           {.fontSize = 52, .color = theme.panelText, .key = "NoVideo"});
-    PanelButton(engine, notice, "NetworkErrorOk", "OK", {0, -150}, theme.accent, Colors::White,
+    PanelButton(engine, notice, "ResultNetworkErrorOk", "OK", {0, -150}, theme.accent, Colors::White,
                 [&results] { results.NetworkError(); });
     return notice;
 }

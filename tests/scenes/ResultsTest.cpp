@@ -196,10 +196,10 @@ TEST_F(ResultsTest, TheCoinOfferWithoutAVideoShowsTheNoticeWhichAsksForOne) {
     Clear(1, 1);
     ClearController& results = *harness_.GetEngine().FindObjectOfType<ClearController>();
     results.StarRewardCallBack();
-    EXPECT_EQ(harness_.Get<CanvasGroup>("NetworkErrorNoti")->alpha, 1);
+    EXPECT_EQ(harness_.Get<CanvasGroup>("ResultNetworkError")->alpha, 1);
     const auto loads = provider_->LoadsOf(AdFormat::RewardedVideo);
-    ASSERT_TRUE(harness_.Tap("NetworkErrorOk"));
-    EXPECT_EQ(harness_.Get<CanvasGroup>("NetworkErrorNoti")->alpha, 0);
+    ASSERT_TRUE(harness_.Tap("ResultNetworkErrorOk"));
+    EXPECT_EQ(harness_.Get<CanvasGroup>("ResultNetworkError")->alpha, 0);
     EXPECT_EQ(provider_->LoadsOf(AdFormat::RewardedVideo), loads + 1);
 }
 
@@ -210,7 +210,7 @@ TEST_F(ResultsTest, AWatchedCoinVideoRefreshesTheLabelHalfASecondAfterItCloses) 
     ClearController& results = *harness_.GetEngine().FindObjectOfType<ClearController>();
     results.StarRewardCallBack();
     EXPECT_EQ(RynData::Reward, REWARD::STARCOIN);
-    EXPECT_EQ(harness_.Get<CanvasGroup>("StarReward")->alpha, 0);
+    EXPECT_EQ(harness_.Get<CanvasGroup>("ResultStarReward")->alpha, 0);
     EXPECT_EQ(provider_->videosShown, 1);
     // What the rewarded-video handlers do when the video pays and closes.
     SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 18);
