@@ -237,9 +237,22 @@ BoardLayout Ring(int count, SeededRandom& rng) {
         }
     };
     const double outerRadius = inner > 0 ? kWidestRadius : std::clamp(kRoom * outer / (2.0 * kPi) * 1.15, 280.0, kWidestRadius);
+    const int first = static_cast<int>(points.size());
     ring(outer, outerRadius, 0.0);
     if (inner > 0) ring(inner, outerRadius / 2.0, kPi / inner);
-    return Finish(std::move(points), outerRadius * 1.3);
+    // The arcs of each ring, the centre's spokes to the ring inside, and each inner node's link out.
+    std::vector<std::pair<int, int>> figure;
+    for (int i = 0; i < outer; ++i) figure.emplace_back(first + i, first + (i + 1) % outer);
+    for (int j = 0; j < inner; ++j) {
+        figure.emplace_back(first + outer + j, first + outer + (j + 1) % inner);
+        figure.emplace_back(first + outer + j, first + (j * outer + outer / 2) / inner);
+    }
+    if (centre) {
+        for (int k = 0; k < (inner > 0 ? inner : outer); ++k) figure.emplace_back(0, first + (inner > 0 ? outer : 0) + k);
+    }
+    BoardLayout layout = Finish(std::move(points), outerRadius * 1.3);
+    if (!layout.nodes.empty()) layout.figure = std::move(figure);
+    return layout;
 }
 
 // A star: a centre node, an inner ring of points and an outer ring of tips between them.
@@ -259,7 +272,16 @@ BoardLayout Star(int count, SeededRandom& rng) {
         const Point cs = CosSin(turn + 2.0 * kPi * (i + 0.5) / points);
         nodes.push_back({kCentreX + kWidestRadius * cs.x, kCentreY + kRingStretch * kWidestRadius * cs.y});
     }
-    return Finish(std::move(nodes), 1.25 * kWidestRadius);
+    // Spokes from the centre, and each tip joined to the two inner nodes beside it.
+    std::vector<std::pair<int, int>> figure;
+    for (int i = 0; i < points; ++i) figure.emplace_back(0, 1 + i);
+    for (int i = 0; i < tips; ++i) {
+        figure.emplace_back(1 + points + i, 1 + i);
+        figure.emplace_back(1 + points + i, 1 + (i + 1) % points);
+    }
+    BoardLayout layout = Finish(std::move(nodes), 1.25 * kWidestRadius);
+    if (!layout.nodes.empty()) layout.figure = std::move(figure);
+    return layout;
 }
 
 }  // namespace

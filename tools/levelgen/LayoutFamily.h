@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "levelgen/Point.h"
@@ -24,6 +25,9 @@ struct BoardLayout {
     std::vector<Point> nodes;  // empty when this draw did not fit
     double maxLine = 0.0;      // longest line the board may hold
     std::vector<int> mirror;   // mirror partner of each node (itself on the axis), empty when none
+    // Lines that draw the family's figure (a ring's arcs, a star's spokes and points); the walk
+    // favours them so the figure shows. Pairs of node numbers.
+    std::vector<std::pair<int, int>> figure;
 };
 
 BoardLayout PlaceFamily(LayoutFamily family, int count, SeededRandom& rng);

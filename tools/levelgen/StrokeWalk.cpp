@@ -25,6 +25,7 @@ constexpr long kMaxDeadEnds = 2;
 constexpr double kSignLengthMargin = 10.0;
 constexpr double kSignClearanceMargin = 8.0;
 constexpr double kMirrorBonus = 4.0;
+constexpr double kFigureBonus = 4.0;
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -32,7 +33,11 @@ bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.
 
 StrokeWalk::StrokeWalk(const LevelPlan& plan, const BoardLayout& layout, SeededRandom& rng)
     : plan_(plan), nodes_(layout.nodes), rng_(&rng), candidates_(layout.nodes, layout.maxLine),
-      linesAt_(layout.nodes.size(), 0), mirror_(layout.mirror) {
+      linesAt_(layout.nodes.size(), 0), mirror_(layout.mirror), figure_(layout.nodes.size() * layout.nodes.size(), false) {
+    for (const auto& [a, b] : layout.figure) {
+        figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)] = true;
+        figure_[static_cast<std::size_t>(b) * nodes_.size() + static_cast<std::size_t>(a)] = true;
+    }
     level_.numNode = static_cast<std::int32_t>(nodes_.size());
     for (Point p : nodes_) level_.nodeList.push_back({NODE_TYPE::BLUE, static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});
 }
@@ -158,6 +163,8 @@ bool StrokeWalk::CanAddLine(int from, int to) const {
     }
     return candidates_.Fits(from, to, lines_) && ClearOfSigns(from, to);
 }
+
+bool StrokeWalk::InFigure(int a, int b) const { return figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)]; }
 
 // A new line keeps clear of the signs already on the board.
 bool StrokeWalk::ClearOfSigns(int from, int to) const {
@@ -314,6 +321,7 @@ double StrokeWalk::NewLineWeight(int to) const {
     // Towards a purple node that still needs arrivals before its line may be crossed.
     if (to == level_.purplesrc && purpleArrivals_ < plan_.purpleCounter) w *= 2.5;
     if (rules_->State().m_ididNumEdge >= plan_.crossings && linesAt_[to] > 0) w *= 0.3;
+    if (InFigure(cur, to)) w *= kFigureBonus;
     // A mirrored board keeps its lines mirrored where the walk allows.
     if (!mirror_.empty()) {
         const int mc = mirror_[static_cast<std::size_t>(cur)], mt = mirror_[static_cast<std::size_t>(to)];

@@ -48,6 +48,7 @@ private:
     int FreeFarEnd(int from, const std::vector<int>& avoid, SignKind sign);
     bool SignFits(int tail, int head, SignKind kind) const;
     bool ClearOfSigns(int from, int to) const;
+    bool InFigure(int a, int b) const;
     void NoteSign(int a, int b, int ab, int ba);
 
     void AddLine(int a, int b, int ab, int ba);
@@ -80,6 +81,7 @@ private:
     std::vector<BoardLine> lines_;
     std::vector<LineSign> signs_;
     std::vector<int> mirror_;             // mirror partner per node on a mirrored board
+    std::vector<bool> figure_;            // per node pair: a line of the layout's figure
     std::vector<int> linesAt_;            // drawn lines per node
     std::vector<int> taken_;              // nodes that carry a special element
     int doubles_ = 0;
