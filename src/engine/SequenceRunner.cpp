@@ -2,6 +2,8 @@
 // itself, or its owner was stopped from inside it): that one is marked and destroyed when it suspends.
 #include "engine/SequenceRunner.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/Time.h"
@@ -45,6 +47,23 @@ bool SequenceRunner::Due(const SequenceWait& wait) const {
         case SequenceWait::Kind::Until: return !wait.until || wait.until();
     }
     return true;
+}
+
+double SequenceRunner::SecondsToNextWake() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (entry.stopped || !entry.context || entry.context->finished) continue;
+        const SequenceWait& wait = entry.context->wait;
+        switch (wait.kind) {
+            case SequenceWait::Kind::Scaled:
+                // A paused clock (time scale 0) never brings the wait nearer.
+                if (time_.timeScale > 0) soonest = std::min(soonest, (wait.resumeAt - time_.time) / time_.timeScale);
+                break;
+            case SequenceWait::Kind::Realtime: soonest = std::min(soonest, wait.resumeAt - time_.unscaledTime); break;
+            default: return 0;
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 void SequenceRunner::Resume(std::size_t index) {

@@ -36,6 +36,9 @@ public:
 
     bool IsRunning(SequenceId id) const;
     std::size_t Count() const;
+    // Real seconds until the first timed wait is over: 0 when some sequence wants every frame (a
+    // condition or the next frame), infinity when none is running. An idle loop may sleep that long.
+    double SecondsToNextWake() const;
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 // Timed sequences: when they resume, and that they die with their owner.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/HeadlessHarness.h"
@@ -207,6 +208,33 @@ TEST(Sequence, AnExceptionEndsTheSequenceWithALogLine) {
     h.RunFrames(2);
     EXPECT_EQ(e.GetSequences().Count(), 0u);
     EXPECT_TRUE(h.Logged("level file missing"));
+}
+
+}  // namespace
+}  // namespace ryn
+
+namespace ryn {
+namespace {
+
+// How long an idle loop may sleep: until the first timed wait, never past a wait on a condition.
+TEST(SequenceWake, TheNextWakeIsTheSoonestTimedWaitInRealSeconds) {
+    HeadlessHarness h;
+    auto& recorder = h.GetEngine().CreateObject("r").AddComponent<Recorder>();
+    SequenceRunner& sequences = h.GetEngine().GetSequences();
+    EXPECT_EQ(sequences.SecondsToNextWake(), std::numeric_limits<double>::infinity()) << "nothing running";
+
+    recorder.wait = 2;
+    recorder.StartSequence(recorder.WaitOnce());
+    EXPECT_NEAR(sequences.SecondsToNextWake(), 2, 1e-9);
+    h.RunFrames(30);
+    EXPECT_NEAR(sequences.SecondsToNextWake(), 1.5, 1e-9);
+    h.GetEngine().SetTimeScale(0.5);
+    h.RunFrames(1);
+    EXPECT_NEAR(sequences.SecondsToNextWake(), (1.5 - 0.5 / 60) / 0.5, 1e-6) << "scaled waits pass slower";
+
+    recorder.StartSequence(recorder.Ticker());
+    EXPECT_EQ(sequences.SecondsToNextWake(), 0) << "a sequence that wants every frame";
+    h.GetEngine().SetTimeScale(1);
 }
 
 }  // namespace

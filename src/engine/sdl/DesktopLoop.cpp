@@ -40,11 +40,14 @@ bool DesktopLoop::PumpEvents() {
     return true;
 }
 
+// A still screen rests between ticks, but wakes in time for the first timed wait that comes due (an
+// offer shown two minutes into a level must not keep every frame busy until then).
 std::uint32_t DesktopLoop::WaitBeforeNextFrame() const {
     const std::uint32_t frame = pacer_.MillisecondsToNextFrame(engine_.targetFrameRate);
-    const bool resting = stillFrames_ >= kStillFramesBeforeRest && engine_.GetSequences().Count() == 0 &&
-                         engine_.GetTweens().Count() == 0;
-    return resting ? std::max(frame, kRestingWaitMs) : frame;
+    if (stillFrames_ < kStillFramesBeforeRest || engine_.GetTweens().Count() > 0) return frame;
+    const double wakeMs = engine_.GetSequences().SecondsToNextWake() * 1000.0;
+    const auto rest = static_cast<std::uint32_t>(std::clamp(wakeMs, 0.0, double(kRestingWaitMs)));
+    return std::max(frame, rest);
 }
 
 void DesktopLoop::Frame() {
