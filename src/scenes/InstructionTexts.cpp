@@ -21,12 +21,12 @@ constexpr Color kHidden{0.5f, 0.5f, 0.5f, 0};
 constexpr Vec2 kTextPosition{0, -352};
 constexpr Vec2 kTextSize{1040, 60};
 constexpr float kTextFont = 42;
-constexpr float kGuideArrowY = -385;  // under the top bar (the tall-screen place is Instruction's)
-constexpr float kGuideMenuY = -465;
+constexpr float kGuideArrowY = -420;  // under the top bar (the tall-screen place is Instruction's)
+constexpr float kGuideMenuY = -490;
 constexpr float kGuideBottomArrowY = 330;  // over the hint and solution buttons
 constexpr float kGuideBottomMenuY = 400;
 constexpr Vec2 kGuideArrowSize{44, 38};
-constexpr Vec2 kMenuSize{400, 60};
+constexpr Vec2 kMenuSize{236, 60};  // side by side over neighbouring buttons
 
 // The English fallback of Instruction1 to Instruction9; the tables hold every language.
 constexpr const char* kEnglish[Instruction::kTexts] = {
@@ -53,7 +53,7 @@ struct GuideMark {
 
 constexpr GuideMark kGuide[] = {
     {"GuideMenu", "Menu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0},
-    {"GuideCoins", "Your star coins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
+    {"GuideCoins", "Star coins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
     {"GuideHint", "Hint: 1 \u2605", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
     {"GuideSolution", "Solution: 3 \u2605", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY,
      kGuideBottomMenuY, 180},
@@ -79,7 +79,7 @@ Instruction& InstructionTexts::Build(Engine& engine, GameObject& canvas) {
         instruction.Arrows.push_back(&arrow);
         instruction.Menus.push_back(&UiBuilder::TextObject(
             engine, mark.key, root, {.anchor = mark.anchor, .position = {mark.x, mark.menuY}, .size = kMenuSize},
-            mark.english, {.fontSize = 40, .color = kHidden, .bold = true, .key = mark.key}));
+            mark.english, {.fontSize = 36, .color = kHidden, .bold = true, .key = mark.key}));
     }
     return instruction;
 }

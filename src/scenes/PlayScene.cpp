@@ -132,6 +132,8 @@ void PlayScene::Build(Engine& engine) {
     frame.back->SetPanel(PopupId::Hint, help.hint->GetGameObject());
     frame.back->SetPanel(PopupId::Solution, help.solution->GetGameObject());
     BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
+    // Built before the bar whose button opens it, the pause pop-up moves in front of the play screen.
+    pause.GetGameObject().SetAsLastSibling();
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
     SetUpLevelPlay(game, canvas, top, results);
