@@ -55,6 +55,9 @@ GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
     const float baseDistance = kCoreRadius * std::cos(half) - 6;
     const float height = kStarRadius - baseDistance;
     const float width = 2 * kCoreRadius * std::sin(half) + 10;
+    // The core lies under the points, so a filled point shows whole.
+    steps.core = &UiBuilder::ImageObject(engine, "StarCore", star, {.size = {2 * kCoreRadius, 2 * kCoreRadius}},
+                                         {.shape = ShapeKind::Circle, .color = steps.empty});
     for (int i = 0; i < ProgressStar::kSteps; ++i) {
         const float angle = 2 * half * static_cast<float>(i);  // clockwise from straight up
         const float d = baseDistance + height / 2;
@@ -65,8 +68,6 @@ GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
         point.GetTransform().SetLocalRotation(-angle * 180 / std::numbers::pi_v<float>);
         steps.points.push_back(&point);
     }
-    steps.core = &UiBuilder::ImageObject(engine, "StarCore", star, {.size = {2 * kCoreRadius, 2 * kCoreRadius}},
-                                         {.shape = ShapeKind::Circle, .color = steps.empty});
     return star;
 }
 
