@@ -7,11 +7,15 @@
 #include "SceneFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "economy/AdManager.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyOverlay.h"
 #include "flow/FadeOut.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/PausePanel.h"
+#include "platform/AdService.h"
+#include "platform/BannerView.h"
+#include "platform/ScriptedAdProvider.h"
 #include "scenes/PlayTheme.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
@@ -104,6 +108,33 @@ TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
     harness_.SetFocus(true);
     harness_.RunFrames(1);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);
+}
+
+TEST_F(BackKeyTest, TheExitDialogShowsItsAdvertisementInPlaceOfTheBanner) {
+    auto provider = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
+    AdService ads(provider);
+    AdService::Use(ads);
+    AdManager::bannerView = ads.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
+    AdManager::exitDialogAd = ads.CreateBannerView("exit", AdSize::MediumRectangle, AdPosition::Center);
+    AdManager::bannerView->LoadAd({});
+    AdManager::exitDialogAd->LoadAd({});
+    AdManager::exitDialogAd->Hide();
+    Open(kMenu);
+    EXPECT_TRUE(AdManager::bannerView->OnScreen());
+    harness_.PressBack();
+    EXPECT_FALSE(AdManager::bannerView->OnScreen());
+    EXPECT_TRUE(AdManager::exitDialogAd->OnScreen());
+    ASSERT_TRUE(harness_.Tap("ExitCancel"));
+    EXPECT_FALSE(AdManager::exitDialogAd->OnScreen());
+
+    SecurePlayerPrefs::SetInt(RynData::dataAds, 0);
+    AdManager::bannerView->Show();
+    harness_.Advance(0.6);
+    harness_.PressBack();
+    EXPECT_TRUE(AdManager::bannerView->OnScreen()) << "advertising off: the banners are left alone";
+    EXPECT_FALSE(AdManager::exitDialogAd->OnScreen());
+    AdManager::Reset();
+    AdService::Release(ads);
 }
 
 class TestOverlay final : public Component, public BackKeyOverlay {

@@ -158,6 +158,28 @@ TEST_F(SelectionTest, APlainStartAfterClearing2_1LeadsThroughTheSelectionToLevel
     EXPECT_EQ(RynData::Level, 2);
 }
 
+TEST_F(SelectionTest, AReleasedDragSnapsToTheNearestPageAndAFlickTurnsOne) {
+    SetProgress({});
+    Open(SceneNames::SelectWorld);
+    harness_.Press(Vec2{800, 900});
+    harness_.DragTo(Vec2{200, 900}, 30);  // slowly, more than half a page
+    harness_.Release();
+    harness_.Advance(0.5);
+    EXPECT_NEAR(RowX("Worlds"), -kPage, 0.5f);
+
+    harness_.Press(Vec2{600, 900});
+    harness_.DragTo(Vec2{400, 900}, 2);  // a quick flick of less than half a page
+    harness_.Release();
+    harness_.Advance(0.5);
+    EXPECT_NEAR(RowX("Worlds"), -2 * kPage, 0.5f);
+
+    harness_.Press(Vec2{540, 900});
+    harness_.DragTo(Vec2{500, 900}, 30);
+    harness_.Release();
+    harness_.Advance(0.5);
+    EXPECT_NEAR(RowX("Worlds"), -2 * kPage, 0.5f) << "a small slow drag stays on the page";
+}
+
 TEST_F(SelectionTest, TheBackKeyWalksBackToTheMainMenu) {
     SetProgress({});
     Open(SceneNames::SelectLevel);
