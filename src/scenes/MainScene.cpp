@@ -2,6 +2,7 @@
 #include "scenes/MainScene.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Animation.h"
@@ -11,8 +12,13 @@
 #include "flow/MainController.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
+#include "flow/AndroidBackButtonCtrl.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/ThemePainter.h"
+#include "settings/LanguageController.h"
+#include "settings/SettingsController.h"
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"
 
@@ -33,7 +39,7 @@ struct RoundLook {
     const char* glyph;
     const char* caption;  // English text and string-table key
     ButtonSound sound;
-    void (MainController::*action)();
+    void (MainController::*action)();  // null: the settings button
 };
 
 GameObject& WideButton(Engine& engine, GameObject& canvas, const char* name, const char* label, const char* key,
@@ -47,20 +53,24 @@ GameObject& WideButton(Engine& engine, GameObject& canvas, const char* name, con
 }
 
 void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, const RoundLook& look, Vec2 at,
-                 MainController& menu) {
+                 std::function<void()> action, ThemePainter& painter) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, canvas, {.position = at, .size = {kRoundButton, kRoundButton}},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound},
-        [&menu, action = look.action] { (menu.*action)(); });
-    UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
-                          {.position = {0, 3}, .size = {kRoundButton, kRoundButton}}, look.glyph,
-                          {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
-    UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
-                          {.position = {at.x, at.y - 110}, .size = {230, 56}}, look.caption,
-                          {.fontSize = 36, .color = theme.caption, .key = look.caption});
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound}, std::move(action));
+    GameObject& glyph = UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
+                                              {.position = {0, 3}, .size = {kRoundButton, kRoundButton}}, look.glyph,
+                                              {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+    GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
+                                                {.position = {at.x, at.y - 110}, .size = {230, 56}}, look.caption,
+                                                {.fontSize = 36, .color = theme.caption, .key = look.caption});
+    painter.Follow(button, &PlayTheme::buttonFill);
+    painter.Follow(glyph, &PlayTheme::buttonGlyph);
+    painter.Follow(caption, &PlayTheme::caption);
 }
 
-void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu) {
+// The settings controller plays its own click, so its button is silent.
+void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu,
+                  const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
         {{"Ranking", "\u265B", "Ranking", ButtonSound::Click, &MainController::Ranking},
          {"Achievement", "\u2605", "Achievements", ButtonSound::Click, &MainController::Achievement},
@@ -69,13 +79,16 @@ void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, Ma
         {{"Rate", "\u2665", "Rate", ButtonSound::None, &MainController::Rate},
          {"Capture", "\u25C9", "Capture", ButtonSound::Click, &MainController::Capture},
          {"Facebook", "\u2302", "MakerPage", ButtonSound::Click, &MainController::Facebook},
-         {}}};
+         {"SettingsButton", "\u2699", "Settings", ButtonSound::None, nullptr}}};
     const float rowY[2] = {-470, -730};
     for (int r = 0; r < 2; ++r) {
         const int count = rows[r][3].name ? 4 : 3;
         for (int i = 0; i < count; ++i) {
             const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * kRoundSpacing;
-            RoundButton(engine, canvas, theme, rows[r][i], {x, rowY[r]}, menu);
+            const RoundLook& look = rows[r][i];
+            std::function<void()> action = openSettings;
+            if (look.action) action = [&menu, member = look.action] { (menu.*member)(); };
+            RoundButton(engine, canvas, theme, look, {x, rowY[r]}, std::move(action), painter);
         }
     }
 }
@@ -133,20 +146,39 @@ void MainScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit)});
     const PlayTheme& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
-    MainController& menu = engine.CreateObject(MainController::kObjectName).AddComponent<MainController>();
+    GameObject& controller = engine.CreateObject(MainController::kObjectName);
+    MainController& menu = controller.AddComponent<MainController>();
+    ThemePainter& painter = controller.AddComponent<ThemePainter>();  // the settings' theme flip repaints
 
     GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.text, "Title");
     menu.Title = art.Children().front();
-    UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}}, "Every line, one stroke",
-                          {.fontSize = 50, .color = theme.caption, .key = "ShareCaption"});
-    WideButton(engine, canvas, "Play", "Play", "Play", 40, theme.accent, Colors::White, [&menu] { menu.Play(); });
+    painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
+                                         "Every line, one stroke",
+                                         {.fontSize = 50, .color = theme.caption, .key = "ShareCaption"}),
+                   &PlayTheme::caption);
+    painter.Follow(WideButton(engine, canvas, "Play", "Play", "Play", 40, theme.accent, Colors::White,
+                              [&menu] { menu.Play(); }),
+                   &PlayTheme::accent);
     menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
-    WideButton(engine, canvas, "Zel", "Block mode", "BlockMode", -170, theme.buttonFill, theme.buttonGlyph,
-               [&menu] { menu.Zel(); });
-    RoundButtons(engine, canvas, theme, menu);
+    GameObject& zel = WideButton(engine, canvas, "Zel", "Block mode", "BlockMode", -170, theme.buttonFill,
+                                 theme.buttonGlyph, [&menu] { menu.Zel(); });
+    painter.Follow(zel, &PlayTheme::buttonFill);
+    painter.Follow(*zel.Children().front(), &PlayTheme::buttonGlyph);
+    // The settings panel is built last, so it lies over the menu; its button finds it then.
+    auto settings = std::make_shared<SettingsController*>(nullptr);
+    RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
     menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
+    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) painter.Follow(*engine.Find(card), &PlayTheme::panel);
+    for (const char* text : {"LoadingText", "SignInRequestText"}) painter.Follow(*engine.Find(text), &PlayTheme::panelText);
+
     ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
+
+    const SettingsPanelObjects panels =
+        SettingsPanel::Build(engine, canvas, {.mainMenuCamera = &engine.GetCamera(), .mainMenuTitle = menu.Title.Get()});
+    *settings = panels.settings;
+    frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
+    frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());
 }
 
 }  // namespace ryn

@@ -1,0 +1,27 @@
+// ThemePainter: the elements' theme roles and the repaint.
+#include "scenes/ThemePainter.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "settings/SettingsController.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+void ThemePainter::Awake() { RegisterMessage(std::string(SettingsController::kThemeChangedMessage), [this] { Repaint(); }); }
+
+void ThemePainter::Follow(GameObject& object, Role role) { entries_.push_back({&object, role}); }
+
+void ThemePainter::Repaint() {
+    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    for (const Entry& entry : entries_) {
+        GameObject* object = entry.object.Get();
+        if (!object) continue;
+        Graphic* graphic = object->GetComponent<Image>();
+        if (!graphic) graphic = object->GetComponent<Text>();
+        if (graphic) graphic->color = theme.*entry.role;
+    }
+}
+
+}  // namespace ryn

@@ -1,0 +1,35 @@
+// Repaints a scene's elements from the theme in force when the settings flip it on a scene that
+// stays up (the main menu): the builder names each element's role in the theme, and on the message
+// "ThemeChanged" every element takes that role's colour of the new theme. On the object that receives
+// the message ("MainController").
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+#include "scenes/PlayTheme.h"
+
+namespace ryn {
+
+class ThemePainter final : public Component {
+public:
+    using Role = Color PlayTheme::*;
+
+    void Awake() override;
+    // `object`'s image, or else its text, takes the theme's `role` colour on every flip.
+    void Follow(GameObject& object, Role role);
+
+private:
+    struct Entry {
+        ObjectRef object;
+        Role role;
+    };
+
+    void Repaint();
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace ryn
