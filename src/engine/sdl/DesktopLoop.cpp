@@ -8,6 +8,7 @@
 #include "engine/sdl/DrawListCompare.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/VisibleItems.h"
+#include "engine/sdl/ProcessClock.h"
 #include "engine/sdl/WindowRenderer.h"
 
 namespace ryn {
@@ -69,6 +70,11 @@ void DesktopLoop::Frame() {
     }
     stillFrames_ = 0;
     renderer_.Present(frame_);
+    if (drawn_ == 0) {
+        engine_.GetLog().Info("first frame of \"" + engine_.ActiveSceneName() + "\" drawn " +
+                              std::to_string(static_cast<long>(MillisecondsSinceProcessStart())) +
+                              " ms after the program started");
+    }
     std::swap(shown_, frame_);
     redraw_ = false;
     ++drawn_;
