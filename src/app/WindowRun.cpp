@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
+#include "app/RendererMemo.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -31,8 +32,10 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
     // A played game draws differently at every start; screenshots keep the fixed seed.
     engineConfig.seed = static_cast<std::uint32_t>(std::random_device{}());
-    WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites");
+    WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites",
+                            RendererMemo::SoftwareKnown(engineConfig.dataFolder));
     if (!renderer.Ok()) return 1;
+    if (renderer.FoundOpenGlOnTheCpu()) RendererMemo::RememberSoftware(engineConfig.dataFolder, log);
     SdlAudioDevice audio(log);
     SdlDevice device(window.Get(), log);
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/sdl/PngFile.h"
 
@@ -26,9 +30,21 @@ bool OpenGlOnTheCpu(SDL_Renderer* renderer) {
            gl.find("Software Rasterizer") != std::string_view::npos;
 }
 
+// The CPU rasteriser's memory (its libraries' relocated pages, its compiler's heap) is not needed by
+// the software renderer: unload OpenGL and give the freed heap back to the system (28 MB of private
+// memory otherwise stays with the process for the whole run).
+void ReleaseProbe(RendererPtr& probe) {
+    probe.reset();
+    SDL_GL_UnloadLibrary();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
-WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder)
+WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder,
+                               bool softwareKnown)
     : window_(window), log_(log), fonts_(log), spriteFolder_(std::move(spriteFolder)) {
     // A software renderer draws into the window surface; left to itself SDL may show that surface by
     // uploading it to an OpenGL texture every frame, which on a machine without a GPU costs more than
@@ -37,9 +53,12 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesyst
     const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                               SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : choices) {
+        if (softwareKnown && (flags & SDL_RENDERER_SOFTWARE) == 0) continue;
         renderer_.reset(SDL_CreateRenderer(window, -1, flags));
         if (renderer_ && (flags & SDL_RENDERER_SOFTWARE) == 0 && OpenGlOnTheCpu(renderer_.get())) {
             log_.Info("OpenGL runs on the CPU here; drawing with the software renderer instead");
+            foundGlOnCpu_ = true;
+            ReleaseProbe(renderer_);
             renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
         }
         if (renderer_) break;

@@ -17,7 +17,10 @@ class Log;
 
 class WindowRenderer final : public Renderer {
 public:
-    WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder = {});
+    // `softwareKnown`: an earlier run found OpenGL on the CPU here, so the software renderer is made at
+    // once instead of trying OpenGL first (which costs a start a good part of a second).
+    WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder = {},
+                   bool softwareKnown = false);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
@@ -25,6 +28,8 @@ public:
     int PixelHeight() const override;
 
     bool Ok() const { return renderer_ != nullptr; }
+    // This run tried OpenGL and found it on the CPU.
+    bool FoundOpenGlOnTheCpu() const { return foundGlOnCpu_; }
     // After the renderer lost its textures (a device reset): every cached one is made again.
     void DropTextures();
     // Whether a saved picture was drawn over the window's frame since the last Present (the window
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<FramePainter> painter_;
     bool software_ = false;
     bool overdrawn_ = false;
+    bool foundGlOnCpu_ = false;
 };
 
 }  // namespace ryn

@@ -1,0 +1,73 @@
+// Building each scene of the game: from LoadScene to its first frame drawn (the frame that applies
+// the load, the frame that starts its components, the draw list and the software rendering at
+// 540 x 960), with the run's local services bound as the program binds them. A scene that builds in
+// more than a few milliseconds would stall the fade that leads to it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/LocalAds.h"
+#include "app/LocalServicesRun.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "flow/StartupSteps.h"
+#include "scenes/GameScenes.h"
+#include "state/Config.h"
+#include "state/RynData.h"
+#include "state/SceneNames.h"
+#include "state/SecurePlayerPrefs.h"
+#include "state/StoreBinding.h"
+
+namespace ryn {
+namespace {
+
+void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
+    const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
+    ::setenv(Config::kPathVariable, configFile.c_str(), 1);
+    const Config config = Config::Load(configFile);
+    Log quiet([](LogLevel, std::string_view) {});
+    OffscreenRenderer renderer(540, 960, quiet);
+    HeadlessHarness harness({.screenWidth = 540, .screenHeight = 960});
+    Engine& engine = harness.GetEngine();
+    engine.GetLog().SetMinimumLevel(LogLevel::Error);
+    engine.SetRenderer(&renderer);
+    {
+        const StoreBinding binding(harness.Store(), config);
+        LocalServicesRun services(CommandLine{}, config, engine);
+        LocalAds ads(engine);
+        RegisterGameScenes(engine);
+        StartupSteps::OnSceneCreated(engine);
+        StartupSteps::OnSceneStart(engine);
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld1, 141);  // every world and page open
+        RynData::World = 6;
+        RynData::Level = 100;
+        harness.LoadScene(SceneNames::Main);  // the surviving instances exist, as after start-up
+        harness.RunFrames(2);
+        DrawList frame;
+        for (auto _ : state) {
+            engine.LoadScene(scene);
+            engine.Tick(HeadlessHarness::kFrame);  // builds the scene
+            engine.Tick(HeadlessHarness::kFrame);  // its components start
+            frame.Clear();
+            engine.BuildDrawList(frame);
+            renderer.Present(frame);
+        }
+        engine.Shutdown();  // the objects go while the services and the store are still bound
+    }
+    RynData::Reset();
+}
+
+const bool kRegistered = [] {
+    for (const char* scene : SceneNames::All) {
+        benchmark::RegisterBenchmark((std::string("BM_SceneToFirstFrame/") + scene).c_str(), BM_SceneToFirstFrame,
+                                     std::string(scene))
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace ryn
