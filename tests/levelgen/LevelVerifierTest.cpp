@@ -20,7 +20,7 @@ TestLevel Triangle() {
 
 TEST(LevelVerifierTest, WriterPutsOneSpaceAfterEveryToken) {
     const std::string text = TestLevel(3).At(0, 540, 400).At(1, 240, 1000).At(2, 840, 1000)
-                                 .Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3).Solution({0, 1, 2, 0}).Text();
+                                 .Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3).Solution({0, 1, 2, 0}).Layout(std::nullopt).Text();
     EXPECT_EQ(text,
               "<level><solution>0 1 2 0 </solution><graph>3 3 BLUE 540 400 BLUE 240 1000 BLUE 840 1000 "
               "0 1 1 1 0 1 1 1 0 </graph></level>\n");
@@ -62,6 +62,7 @@ TEST(LevelVerifierTest, NamesWhatASingleLevelBreaks) {
          "shows the double line but does not need it"},
         {"first double line that is needed", neededDouble, {1, 21}, ""},
         {"layout named in a comment", layoutNamed, {1, 2}, ""},
+        {"no layout named", Triangle().Solution({0, 1, 2, 0}).Layout(std::nullopt).Text(), {1, 2}, "names no layout family"},
         {"warp maker at the end of a single line", TestLevel(twoParts).Type(0, NODE_TYPE::SILVER).Solution({1, 0, 1002, 3}).Text(),
          {6, 5}, "warp maker has fewer than two lines"},
         {"warp nodes at the ends of single lines",

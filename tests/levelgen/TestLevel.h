@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,13 +46,18 @@ public:
         model_.Solution = std::move(entries);
         return *this;
     }
+    // The layout family the text names (scatter unless told; none leaves the comment out).
+    TestLevel& Layout(std::optional<LayoutFamily> family) {
+        family_ = family;
+        return *this;
+    }
 
     // A level without a solution gets the start node 0 as one: an empty solution text is no text
     // node at all, and the reader would miss the graph.
     std::string Text() const {
         LevelModel written = model_;
         if (written.Solution.empty()) written.Solution = {0};
-        return WriteLevelText(written);
+        return WriteLevelText(written, family_);
     }
 
     LevelModel Read() const {
@@ -62,6 +68,7 @@ public:
 
 private:
     LevelModel model_;
+    std::optional<LayoutFamily> family_ = LayoutFamily::Scatter;
 };
 
 }  // namespace ryn::levelgen::test

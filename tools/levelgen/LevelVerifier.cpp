@@ -63,6 +63,7 @@ std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     if (!read.ok) return "unreadable: " + read.reason;
     const LevelModel& level = read.model;
     if (WriteLevelText(level, FamilyOfText(text)) != text) return "not in the exact file format (tokens, spacing or order)";
+    if (!FamilyOfText(text)) return "names no layout family in its comment";
     if (auto reason = CheckSolution(level)) return *reason;
     if (!QuickToSolve(level)) return "the solver finds no clear within " + std::to_string(kSolveBudget) + " states";
     if (OfferedCrossings(level) != level.numEdge) {
