@@ -15,6 +15,7 @@
 #include "scenes/GameScenes.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
@@ -75,7 +76,11 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         RynData::World = options.world;
         RynData::Level = options.level;
     }
-    if (zel) ZelData::CurrentLevel = ZelData::ClampLevel(options.zel);
+    // Straight into a block level: the one asked for, else the next one to play.
+    if (wanted == SceneNames::Zel_Play) {
+        ZelData::CurrentLevel = ZelData::ClampLevel(
+            zel && options.zel > 0 ? options.zel : SecurePlayerPrefs::GetInt(ZelData::Zel_ClearedLevel, 1));
+    }
     return wanted;
 }
 

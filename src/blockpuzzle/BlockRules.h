@@ -51,9 +51,6 @@ public:
     static bool isOverlap(int Arow1, int Arow2, int Acol1, int Acol2, int Brow1, int Brow2, int Bcol1, int Bcol2);
     static bool isOverlap(const CellRect& a, const CellRect& b);
 
-    const ZelGrid& Map() const { return map_; }
-    const std::vector<BlockData>& Blocks() const { return blocks_; }
-
 private:
     void AddAt(const BlockData& block, int sign);
 

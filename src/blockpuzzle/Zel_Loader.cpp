@@ -40,8 +40,7 @@ void Zel_Loader::Awake() {
 }
 
 void Zel_Loader::Start() {
-    loaded_ = LoadData(currentLevel);
-    if (!loaded_) {
+    if (!LoadData(currentLevel)) {
         ShowLoadFailed();
         return;
     }

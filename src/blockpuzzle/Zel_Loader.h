@@ -44,15 +44,12 @@ public:
 
     // "Zel/Levels/" + level.
     static std::string LevelPath(int level);
-    bool Loaded() const { return loaded_; }
 
 private:
     GameObject* GridCell(int row, int column) const;
     GameObject* Container(std::string name, int row, int column, const BlockData& block);
     GameObject* CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column);
     void ShowLoadFailed();
-
-    bool loaded_ = false;
 };
 
 }  // namespace ryn

@@ -26,7 +26,9 @@ protected:
     // From the clear drop to the settled clear menu, with time to spare, for up to 20 blocks.
     static constexpr double kClearShown = 5.0;
 
-    ZelFixture() { ZelData::Reset(); }
+    explicit ZelFixture(HarnessOptions options = {.temporaryDataFolder = true}) : SceneFixture(std::move(options)) {
+        ZelData::Reset();
+    }
     ~ZelFixture() override { ZelData::Reset(); }
 
     // Levels come from the harness's data folder from now on (the shipped ones are copied there).

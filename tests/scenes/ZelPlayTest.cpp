@@ -223,5 +223,25 @@ TEST_F(ZelHint, CaptureSavesTheLevelsPicture) {
     EXPECT_TRUE(std::filesystem::exists(harness_.DataFolder() / "6.png"));
 }
 
+// The drag and the clamp work in the board's own coordinates, whatever the screen's shape.
+class ZelOtherScreens : public ZelFixture, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ZelOtherScreens()
+        : ZelFixture({.screenWidth = GetParam().first, .screenHeight = GetParam().second, .temporaryDataFolder = true}) {}
+};
+
+TEST_P(ZelOtherScreens, ALevelIsClearedByDragging) {
+    Play(3);
+    DragEveryBlockToItsFit();
+    EXPECT_FALSE(ZelData::touchEnabled);
+    EXPECT_EQ(ZelData::CurrentLevel, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ZelOtherScreens,
+                         testing::Values(std::pair{360, 640}, std::pair{1600, 1000}, std::pair{1080, 2400}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 }  // namespace
 }  // namespace ryn::test
