@@ -198,3 +198,30 @@ TEST_F(PauseTest, PauseIsRefusedWhileTouchIsOffAndResumeGivesTouchBack) {
 
 }  // namespace
 }  // namespace ryn
+
+namespace ryn::test {
+namespace {
+
+class LevelSteppingTest : public PlayFixture {};
+
+TEST_F(LevelSteppingTest, StepsStayWithinTheWorldAndTheCaptureIsNamedByLevel) {
+    CopyLevel(1, 1);
+    CopyLevel(1, 2);
+    Play(1, 1);
+    AndroidBackButtonCtrl& back = *harness_.GetEngine().FindObjectOfType<AndroidBackButtonCtrl>();
+    back.Prev();
+    harness_.RunFrames(2);
+    EXPECT_EQ(RynData::Level, 1) << "no level 0";
+    harness_.GetEngine().FindObjectOfType<AndroidBackButtonCtrl>()->Next();
+    harness_.Advance(kStarted);
+    EXPECT_EQ(TextOf("Level"), "1-2");
+    harness_.GetEngine().FindObjectOfType<AndroidBackButtonCtrl>()->Capture();
+    harness_.RunFrames(1);
+    EXPECT_TRUE(std::filesystem::exists(harness_.DataFolder() / "1-2.png"));
+    RynData::Level = 140;
+    harness_.GetEngine().FindObjectOfType<AndroidBackButtonCtrl>()->Next();
+    EXPECT_EQ(RynData::Level, 140) << "no level past the world's last";
+}
+
+}  // namespace
+}  // namespace ryn::test
