@@ -144,7 +144,11 @@ TEST_F(SelectionTest, LevelPagesLockShadeAndMarkByProgress) {
 TEST_F(SelectionTest, APlainStartAfterClearing2_1LeadsThroughTheSelectionToLevel2_2) {
     SetProgress({{1, 51}, {2, 2}});
     SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, 2);
-    Open(SceneNames::SelectWorld);
+    Open(SceneNames::Main);
+    ASSERT_TRUE(harness_.Tap("Play"));
+    harness_.Advance(0.5);
+    ASSERT_EQ(Scene(), SceneNames::SelectWorld);
+    harness_.RunFrames(1);
     EXPECT_EQ(RowX("Worlds"), -kPage) << "opens on world 2";
     ASSERT_TRUE(harness_.Tap("2"));
     harness_.Advance(0.5);
