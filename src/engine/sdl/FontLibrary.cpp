@@ -45,15 +45,19 @@ std::vector<fs::path> FontLibrary::SystemFontFolders() {
 }
 
 void FontLibrary::FindFiles(const std::vector<fs::path>& folders) {
+    std::size_t found = 0;
     for (const fs::path& folder : folders) {
         std::error_code ec;
+        // The walk ends once every wanted file is found: a system may hold thousands of fonts.
         for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end; it.increment(ec)) {
+             !ec && it != end && found < std::size(kWanted); it.increment(ec)) {
             const std::string name = it->path().filename().string();
             for (const WantedFile& wanted : kWanted) {
                 if (name != wanted.name) continue;
                 fs::path& slot = wanted.bold ? files_[wanted.face].bold : files_[wanted.face].regular;
-                if (slot.empty()) slot = it->path();
+                if (!slot.empty()) continue;
+                slot = it->path();
+                ++found;
             }
         }
     }

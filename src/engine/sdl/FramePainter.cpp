@@ -5,6 +5,7 @@
 
 #include "engine/sdl/DrawListCompare.h"
 #include "engine/sdl/TexturedQuad.h"
+#include "engine/sdl/VisibleItems.h"
 
 namespace ryn {
 
@@ -40,6 +41,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log
 
 void FramePainter::Paint(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget) {
     map_ = ScreenMapping::For(frame, pixelWidth, pixelHeight);
+    view_ = ViewOf(frame, static_cast<float>(pixelWidth) / static_cast<float>(std::max(pixelHeight, 1)));
     softwareTarget_ = softwareTarget;
     SurfaceRaster raster(softwareTarget);
     fromLayer_ = StartFromLayer(frame, pixelWidth, pixelHeight, softwareTarget, raster);
@@ -94,6 +96,8 @@ void FramePainter::Clear(Color background) {
 void FramePainter::PaintItems(const DrawList& frame, std::size_t from, std::size_t to, SurfaceRaster& raster) {
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = frame.items[i];
+        // Parked pop-ups lie off screen; painting them would still make their textures.
+        if (!IsVisible(item, view_)) continue;
         switch (item.kind) {
             case DrawItem::Kind::Shape: PaintShape(item.shape); break;
             case DrawItem::Kind::Text: PaintText(item.text); break;

@@ -64,6 +64,7 @@ private:
     FrameTextureCache<TextLayoutKey> texts_;
     std::map<std::pair<TextLayoutKey, int>, int> fittedSizes_;  // by key and box height
     ScreenMapping map_;
+    Rect view_;  // the world rectangle on screen
     SDL_Surface* softwareTarget_ = nullptr;
 
     bool keepLayer_;

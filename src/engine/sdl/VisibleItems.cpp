@@ -38,10 +38,16 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void KeepVisibleItems(DrawList& frame, float aspect) {
+Rect ViewOf(const DrawList& frame, float aspect) {
     const float h = frame.cameraHeight, w = h * aspect;
-    const Rect view{frame.cameraCenter.x - w / 2, frame.cameraCenter.y - h / 2, w, h};
-    std::erase_if(frame.items, [&](const DrawItem& item) { return !Overlaps(Bounds(item), view); });
+    return {frame.cameraCenter.x - w / 2, frame.cameraCenter.y - h / 2, w, h};
+}
+
+bool IsVisible(const DrawItem& item, const Rect& view) { return Overlaps(Bounds(item), view); }
+
+void KeepVisibleItems(DrawList& frame, float aspect) {
+    const Rect view = ViewOf(frame, aspect);
+    std::erase_if(frame.items, [&](const DrawItem& item) { return !IsVisible(item, view); });
 }
 
 }  // namespace ryn

@@ -7,7 +7,10 @@
 
 namespace ryn {
 
-// `aspect` is the drawing surface's width over its height.
+// The world rectangle the camera shows; `aspect` is the drawing surface's width over its height.
+Rect ViewOf(const DrawList& frame, float aspect);
+// Whether anything the item paints can fall inside `view`.
+bool IsVisible(const DrawItem& item, const Rect& view);
 void KeepVisibleItems(DrawList& frame, float aspect);
 
 }  // namespace ryn
