@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "settings/ThemeColors.h"
+#include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -29,11 +30,11 @@ void ExitDialogColor::Start() {
 }
 
 void ExitDialogColor::More() {
-    if (moreGamesUrl.empty()) {
+    if (GameLinks::DeveloperPage.empty()) {
         GetEngine().GetLog().Warning("no developer page configured; the more-games button does nothing");
         return;
     }
-    GetEngine().GetDevice().OpenURL(moreGamesUrl);
+    GetEngine().GetDevice().OpenURL(GameLinks::DeveloperPage);
 }
 
 }  // namespace ryn

@@ -2,8 +2,6 @@
 // (the title and menus move up into the banner's room), and its more-games button.
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
@@ -17,7 +15,6 @@ public:
 
     ObjectRef Title;           // the dialog's title block
     ObjectRef Menus;           // the dialog's menu block
-    std::string moreGamesUrl;  // the maker's developer page in the app store (configuration)
 
     void Start() override;
     void More();

@@ -24,6 +24,7 @@ void GameLinks::ApplyConfig(const Config& config) {
     StorePage = link("StorePage");
     SocialAppLink = link("SocialAppLink");
     SocialWebPage = link("SocialWebPage");
+    DeveloperPage = link("DeveloperPage");
     ZelFullVersion = link("ZelFullVersion");
     ZelFullVersionChina = link("ZelFullVersionChina");
 }
@@ -36,6 +37,7 @@ void GameLinks::Reset() {
     StorePage.clear();
     SocialAppLink.clear();
     SocialWebPage.clear();
+    DeveloperPage.clear();
     ZelFullVersion.clear();
     ZelFullVersionChina.clear();
 }

@@ -8,6 +8,7 @@
 #include "settings/SelectBGColor.h"
 #include "settings/SelectTheme.h"
 #include "settings/ThemeColors.h"
+#include "state/GameLinks.h"
 
 namespace ryn {
 namespace {
@@ -150,8 +151,9 @@ TEST_F(ThemeColours, MoreOpensTheDevelopersPageWhenOneIsConfigured) {
     dialog.More();
     EXPECT_TRUE(h.Device().openedUrls.empty());
     EXPECT_TRUE(h.Logged("no developer page"));
-    dialog.moreGamesUrl = "https://store.example/dev?id=maker";
+    GameLinks::DeveloperPage = "https://store.example/dev?id=maker";
     dialog.More();
+    GameLinks::Reset();
     EXPECT_EQ(h.Device().openedUrls, std::vector<std::string>{"https://store.example/dev?id=maker"});
     EXPECT_EQ(Clicks(), 0);
 }
