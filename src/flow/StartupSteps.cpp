@@ -14,13 +14,17 @@ namespace {
 constexpr int kFrameRate = 60;
 
 void LoadSettings() {
-    RynData::Theme = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1) == 1 ? THEME::WHITE : THEME::BLACK;
+    RynData::Theme = StartupSteps::StoredTheme();
     // Only ever switched on here; the settings panel turns them off.
     if (SecurePlayerPrefs::GetInt(RynData::dataColorBlindMode, 0) == 1) RynData::isColorBlind = true;
     if (SecurePlayerPrefs::GetInt(RynData::dataAutoReset, 0) == 1) RynData::isAutoReset = true;
 }
 
 }  // namespace
+
+THEME StartupSteps::StoredTheme() {
+    return SecurePlayerPrefs::GetInt(RynData::dataTheme, 1) == 1 ? THEME::WHITE : THEME::BLACK;
+}
 
 void StartupSteps::OnSceneCreated(Engine& engine) {
     engine.targetFrameRate = kFrameRate;

@@ -5,6 +5,8 @@
 // program's run does those once per process.
 #pragma once
 
+#include "state/Theme.h"
+
 namespace ryn {
 
 class Engine;
@@ -16,6 +18,8 @@ struct StartupSteps final {
     // When "Init" starts: the loaded time, the language flag, the margins for the screen, the launch
     // counter, and the theme and play settings mirrored in RynData.
     static void OnSceneStart(Engine& engine);
+    // The theme "data41" stands for (1 white, anything else black); reading it changes nothing.
+    static THEME StoredTheme();
 };
 
 }  // namespace ryn

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "flow/FadeOut.h"
 #include "flow/InitController.h"
+#include "flow/StartupSteps.h"
+#include "state/RynData.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
@@ -34,6 +36,8 @@ GameObject& TitleCard(Engine& engine, GameObject& canvas) {
 }  // namespace
 
 void InitScene::Build(Engine& engine) {
+    // The first scene of a run is built before start-up has read the theme; it is drawn in the stored one.
+    RynData::Theme = StartupSteps::StoredTheme();
     const SceneFrameObjects frame = SceneFrame::Build(engine);
     GameObject& canvas = *frame.canvas;
     GameObject& title = TitleCard(engine, canvas);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "scenes/PlayTheme.h"
 
 namespace ryn {
 namespace {
@@ -47,6 +48,13 @@ TEST_F(InitSceneTest, AReloadRunsEveryStepAgainShowsTwoSecondsAndFadesToMain) {
     EXPECT_EQ(Active(), SceneNames::Init);
     harness_.Advance(0.35);
     EXPECT_EQ(Active(), SceneNames::Main);
+}
+
+TEST_F(InitSceneTest, TheTitleSceneIsDrawnInTheStoredThemeFromItsFirstFrame) {
+    StartedBefore();
+    SecurePlayerPrefs::SetInt(RynData::dataTheme, 2);
+    LoadInit();
+    EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, PlayTheme::For(THEME::BLACK).background);
 }
 
 TEST_F(InitSceneTest, OneConsentFromAnEarlierRunIsAskedAgain) {
