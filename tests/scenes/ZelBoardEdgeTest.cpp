@@ -48,6 +48,25 @@ TEST_F(ZelBoardEdge, DebugViewsShowTheGridsCellByCell) {
 }
 
 
+TEST_F(ZelBoardEdge, ALoadClearsWhatTheLevelBeforeLeftOutsideItsRectangle) {
+    Play(20);
+    Play(1);
+    const CellRect r = ZelData::MapRect();
+    for (int row = 0; row < ZelData::Row; ++row) {
+        for (int col = 0; col < ZelData::Column; ++col) {
+            if (r.Contains(row, col)) continue;
+            EXPECT_EQ(ZelData::MapShapeData[row][col], 0) << row << "," << col;
+            bool underABlock = false;
+            for (const BlockData& b : Blocks()) {
+                for (const SingleBlockData& c : b.singleBlockList) {
+                    underABlock = underABlock || (b.PositionRow + c.rowId == row && b.PositionColumn + c.columnId == col);
+                }
+            }
+            if (!underABlock) EXPECT_EQ(ZelData::MapData[row][col], 0) << row << "," << col;
+        }
+    }
+}
+
 // Signed in to the local game services behind the test double, with the cloud save bound.
 class ZelCloud : public ZelFixture {
 protected:
