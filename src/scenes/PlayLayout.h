@@ -39,6 +39,10 @@ inline constexpr float kButtonSpacing = 240;
 inline constexpr float kButtonSize = 150;
 inline constexpr float kCaptionY = 96;
 
+// The dead-end note, anchored at the bottom centre: above the buttons, below the lowest nodes.
+inline constexpr Vec2 kDeadEndNotePosition{0, 310};
+inline constexpr Vec2 kDeadEndNoteSize{1000, 52};
+
 // Results panel, anchored at the centre; the game moves it in to (0, -50).
 inline constexpr Vec2 kPanelParked{0, 6000};  // far enough that its backdrop is off screen too
 inline constexpr Vec2 kPanelSize{880, 1100};

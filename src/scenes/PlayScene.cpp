@@ -14,6 +14,7 @@
 #include "flow/PauseController.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
+#include "linepuzzle/DeadEndWatch.h"
 #include "linepuzzle/GameController.h"
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
@@ -23,6 +24,7 @@
 #include "scenes/InstructionTexts.h"
 #include "scenes/PausePanel.h"
 #include "scenes/PlayBoard.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/ResultsPanel.h"
 #include "scenes/SceneFrame.h"
@@ -100,6 +102,18 @@ void Advertising(Engine& engine) {
     ads.AddComponent<RewardAdController>();
 }
 
+// The note sits between the board's lowest nodes and the button row.
+void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const PlayTheme& theme) {
+    watch.undoButton = engine.Find("UndoButton");
+    GameObject& note = UiBuilder::TextObject(engine, "DeadEndNote", canvas,
+                                             {.anchor = UiBuilder::BottomCenter, .position = PlayLayout::kDeadEndNotePosition,
+                                              .size = PlayLayout::kDeadEndNoteSize},
+                                             DeadEndWatch::kNoteText,
+                                             {.fontSize = 38, .color = theme.text, .key = DeadEndWatch::kNoteKey});
+    note.SetActive(false);
+    watch.note = &note;
+}
+
 GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 120}}, "",
                                              {.fontSize = 56, .color = theme.text, .bold = true});
@@ -132,6 +146,7 @@ void PlayScene::Build(Engine& engine) {
     frame.back->SetPanel(PopupId::Hint, help.hint->GetGameObject());
     frame.back->SetPanel(PopupId::Solution, help.solution->GetGameObject());
     BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
+    SetUpDeadEndWatch(engine, board.root->AddComponent<DeadEndWatch>(), canvas, theme);
     // Built before the bar whose button opens it, the pause pop-up moves in front of the play screen.
     pause.GetGameObject().SetAsLastSibling();
     GameObject& sharePicture = SharePicture::Build(engine, canvas);

@@ -30,6 +30,7 @@ void RynData::Reset() {
     Width_Margin = 0;
     Height_Margin = 0;
     IsPaused = false;
+    DeadEndNoteShown = false;
     IsLanguage = false;
     IsSettings = false;
     IsExitDialog = false;

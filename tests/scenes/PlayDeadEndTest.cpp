@@ -1,0 +1,76 @@
+// The dead-end notice in the running play scene: the Undo button pulses once the stroke cannot clear,
+// the note shows the first time in a run only, undo ends the pulse, and solution mode stays silent.
+#include <chrono>
+
+#include "PlayFixture.h"
+#include "SceneLevel.h"
+#include "engine/Text.h"
+#include "linepuzzle/DeadEndWatch.h"
+
+namespace ryn::test {
+namespace {
+
+// 0 - 1 - 2 - 3 in a row: from 1, going to 0 strands the stroke.
+const SceneLevel kRow = SceneLevel({{"BLUE", 200, 900}, {"BLUE", 420, 900}, {"BLUE", 640, 900}, {"BLUE", 860, 900}})
+                            .Edge(0, 1, 1, 1)
+                            .Edge(1, 2, 1, 1)
+                            .Edge(2, 3, 1, 1)
+                            .EdgeCount(3);
+
+class PlayDeadEndTest : public PlayFixture {
+protected:
+    void SetUp() override { WriteLevel(1, 1, kRow.Xml()); }
+    DeadEndWatch& Watch() { return *harness_.GetEngine().FindObjectOfType<DeadEndWatch>(); }
+    // Frames until the watch has a verdict on the stroke as it is (the search runs on its own thread).
+    void AwaitVerdict() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const double before = Watch().LastVerdictSeconds();
+        harness_.RunFrames(1);
+        while (std::chrono::steady_clock::now() < deadline && Watch().LastVerdictSeconds() == before) harness_.RunFrames(1);
+        harness_.Advance(0.3);  // into the pulse
+    }
+    float UndoScale() { return harness_.Find("UndoButton")->GetTransform().LocalScale().x; }
+    bool NoteShown() { return Watch().note->ActiveInHierarchy(); }
+};
+
+TEST_F(PlayDeadEndTest, ADeadEndPulsesUndoAndTheFirstOneInARunShowsTheNote) {
+    Play(1, 1);
+    Draw({0, 1});
+    AwaitVerdict();
+    EXPECT_FALSE(Watch().AtDeadEnd());
+    EXPECT_EQ(UndoScale(), 1);
+    EXPECT_FALSE(NoteShown());
+
+    Game().Undo();  // the first step back: the board resets
+    Draw({1, 0});
+    AwaitVerdict();
+    EXPECT_TRUE(Watch().AtDeadEnd());
+    EXPECT_GT(UndoScale(), 1) << "the Undo button pulses";
+    ASSERT_TRUE(NoteShown());
+    EXPECT_EQ(Watch().note->GetComponent<Text>()->GetText(), "No way on from here: undo or reset");
+    harness_.Advance(DeadEndWatch::kNoteSeconds);
+    EXPECT_FALSE(NoteShown()) << "the note goes after a while";
+
+    Game().Undo();
+    Game().Undo();  // back to no stroke
+    harness_.RunFrames(2);
+    EXPECT_FALSE(Watch().AtDeadEnd());
+    EXPECT_EQ(UndoScale(), 1);
+    Draw({1, 0});
+    AwaitVerdict();
+    EXPECT_TRUE(Watch().AtDeadEnd());
+    EXPECT_FALSE(NoteShown()) << "once in a run";
+}
+
+TEST_F(PlayDeadEndTest, SolutionModeStaysSilent) {
+    BindStore();
+    SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, 1001);
+    Play(1, 1);
+    harness_.RunFrames(30);
+    EXPECT_FALSE(Watch().AtDeadEnd());
+    EXPECT_EQ(UndoScale(), 1);
+    EXPECT_FALSE(NoteShown());
+}
+
+}  // namespace
+}  // namespace ryn
