@@ -9,32 +9,38 @@
 #include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
 #include "settings/ExitDialogColor.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
 namespace {
 
-// The advertisement (a medium rectangle) sits between the title and the menus; without one,
-// ExitDialogColor moves them together.
-constexpr Vec2 kDialogSize{940, 1400};
-constexpr Vec2 kTitleAt{0, 560};
-constexpr Vec2 kMenusAt{0, -430};
+// The advertisement, a medium rectangle about 900 x 750 reference pixels at the screen's centre, sits
+// between the title and the menus; without advertising, ExitDialogColor moves the two together (title
+// at y 160, menus at 0) and the dialog is only as tall as they need.
+constexpr Vec2 kDialogWithAd{980, 1600};
+constexpr Vec2 kDialogWithoutAd{940, 800};
+constexpr Vec2 kTitleAt{0, 620};
+constexpr Vec2 kMenusAt{0, -365};
 constexpr Color kDialogText = Color::FromBytes(50, 50, 50);  // on white and on light grey alike
 
+bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
+
 GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
-    GameObject& title = UiBuilder::Object(engine, "ExitTitleBlock", dialog, {.position = kTitleAt, .size = {860, 200}});
-    UiBuilder::TextObject(engine, "ExitTitle", title, {.size = {860, 200}}, "Leave the game?",
+    GameObject& title = UiBuilder::Object(engine, "ExitTitleBlock", dialog, {.position = kTitleAt, .size = {860, 160}});
+    UiBuilder::TextObject(engine, "ExitTitle", title, {.size = {860, 160}}, "Leave the game?",
                           {.fontSize = 70, .color = kDialogText, .bold = true, .key = "ExitTitle"});
     return title;
 }
 
 GameObject& MenuBlock(Engine& engine, GameObject& dialog, const PlayTheme& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
-    GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 480}});
-    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = 150, .label = "Quit"}, [&back] { back.confirmOk(); });
-    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = 0, .label = "Stay", .primary = false},
+    GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
+    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -80, .label = "Quit"}, [&back] { back.confirmOk(); });
+    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -220, .label = "Stay", .primary = false},
                        [&back] { back.confirmCancel(); });
-    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -150}, .size = {560, 110}},
+    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -340}, .size = {560, 100}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}},
                              .label = "More games",
                              .text = {.fontSize = 50, .color = theme.accent, .bold = true, .key = "MoreGames"},
@@ -57,7 +63,7 @@ GameObject& QuitCover(Engine& engine, GameObject& canvas, const PlayTheme& theme
 GameObject& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
                                    AndroidBackButtonCtrl& back) {
     const PopupPanelObjects objects =
-        PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme, {.size = kDialogSize});
+        PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme, {.size = AdsOn() ? kDialogWithAd : kDialogWithoutAd});
     GameObject& dialog = *objects.panel;
     ExitDialogColor& colour = objects.card->AddComponent<ExitDialogColor>();
     colour.Title = &TitleBlock(engine, dialog);
