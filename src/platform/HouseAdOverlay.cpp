@@ -115,8 +115,8 @@ void HouseAdOverlay::ShowBanner(int viewId, AdSize size, AdPosition position) {
     AdTag(engine_, banner, {45, -32});
     const std::string name = banner.Name();
     if (strip) {
-        Label(engine_, name + "Text", banner, {30, 0}, {820, 110}, "RYN \u2022 try the block colour mode!",
-              "HouseAdBanner", 44, kAdInk, true);
+        Label(engine_, name + "Text", banner, {35, 0}, {860, 110}, "RYN \u2022 try the block colour mode!",
+              "HouseAdBanner", 40, kAdInk, true);
     } else {
         Label(engine_, name + "Title", banner, {0, 150}, {820, 140}, "RYN", nullptr, 120, kAdInk, true);
         Label(engine_, name + "Text", banner, {0, -40}, {820, 100}, "One stroke, every line.", "HouseAdSlogan", 54,
