@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
+#include "state/GameLinks.h"
 #include "state/Popups.h"
 
 namespace ryn {
@@ -31,9 +32,7 @@ void BonusPopup::Disable(const ObjectRef& button) {
 }
 
 // A page that cannot be opened changes nothing here.
-void BonusPopup::Open(const std::string& address) {
-    if (!address.empty()) GetEngine().GetDevice().OpenURL(address);
-}
+void BonusPopup::Open(const std::string& address) { GameLinks::Open(GetEngine(), address); }
 
 void BonusPopup::ButtonSound() { AudioManager::ButtonSound(); }
 

@@ -5,6 +5,7 @@
 #include "economy/CloudSave.h"
 #include "economy/StarCoins.h"
 #include "engine/Engine.h"
+#include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -55,8 +56,6 @@ void FacebookReq::OnApplicationFocus(bool hasFocus) {
     }
 }
 
-void FacebookButton::Facebook() {
-    if (!webPage.empty()) GetEngine().GetDevice().OpenURL(webPage);
-}
+void FacebookButton::Facebook() { GameLinks::Open(GetEngine(), webPage); }
 
 }  // namespace ryn

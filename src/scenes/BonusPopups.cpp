@@ -140,8 +140,8 @@ FacebookReq& Facebook(Engine& engine, GameObject& canvas, const PlayTheme& theme
     request.appLink = links.socialAppLink;
     request.webPage = links.socialWebPage;
     request.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
-    request.OkBtn = &Button(engine, panel, "FacebookReqOk", theme, -220, "OK", true, [&request] { request.Ok(); });
-    Button(engine, panel, "FacebookReqCancel", theme, -370, "Cancel", false, [&request] { request.Cancel(); });
+    request.OkBtn = &Button(engine, panel, "FacebookReqOk", theme, -190, "OK", true, [&request] { request.Ok(); });
+    Button(engine, panel, "FacebookReqCancel", theme, -340, "Cancel", false, [&request] { request.Cancel(); });
     return request;
 }
 
@@ -173,6 +173,29 @@ ZelReq& BlockMode(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     return request;
 }
 
+void Themed(BonusPopupObjects& objects) {
+    const auto follow = [&objects](GameObject* object, Color PlayTheme::*role) {
+        if (object) objects.themed.emplace_back(object, role);
+    };
+    GameObject& more = *objects.moreButton;
+    follow(&more, &PlayTheme::buttonFill);
+    follow(more.FindChild("MoreGamesGlyph"), &PlayTheme::buttonGlyph);
+    follow(more.Parent()->FindChild("MoreGamesCaption"), &PlayTheme::caption);
+    GameObject* panels[] = {&objects.daily->GetGameObject(),    &objects.more->GetGameObject(),
+                            &objects.facebook->GetGameObject(), &objects.review->GetGameObject(),
+                            &objects.notification->GetGameObject(), &objects.blockMode->GetGameObject()};
+    for (GameObject* panel : panels) {
+        const std::string name = panel->Name();
+        follow(panel->FindChild(name + "Card"), &PlayTheme::panel);
+        for (const char* text : {"Title", "Text", "Balance"}) follow(panel->FindChild(name + text), &PlayTheme::panelText);
+        follow(panel->FindChild(name + "Ok"), &PlayTheme::accent);
+        if (GameObject* cancel = panel->FindChild(name + "Cancel")) {
+            follow(cancel, &PlayTheme::buttonFill);
+            follow(cancel->FindChild(name + "CancelLabel"), &PlayTheme::buttonGlyph);
+        }
+    }
+}
+
 }  // namespace
 
 BonusPopupObjects BonusPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
@@ -184,6 +207,7 @@ BonusPopupObjects BonusPopups::Build(Engine& engine, GameObject& canvas, const P
     objects.review = &Review(engine, canvas, theme, links);
     objects.facebook = &Facebook(engine, canvas, theme, links);
     objects.daily = &Daily(engine, canvas, theme);
+    Themed(objects);
     return objects;
 }
 

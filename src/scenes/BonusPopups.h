@@ -4,6 +4,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+#include "scenes/PlayTheme.h"
 
 namespace ryn {
 
@@ -15,7 +20,6 @@ class MoreBonus;
 class NotiReq;
 class ReviewReq;
 class ZelReq;
-struct PlayTheme;
 
 struct BonusPopupObjects {
     DailyBonus* daily = nullptr;
@@ -25,6 +29,8 @@ struct BonusPopupObjects {
     ReviewReq* review = nullptr;
     NotiReq* notification = nullptr;
     ZelReq* blockMode = nullptr;
+    // Elements that take a theme colour, for a scene that repaints them when the theme flips.
+    std::vector<std::pair<GameObject*, Color PlayTheme::*>> themed;
 };
 
 // The configured pages the pop-ups open; an empty one is not opened.

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
 #include "flow/AndroidBackButtonCtrl.h"
@@ -21,6 +22,7 @@
 #include "settings/SettingsController.h"
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"
+#include "state/GameLinks.h"
 
 namespace ryn {
 
@@ -172,6 +174,12 @@ void MainScene::Build(Engine& engine) {
     for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) painter.Follow(*engine.Find(card), &PlayTheme::panel);
     for (const char* text : {"LoadingText", "SignInRequestText"}) painter.Follow(*engine.Find(text), &PlayTheme::panelText);
 
+    const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
+                                                         {.developerPage = GameLinks::DeveloperPage,
+                                                          .storePage = GameLinks::StorePage,
+                                                          .socialAppLink = GameLinks::SocialAppLink,
+                                                          .socialWebPage = GameLinks::SocialWebPage});
+    for (const auto& [object, role] : bonuses.themed) painter.Follow(*object, role);
     ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
 
     const SettingsPanelObjects panels =

@@ -8,7 +8,9 @@
 #include "SceneFixture.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/PlayTheme.h"
+#include "state/GameLinks.h"
 #include "state/PopupTable.h"
+#include "state/SceneNames.h"
 
 namespace ryn::test {
 namespace {
@@ -200,6 +202,26 @@ TEST_F(BonusPopupsTest, RequestAnswers) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNoti, 0), 1);
     EXPECT_FALSE(Shown("NotiReq", PopupId::NotiReq));
     EXPECT_EQ(Coins(), 10) << "the review pays nothing";
+}
+
+}  // namespace
+}  // namespace ryn::test
+
+namespace ryn::test {
+namespace {
+
+TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
+    SetDay(2024, 5, 2);
+    SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, Today());
+    ASSERT_TRUE(harness_.LoadScene(SceneNames::Main));
+    harness_.RunFrames(2);
+    ASSERT_TRUE(BadgeShown());
+    ASSERT_TRUE(harness_.Tap("MoreGamesButton"));
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], GameLinks::Resolve(GameLinks::DeveloperPage, harness_.GetEngine().GetAssets().Root()));
+    EXPECT_NE(Opened()[0].find("developer.html"), std::string::npos);
+    harness_.Advance(0.6);
+    EXPECT_TRUE(Shown("MoreBonus", PopupId::MoreBonus));
 }
 
 }  // namespace
