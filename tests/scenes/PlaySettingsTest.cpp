@@ -78,6 +78,9 @@ TEST_F(PlaySettings, PillsToggleAndTheLanguageButtonsSwitchEveryText) {
     EXPECT_EQ(Label("AutoResetToggleLabel"), "켜짐");
     EXPECT_EQ(Label("ResetButtonCaption"), "다시") << "texts outside the panel follow too";
     EXPECT_EQ(Label("LanguageMenuTitle"), "언어");
+    const LanguageController& languages = *harness_.GetEngine().FindObjectOfType<LanguageController>();
+    EXPECT_EQ(harness_.Get<Image>("Language_ko")->color, languages.currentColor) << "the current language stands out";
+    EXPECT_EQ(harness_.Get<Image>("Language_en")->color, languages.otherColor);
     ASSERT_TRUE(harness_.Tap("CloseLanguage"));
     ASSERT_TRUE(harness_.Tap("CloseSettings"));
     EXPECT_FALSE(RynData::IsSettings);
