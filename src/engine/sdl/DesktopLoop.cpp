@@ -45,7 +45,11 @@ bool DesktopLoop::PumpEvents() {
 // offer shown two minutes into a level must not keep every frame busy until then).
 std::uint32_t DesktopLoop::WaitBeforeNextFrame() const {
     const std::uint32_t frame = pacer_.MillisecondsToNextFrame(engine_.targetFrameRate);
-    if (stillFrames_ < kStillFramesBeforeRest || engine_.GetTweens().Count() > 0) return frame;
+    // Queued service results (a cloud save's next step) run at the next tick, so they too keep it awake.
+    if (stillFrames_ < kStillFramesBeforeRest || engine_.GetTweens().Count() > 0 ||
+        engine_.GetMainThread().PendingCount() > 0) {
+        return frame;
+    }
     const double wakeMs = engine_.GetSequences().SecondsToNextWake() * 1000.0;
     const auto rest = static_cast<std::uint32_t>(std::clamp(wakeMs, 0.0, double(kRestingWaitMs)));
     return std::max(frame, rest);
