@@ -32,6 +32,9 @@ std::vector<std::uint8_t> DataOf(std::int32_t round) {
 [[noreturn]] void WriteForever(const fs::path& folder, int reportFd, std::int32_t firstRound) {
     const Log quiet([](LogLevel, std::string_view) {});
     LocalCloudStore store(folder, quiet);
+    // Ready: the parent starts its clock only now, so a busy machine cannot kill a child that never wrote.
+    constexpr std::int32_t ready = 0;
+    if (::write(reportFd, &ready, sizeof ready) < 0) ::_exit(3);
     for (std::int32_t round = firstRound;; ++round) {
         StoredSavedGame game;
         game.metadata.fileName = "savedgamedata";
@@ -62,6 +65,8 @@ TEST(CloudCrashTest, AKillMidWriteLeavesThePreviousSavedGameReadable) {
             WriteForever(folder, fds[1], round);
         }
         ::close(fds[1]);
+        std::int32_t ready = -1;
+        ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready)) << "the writer never started";
         std::this_thread::sleep_for(std::chrono::microseconds(lifeMicros(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
@@ -70,11 +75,6 @@ TEST(CloudCrashTest, AKillMidWriteLeavesThePreviousSavedGameReadable) {
             lastFinished = std::max(lastFinished, reported);
         }
         ::close(fds[0]);
-        if (!fs::exists(folder)) {
-            ASSERT_EQ(lastFinished, 0) << "kill " << kill << ": the folder went after a finished write";
-            continue;  // on a busy machine the child can be killed before it made its folder
-        }
-
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++killsBeforeRename;
         }
