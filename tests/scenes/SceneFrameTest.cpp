@@ -6,10 +6,12 @@
 #include "SceneFixture.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "flow/AndroidBackButtonCtrl.h"
 #include "flow/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 namespace {
@@ -122,6 +124,30 @@ TEST_F(SceneFrameTest, ASceneWithoutCanvasLoadsAtOnce) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), "A");
     EXPECT_TRUE(harness_.Logged("no \"Canvas\" to fade over"));
 }
+
+// Every scene of the game, built through its real builder, stands on the frame: one "Canvas", one
+// back-key controller, and the three surviving instances.
+class EveryGameScene : public test::SceneFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryGameScene, StandsOnTheFrame) {
+    ASSERT_TRUE(Load(GetParam()));
+    harness_.RunFrames(2);
+    int canvases = 0, backKeys = 0;
+    for (const GameObject* root : harness_.GetEngine().Roots()) {
+        if (root->IsDestroyed()) continue;
+        canvases += root->Name() == SceneFrame::kCanvasName ? 1 : 0;
+        backKeys += static_cast<int>(root->GetComponentsInChildren<AndroidBackButtonCtrl>(true).size());
+    }
+    EXPECT_EQ(canvases, 1);
+    EXPECT_EQ(backKeys, 1);
+    EXPECT_EQ(BackKeyObjects(), 1);
+    EXPECT_NE(AudioManager::instance, nullptr);
+    EXPECT_NE(ColorSet::instance, nullptr);
+    EXPECT_NE(FadeOut::instance, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryGameScene, ::testing::ValuesIn(SceneNames::All),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace ryn
