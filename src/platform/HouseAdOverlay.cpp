@@ -111,6 +111,7 @@ void HouseAdOverlay::ShowBanner(int viewId, AdSize size, AdPosition position) {
     const bool strip = size == AdSize::Banner;
     const Vec2 box = strip ? kBannerSize : kRectangleSize;
     GameObject& banner = Place(engine_, BannerName(viewId), Root(), Anchor(position), Offset(position, box), box);
+    banner.SetAsFirstSibling();  // under a full-screen card that is up
     Fill(banner, kAdFill, strip ? ShapeKind::Rect : ShapeKind::RoundedRect);
     AdTag(engine_, banner, {45, -32});
     const std::string name = banner.Name();

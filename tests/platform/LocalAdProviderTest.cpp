@@ -102,6 +102,22 @@ TEST_F(LocalAdProviderTest, BannerStripAppearsWhenShownAndGoesWhenHidden) {
     EXPECT_EQ(harness_.Find(name), nullptr);
 }
 
+TEST_F(LocalAdProviderTest, ABannerShownWhileAFullScreenAdIsUpStaysUnderIt) {
+    auto interstitial = service_.CreateInterstitial("inter");
+    interstitial->LoadAd({});
+    auto banner = service_.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
+    banner->LoadAd({});
+    banner->Hide();
+    harness_.Advance(1.1);
+    interstitial->Show();
+    harness_.RunFrames(1);
+    banner->Show();  // the next scene starts under the interstitial
+    harness_.RunFrames(1);
+    const GameObject* root = harness_.Find("HouseAds");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Children().back()->Name(), HouseAdOverlay::kInterstitial);
+}
+
 TEST(LocalAdProviderNoFillTest, ConfiguredNoFillFailsTheLoad) {
     HeadlessHarness harness;
     AdService service(std::make_shared<LocalAdProvider>(harness.GetEngine(), LocalAdOptions{.fillRewardedVideos = false}));
