@@ -36,6 +36,7 @@ void DeadEndWatch::StrokeChanged(const GameController& game) {
     waiting_ = Watching(game);
     if (!waiting_) {
         search_->Cancel();
+        noteUntil_ = -1;
         return;
     }
     askedAt_ = GetEngine().GetTime().unscaledTime;
@@ -47,6 +48,7 @@ void DeadEndWatch::TakeVerdict() {
     if (!verdict) return;
     waiting_ = false;
     lastVerdictSeconds_ = GetEngine().GetTime().unscaledTime - askedAt_;
+    if (*verdict == DeadEndSearch::Verdict::CanClear) noteUntil_ = -1;
     if (*verdict != DeadEndSearch::Verdict::DeadEnd) return;
     ShowDeadEnd(true);
     if (RynData::DeadEndNoteShown) return;
@@ -61,10 +63,10 @@ void DeadEndWatch::TakeVerdict() {
     }
 }
 
+// The note stays its time while the stroke is still stuck; a way on or no stroke takes it away.
 void DeadEndWatch::ShowDeadEnd(bool deadEnd) {
     deadEnd_ = deadEnd;
     deadEndAt_ = GetEngine().GetTime().unscaledTime;
-    if (!deadEnd) noteUntil_ = -1;
 }
 
 void DeadEndWatch::Animate() {

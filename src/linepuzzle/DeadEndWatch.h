@@ -32,6 +32,8 @@ public:
     void OnDestroy() override;
 
     bool AtDeadEnd() const { return deadEnd_; }
+    // A search on the stroke as it is has not answered yet.
+    bool Deciding() const { return waiting_; }
     // Seconds from the stroke's last change to the verdict on it (game time), for measuring.
     double LastVerdictSeconds() const { return lastVerdictSeconds_; }
 

@@ -174,20 +174,26 @@ void GameController::ResetBoard() {
     MoveTo(current_selected, kMarkerParking);
 }
 
-void GameController::DrawSolve(const StrokeSegment& segment) {
+GameObject* GameController::DrawSolve(const StrokeSegment& segment) {
     current = segment.from;
     next = segment.to;
-    DrawEdge(NodeAt(current), NodeAt(next), ColorSet::Edge(SegmentColorIndex(segment.kind, CurrentLook())));
+    return DrawEdge(NodeAt(current), NodeAt(next), ColorSet::Edge(SegmentColorIndex(segment.kind, CurrentLook())));
 }
 
-void GameController::DrawEdge(Vec3 src, Vec3 dest, Color color) {
-    if (!segmentTemplate || !rules_) return;
+// A segment drawn again after a relayout keeps the name its step gave it.
+void GameController::DrawSegment(const StrokeSegment& segment, std::int32_t count) {
+    if (GameObject* object = DrawSolve(segment)) object->SetName("Solve_" + std::to_string(count));
+}
+
+GameObject* GameController::DrawEdge(Vec3 src, Vec3 dest, Color color) {
+    if (!segmentTemplate || !rules_) return nullptr;
     GameObject& object = GetEngine().Instantiate(segmentTemplate, strokeContainer.Get());
     object.SetName("Solve_" + std::to_string(rules_->State().m_ididNumEdge));
     PlaceLine(object, src, dest, color);
     if (StrokeCasing* casing = object.GetComponent<StrokeCasing>()) {
         casing->color = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, CurrentLook()));
     }
+    return &object;
 }
 
 void GameController::DrawGreenArrow() {

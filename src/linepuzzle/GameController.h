@@ -83,6 +83,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // --- Input ---
     void OnPointerDown(PointerEventData& event) override;
@@ -113,8 +114,9 @@ public:
     void ResetBoard();
 
     // --- Drawing ---
-    void DrawSolve(const StrokeSegment& segment);
-    void DrawEdge(Vec3 src, Vec3 dest, Color color);
+    // Both return the segment made, or nullptr.
+    GameObject* DrawSolve(const StrokeSegment& segment);
+    GameObject* DrawEdge(Vec3 src, Vec3 dest, Color color);
     void DrawGreenArrow();
     void DrawMagentaOX();
     void DrawPurpleEdgeCounter();
@@ -129,6 +131,11 @@ public:
 
 private:
     void ShowNewPosition();
+    // Relayout (GameControllerRelayout.cpp).
+    void FollowScreenShape();
+    void RedrawStroke();
+    void PlaceSigns(bool arrowTurned, bool marksSwapped);
+    void DrawSegment(const StrokeSegment& segment, std::int32_t count);
     SignMotion::Resting RestingSigns() const;
     void SettleSigns();
     void TurnGreenArrow();
@@ -167,6 +174,8 @@ private:
     std::optional<StrokeRules> rules_;
     SignMotion signs_;
     bool fingerDown_ = false;
+    int screenWidth_ = 0;   // the shape the board is laid out for
+    int screenHeight_ = 0;
 };
 
 }  // namespace ryn

@@ -60,6 +60,8 @@ void GameController::Awake() {
     resetHandler = [this] { Reset(); };
     RegisterMessage("Reset", [this] { Reset(); });
     PlaceTopBar();
+    screenWidth_ = GetEngine().ScreenWidth();
+    screenHeight_ = GetEngine().ScreenHeight();
 }
 
 void GameController::PlaceTopBar() {

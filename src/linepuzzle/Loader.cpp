@@ -112,9 +112,43 @@ void Loader::DrawBoard() {
     if (map == nullptr) return;
     DrawNodes(*map);
     DrawEdges(*map);
-    if (map->level.greensrc != -1) DrawGreenArrow();
-    if (map->level.magentasrc != -1) DrawMagentaOX();
-    if (map->level.purplesrc != -1) DrawPurpleEdgeCounter();
+    DrawSigns(*map);
+}
+
+void Loader::DrawSigns(const MapData& map) {
+    if (map.level.greensrc != -1) DrawGreenArrow();
+    if (map.level.magentasrc != -1) DrawMagentaOX();
+    if (map.level.purplesrc != -1) DrawPurpleEdgeCounter();
+}
+
+void Loader::Relayout(BoardMargins before) {
+    MapData* map = MapData::instance;
+    if (map == nullptr || loadFailed_ || map->NodeObject(0) == nullptr) return;  // nothing drawn yet
+    const std::int32_t dx = RynData::Width_Margin - before.width;
+    const std::int32_t dy = RynData::Height_Margin - before.height;
+    for (std::size_t i = 0; i < map->nodeList.size() && i < map->level.nodeList.size(); ++i) {
+        for (Node* node : {static_cast<Node*>(&map->nodeList[i]), &map->level.nodeList[i]}) {
+            node->x += dx;
+            node->y += dy;
+        }
+        GameObject* object = map->nodeList[i].nodeObject.Get();
+        if (RectTransform* rect = object ? object->GetRectTransform() : nullptr) {
+            rect->anchoredPosition = {static_cast<float>(map->nodeList[i].x), static_cast<float>(map->nodeList[i].y)};
+        }
+    }
+    ClearLines();
+    DrawEdges(*map);
+    DrawSigns(*map);
+}
+
+// Every edge line and arrow, the purple edge among them.
+void Loader::ClearLines() {
+    for (const ObjectRef* container : {&edgeContainer, &arrowContainer}) {
+        if (GameObject* c = container->Get()) {
+            for (GameObject* child : c->Children()) GetEngine().Destroy(child);
+        }
+    }
+    if (MapData::instance) MapData::instance->purpleedge = {};
 }
 
 void Loader::DrawNodes(MapData& map) {

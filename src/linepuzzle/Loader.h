@@ -11,6 +11,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
+#include "linepuzzle/LevelReader.h"
 
 namespace ryn {
 
@@ -48,6 +49,10 @@ public:
     void DrawMagentaOX();
     void DrawPurpleEdgeCounter();
 
+    // After the screen changed shape and the margins with it (`before` were the old ones): the nodes
+    // move by the change and every line, arrow and sign is drawn again where the nodes now are.
+    void Relayout(BoardMargins before);
+
     // "Levels/" + World + "/" + Level.
     static std::string LevelPath();
     bool LoadFailed() const { return loadFailed_; }
@@ -58,6 +63,8 @@ private:
     void DrawBoard();
     void DrawNodes(MapData& map);
     void DrawEdges(const MapData& map);
+    void DrawSigns(const MapData& map);
+    void ClearLines();
     void ShowLoadFailed();
 
     std::int32_t numNode = 0;

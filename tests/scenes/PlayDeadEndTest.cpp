@@ -24,9 +24,8 @@ protected:
     // Frames until the watch has a verdict on the stroke as it is (the search runs on its own thread).
     void AwaitVerdict() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        const double before = Watch().LastVerdictSeconds();
         harness_.RunFrames(1);
-        while (std::chrono::steady_clock::now() < deadline && Watch().LastVerdictSeconds() == before) harness_.RunFrames(1);
+        while (std::chrono::steady_clock::now() < deadline && Watch().Deciding()) harness_.RunFrames(1);
         harness_.Advance(0.3);  // into the pulse
     }
     float UndoScale() { return harness_.Find("UndoButton")->GetTransform().LocalScale().x; }
