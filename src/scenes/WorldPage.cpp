@@ -1,6 +1,8 @@
 // Building a world page.
 #include "scenes/WorldPage.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/Engine.h"
@@ -23,8 +25,15 @@ constexpr Color kLockText = Color::FromBytes(90, 90, 90);
 constexpr Color kCompleteGold = Color::FromBytes(240, 172, 20);
 constexpr Color kNewRed = Color::FromBytes(236, 72, 72);
 
-// Each world takes a colour a step along the levels' hue ramp.
-Color WorldColor(int world) { return Progression::HueRamp(1 + (world - 1) * 40); }
+// Each world's name in a colour of its own, following the levels' hue ramp from red to magenta, deep
+// enough to read on the white and the dark card.
+constexpr std::array kWorldColors{Color::FromBytes(236, 88, 78),  Color::FromBytes(228, 154, 20),
+                                  Color::FromBytes(64, 170, 92),  Color::FromBytes(28, 160, 186),
+                                  Color::FromBytes(72, 112, 232), Color::FromBytes(190, 82, 204)};
+
+Color WorldColor(int world) {
+    return kWorldColors[static_cast<std::size_t>(std::clamp(world, 1, static_cast<int>(kWorldColors.size())) - 1)];
+}
 
 void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
     UiBuilder::TextObject(engine, "Counts", page, {.position = kCountsPosition, .size = {700, 120}}, "",
