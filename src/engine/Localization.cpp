@@ -41,7 +41,9 @@ void Localization::LoadShippedTables() {
     }
     const nlohmann::json doc = nlohmann::json::parse(*index, nullptr, false);
     if (doc.is_discarded() || !doc.contains("languages") || !doc["languages"].is_array()) {
-        if (sources_.log) sources_.log->Warning("i18n/languages.json has no \"languages\" list; texts show untranslated");
+        if (sources_.log) {
+            sources_.log->Warning("i18n/languages.json has no \"languages\" list; texts show untranslated");
+        }
         return;
     }
     for (const auto& item : doc["languages"]) {
@@ -73,7 +75,8 @@ void Localization::ChooseStartLanguage() {
 }
 
 LanguageInfo& Localization::Entry(const std::string& code) {
-    const auto it = std::find_if(languages_.begin(), languages_.end(), [&](const LanguageInfo& l) { return l.code == code; });
+    const auto it =
+        std::find_if(languages_.begin(), languages_.end(), [&](const LanguageInfo& l) { return l.code == code; });
     if (it != languages_.end()) return *it;
     return languages_.emplace_back(LanguageInfo{code, code, true});
 }
@@ -186,7 +189,8 @@ std::string Localization::Fill(std::string_view pattern, const std::vector<std::
         const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
         if (close != std::string_view::npos && close > i + 1 && close - i <= 3) {
             const std::string_view digits = pattern.substr(i + 1, close - i - 1);
-            if (std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+            if (std::all_of(digits.begin(), digits.end(), isDigit)) {
                 const std::size_t n = std::stoul(std::string(digits));
                 if (n < args.size()) {
                     out += args[n];

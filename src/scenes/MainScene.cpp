@@ -171,8 +171,12 @@ void MainScene::Build(Engine& engine) {
     RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
     menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
-    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) painter.Follow(*engine.Find(card), &PlayTheme::panel);
-    for (const char* text : {"LoadingText", "SignInRequestText"}) painter.Follow(*engine.Find(text), &PlayTheme::panelText);
+    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) {
+        painter.Follow(*engine.Find(card), &PlayTheme::panel);
+    }
+    for (const char* text : {"LoadingText", "SignInRequestText"}) {
+        painter.Follow(*engine.Find(text), &PlayTheme::panelText);
+    }
 
     const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
                                                          {.developerPage = GameLinks::DeveloperPage,
@@ -183,7 +187,8 @@ void MainScene::Build(Engine& engine) {
     ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
 
     const SettingsPanelObjects panels =
-        SettingsPanel::Build(engine, canvas, {.mainMenuCamera = &engine.GetCamera(), .mainMenuTitle = menu.Title.Get()});
+        SettingsPanel::Build(engine, canvas,
+                             {.mainMenuCamera = &engine.GetCamera(), .mainMenuTitle = menu.Title.Get()});
     *settings = panels.settings;
     frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
     frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());

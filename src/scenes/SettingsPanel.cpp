@@ -8,11 +8,11 @@
 #include "engine/Text.h"
 #include "flow/FadeOut.h"
 #include "scenes/PlayTheme.h"
+#include "scenes/SettingsCard.h"
 #include "scenes/UiBuilder.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "settings/ThemeColors.h"
-#include "scenes/SettingsCard.h"
 
 namespace ryn {
 
@@ -41,9 +41,13 @@ Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char
            std::function<void()> action) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
     UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, key,
-                          {.fontSize = 50, .color = SettingsCard::Look().panelText, .alignment = TextAlign::Left, .key = key});
+                          {.fontSize = 50,
+                           .color = SettingsCard::Look().panelText,
+                           .alignment = TextAlign::Left,
+                           .key = key});
     if (outlined) {  // a white pill must still show on the white card
-        UiBuilder::ImageObject(engine, name + "Outline", card, {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
+        UiBuilder::ImageObject(engine, name + "Outline", card,
+                               {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
                                {.shape = ShapeKind::RoundedRect, .color = ThemeColors::Grey, .cornerRadius = 52});
     }
     GameObject& pill = UiBuilder::ButtonObject(
@@ -57,8 +61,8 @@ Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char
 }
 
 SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
-    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Settings, SettingsPanel::kSettingsName, kCardSize, "Settings",
-                               kTitleY);
+    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Settings, SettingsPanel::kSettingsName,
+                                                       kCardSize, "Settings", kTitleY);
     SettingsController& c = card.panel->AddComponent<SettingsController>();
     c.BGs = {card.card};
     c.Cam = options.mainMenuCamera;
@@ -72,19 +76,22 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
         ObjectRef SettingsController::*image;
         ObjectRef SettingsController::*text;
     } rows[] = {
-        {"Effect", "SoundEffects", &SettingsController::Effect, &SettingsController::Effect_img, &SettingsController::Effect_text},
+        {"Effect", "SoundEffects", &SettingsController::Effect, &SettingsController::Effect_img,
+         &SettingsController::Effect_text},
         {"BGM", "Music", &SettingsController::BGM, &SettingsController::BGM_img, &SettingsController::BGM_text},
         {"ColorBlind", "ColorBlindMode", &SettingsController::ColorBlind, &SettingsController::ColorBlind_img,
          &SettingsController::ColorBlind_text},
         {"AutoReset", "AutoReset", &SettingsController::AutoReset, &SettingsController::AutoReset_img,
          &SettingsController::AutoReset_text},
-        {"Noti", "Notifications", &SettingsController::Noti, &SettingsController::Noti_img, &SettingsController::Noti_text},
+        {"Noti", "Notifications", &SettingsController::Noti, &SettingsController::Noti_img,
+         &SettingsController::Noti_text},
         {"Theme", "Theme", &SettingsController::Theme, &SettingsController::Theme_img, &SettingsController::Theme_text},
     };
     int index = 0;
     for (const auto& row : rows) {
         const bool theme = row.tap == &SettingsController::Theme;
-        const Toggle toggle = Row(engine, *card.card, row.name, row.key, index++, theme, [&c, tap = row.tap] { (c.*tap)(); });
+        const Toggle toggle =
+            Row(engine, *card.card, row.name, row.key, index++, theme, [&c, tap = row.tap] { (c.*tap)(); });
         c.*row.image = toggle.image;
         c.*row.text = toggle.text;
     }
@@ -95,8 +102,8 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
 LanguageController& BuildLanguages(Engine& engine, GameObject& canvas) {
     const std::vector<LanguageInfo> languages = engine.GetLocalization().Languages();
     const float height = 420 + 150 * static_cast<float>(languages.size());
-    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName, {800, height},
-                               "Language", height / 2 - 100);
+    const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName,
+                                                       {800, height}, "Language", height / 2 - 100);
     LanguageController& c = card.panel->AddComponent<LanguageController>();
     const PlayTheme& look = SettingsCard::Look();
     c.currentColor = WithAlpha(look.accent, 0.35f);  // light enough for the dark label
@@ -113,7 +120,8 @@ LanguageController& BuildLanguages(Engine& engine, GameObject& canvas) {
         c.choices.push_back({language.code, &button});
         y -= 150;
     }
-    SettingsCard::WideButton(engine, *card.card, "CloseLanguage", -height / 2 + 110, "Close", false, [&c] { c.Close(); });
+    SettingsCard::WideButton(engine, *card.card, "CloseLanguage", -height / 2 + 110, "Close", false,
+                             [&c] { c.Close(); });
     return c;
 }
 
@@ -125,7 +133,7 @@ SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas, co
     // Opening the language panel is the language controller's; the settings controller's Language
     // would only add a second click.
     SettingsCard::WideButton(engine, *settings.BGs.front().Get(), "OpenLanguage", kLanguageButtonY, "Language", true,
-               [&language] { language.Language(); });
+                             [&language] { language.Language(); });
     return {&settings, &language};
 }
 

@@ -9,7 +9,9 @@
 
 namespace ryn {
 
-void ThemePainter::Awake() { RegisterMessage(std::string(SettingsController::kThemeChangedMessage), [this] { Repaint(); }); }
+void ThemePainter::Awake() {
+    RegisterMessage(std::string(SettingsController::kThemeChangedMessage), [this] { Repaint(); });
+}
 
 void ThemePainter::Follow(GameObject& object, Role role) { entries_.push_back({&object, role}); }
 

@@ -11,7 +11,9 @@ namespace ryn {
 void CamColorSelect::Start() {
     const bool white = RynData::Theme == THEME::WHITE;
     GetEngine().GetCamera().backgroundColor = white ? ThemeColors::White : ThemeColors::Black;
-    if (Image* image = BG ? BG->GetComponent<Image>() : nullptr) image->color = white ? ThemeColors::White : ThemeColors::Grey;
+    if (Image* image = BG ? BG->GetComponent<Image>() : nullptr) {
+        image->color = white ? ThemeColors::White : ThemeColors::Grey;
+    }
 }
 
 }  // namespace ryn

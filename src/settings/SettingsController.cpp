@@ -133,7 +133,9 @@ void SettingsController::ShowThemeValue(int value) {
 
 void SettingsController::PaintMainMenu(bool black) {
     if (Cam) Cam->backgroundColor = black ? ThemeColors::Black : ThemeColors::White;
-    if (Text* text = title ? title->GetComponent<Text>() : nullptr) text->color = black ? ThemeColors::White : ThemeColors::Black;
+    if (Text* text = title ? title->GetComponent<Text>() : nullptr) {
+        text->color = black ? ThemeColors::White : ThemeColors::Black;
+    }
     PaintBackgrounds(black ? ThemeColors::LightGrey : ThemeColors::White);
     GetEngine().SendMessage(GetEngine().Find(kMainControllerName), kThemeChangedMessage);
 }
