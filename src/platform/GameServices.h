@@ -5,9 +5,7 @@
 // call and never inside it, so a caller may change its own state after the call and before the result.
 // A callback may be empty when the caller does not want the result.
 //
-// The program binds one implementation for the run with Use(); game code reaches it through Get().
-// Get() without a bound implementation throws std::logic_error: a wiring fault, never a player's
-// condition.
+// The program binds one implementation for the run (RunBinding: Use, Release, IsBound, Get).
 #pragma once
 
 #include <cstdint>
@@ -15,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/RunBinding.h"
 #include "platform/SavedGameMetadata.h"
 
 namespace ryn {
 
-class GameServices {
+class GameServices : public RunBinding<GameServices> {
 public:
+    static constexpr const char* kServiceName = "game services";
+
     using SignInDone = std::function<void(bool success)>;
     using ReportDone = std::function<void(bool success)>;
     using OpenDone = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
@@ -57,15 +58,6 @@ public:
     // empty fileName), deletes some, or closes it.
     virtual void ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) = 0;
 
-    // ---- The run's implementation ----
-    static void Use(GameServices& services);
-    // Unbinds `services` if it is the bound one; its owner calls this before it goes away.
-    static void Release(const GameServices& services);
-    static bool IsBound();
-    static GameServices& Get();
-
-private:
-    static GameServices* bound_;
 };
 
 }  // namespace ryn
