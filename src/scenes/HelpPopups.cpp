@@ -23,8 +23,9 @@ constexpr Vec2 kPanelSize{860, 900};
 constexpr Vec2 kButtonSize{600, 136};
 constexpr Color kCoin = Color::FromBytes(255, 190, 40);
 // The offer sits under the top bar, on the right, clear of the board's highest nodes' labels.
-constexpr Vec2 kOfferPosition{300, -420};
-constexpr Vec2 kOfferSize{420, 150};
+constexpr Vec2 kOfferPosition{290, -390};
+constexpr Vec2 kOfferSize{480, 130};
+constexpr Color kOfferInk = Color::FromBytes(40, 32, 20);  // dark on the coin colour in both themes
 
 struct Labels {
     const char* text;  // English, also the fallback
@@ -108,18 +109,18 @@ SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const Play
     return solution;
 }
 
-StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
     GameObject& offer = UiBuilder::Object(
         engine, "StarRewardinGame", canvas,
         {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
     offer.AddComponent<CanvasGroup>();
     UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
                                 .catchesTouches = true});
-    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-150, 2}, .size = {100, 100}}, "\u2605",
+    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}}, "\u2605",
                           {.fontSize = 80, .color = Colors::White, .bold = true});
-    UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {290, 120}},
+    UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {360, 110}},
                           "+3 for a video",
-                          {.fontSize = 44, .color = theme.panelText, .bold = true, .key = "FreeCoins"});
+                          {.fontSize = 42, .color = kOfferInk, .bold = true, .key = "FreeCoins"});
     StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();
     UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); }, UiBuilder::ButtonSound::None);
     return freeCoins;
@@ -130,7 +131,7 @@ StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas, const PlayTh
 HelpPopupObjects HelpPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& game,
                                    GameObject& coinLabel) {
     HelpPopupObjects objects;
-    objects.freeCoins = &FreeCoinOffer(engine, canvas, theme);
+    objects.freeCoins = &FreeCoinOffer(engine, canvas);
     objects.freeCoins->NumStarCoin = &coinLabel;
     objects.hint = &HintPanel(engine, canvas, theme);
     objects.hint->game = &game;
