@@ -18,6 +18,11 @@ void PauseController::Pause() {
 
 void PauseController::Close() { Popups::Close(PopupId::Pause, &GetGameObject()); }
 
-void PauseController::Back() { FadeOut::LoadScene(GetEngine(), SceneNames::SelectLevel); }
+// The pop-up closes as the game leaves: its flag would otherwise outlive the scene and swallow the
+// next screen's first back press.
+void PauseController::Back() {
+    Popups::Close(PopupId::Pause, &GetGameObject());
+    FadeOut::LoadScene(GetEngine(), SceneNames::SelectLevel);
+}
 
 }  // namespace ryn

@@ -182,6 +182,19 @@ TEST_F(PauseTest, PauseStopsPlayAndTheBackKeyClosesSettingsFirstThenPause) {
     EXPECT_EQ(PauseAt(), PopupTable::Of(PopupId::Pause).parked);
 }
 
+TEST_F(PauseTest, LeavingThroughThePausePopupLeavesNoPopupOpenForTheNextScreen) {
+    Play(1, 1);
+    ASSERT_TRUE(harness_.Tap("PauseButton"));
+    ASSERT_TRUE(harness_.Tap("PauseLevels"));
+    harness_.Advance(0.5);
+    ASSERT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::SelectLevel);
+    EXPECT_FALSE(RynData::IsPaused);
+    harness_.Advance(0.6);
+    harness_.PressBack();
+    harness_.Advance(0.5);
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::SelectWorld) << "the first press goes back";
+}
+
 TEST_F(PauseTest, PauseIsRefusedWhileTouchIsOffAndResumeGivesTouchBack) {
     Play(1, 1, 0.2);  // the board is not drawn yet
     ASSERT_TRUE(harness_.Tap("PauseButton"));
