@@ -30,7 +30,7 @@ constexpr Vec2 kBodySize{880, 1080};
 constexpr float kBodyY = 20;           // centre of the body above the panel's centre
 constexpr Vec2 kCloseSize{420, 130};
 constexpr float kCloseY = 110;         // from the panel's bottom
-constexpr float kRowHeight = 170;
+constexpr float kRowHeight = 160;
 constexpr float kRowGap = 20;
 constexpr Vec2 kDeleteSize{170, 110};
 constexpr Color kBackdrop{0, 0, 0, 0.6f};
