@@ -2,11 +2,12 @@
 # CPU the game spends while a finger drags on the largest board: runs `ryn --play 6-100` in a
 # 540 x 960 window on a private Xvfb display with the software renderer, presses on node 0 and
 # circles the mouse around it for 5 s with xdotool, and prints the game's CPU time (from
-# /proc/PID/stat) over that drag as a share of one core. Needs xvfb and xdotool.
+# /proc/PID/stat) over that drag as a share of one core. Needs xvfb; installs xdotool if missing.
 # Usage: tools/measure/drag-cpu.sh [path/to/ryn]   (default build/release/src/app/ryn)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ryn=$(realpath "${1:-build/release/src/app/ryn}")
+command -v xdotool >/dev/null || apt-get install -y -qq xdotool >/dev/null
 display=:${RYN_MEASURE_DISPLAY:-77}
 data=$(mktemp -d)
 Xvfb "$display" -screen 0 1280x1100x24 >/dev/null 2>&1 &
