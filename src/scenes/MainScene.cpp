@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "economy/AdManager.h"
+#include "economy/RewardAdController.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -184,6 +186,10 @@ void MainScene::Build(Engine& engine) {
                                                           .socialAppLink = GameLinks::SocialAppLink,
                                                           .socialWebPage = GameLinks::SocialWebPage});
     for (const auto& [object, role] : bonuses.themed) painter.Follow(*object, role);
+    // The exit dialog's rectangle and the first video load before any level is played.
+    GameObject& ads = engine.CreateObject("AdManager");
+    ads.AddComponent<AdManager>();
+    ads.AddComponent<RewardAdController>();
     ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
 
     const SettingsPanelObjects panels =

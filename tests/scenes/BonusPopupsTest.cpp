@@ -2,9 +2,12 @@
 // the one-time flags, and the links they open.
 #include <gtest/gtest.h>
 
+#include "economy/AdManager.h"
 #include "economy/MoreBonus.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "platform/AdService.h"
+#include "platform/ScriptedAdProvider.h"
 #include "SceneFixture.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/PlayTheme.h"
@@ -222,6 +225,24 @@ TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
     EXPECT_NE(Opened()[0].find("developer.html"), std::string::npos);
     harness_.Advance(0.6);
     EXPECT_TRUE(Shown("MoreBonus", PopupId::MoreBonus));
+}
+
+}  // namespace
+}  // namespace ryn::test
+
+
+namespace ryn::test {
+namespace {
+
+TEST_F(BonusPopupsTest, TheMainMenuMakesTheBannerViewsAndLoadsAVideo) {
+    auto provider = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
+    AdService ads(provider);
+    AdService::Use(ads);
+    ASSERT_TRUE(harness_.LoadScene(SceneNames::Main));
+    harness_.RunFrames(2);
+    EXPECT_NE(AdManager::exitDialogAd, nullptr) << "the exit dialog may open before any level";
+    EXPECT_EQ(provider->LoadsOf(AdFormat::RewardedVideo), 1u);
+    AdManager::Reset();
 }
 
 }  // namespace
