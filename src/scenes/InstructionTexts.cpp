@@ -36,9 +36,9 @@ constexpr const char* kEnglish[Instruction::kTexts] = {
     "Orange lines are free: cross them as often as you like.",
     "Reach a warp node to jump to its twin.",
     "The green arrow turns around each time you reach its tail.",
-    "Each visit to the magenta node swaps its open ○ and closed × lines.",
-    "Each visit to the purple node counts down; at 0 its line opens.",
-    "On the silver node, touch a blue node to make a warp to it.",
+    "The magenta node swaps its ○ and × lines at each visit.",
+    "Each purple-node visit counts down; at 0 its line opens.",
+    "At the silver node, touch a blue node to make a warp.",
 };
 
 struct GuideMark {

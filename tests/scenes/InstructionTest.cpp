@@ -51,7 +51,7 @@ TEST_F(InstructionTest, EachScheduledLevelShowsItsTextAndOthersNone) {
     }
     Start(1, 1);
     EXPECT_EQ(Shown(), std::vector<int>{1});
-    EXPECT_EQ(harness_.Get<Text>("Instruction9")->GetText(), "On the silver node, touch a blue node to make a warp to it.");
+    EXPECT_EQ(harness_.Get<Text>("Instruction9")->GetText(), "At the silver node, touch a blue node to make a warp.");
 }
 
 TEST_F(InstructionTest, APlayerWhoSkippedAMechanicMeetsItsTextInTheNextWorld) {
