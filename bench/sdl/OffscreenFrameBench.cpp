@@ -66,5 +66,29 @@ void BM_BoardFrameWithScalingCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrameWithScalingCircles)->Unit(benchmark::kMillisecond);
 
+// Worst case for the text caches: every text changes every frame (counters), so each is rasterised
+// again; with argument 1 a third of them are too wide for their box and are fitted (measured, shrunk,
+// rasterised at the size that fits).
+void BM_BoardFrameWithChangingTexts(benchmark::State& state) {
+    const bool overflowing = state.range(0) == 1;
+    Log log([](LogLevel, std::string_view) {});
+    OffscreenRenderer renderer(1080, 1920, log);
+    DrawList frame = BoardFrame();
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        int i = 0;
+        for (DrawItem& item : frame.items) {
+            if (item.kind != DrawItem::Kind::Text) continue;
+            const bool spills = overflowing && i % 3 == 0;
+            item.text.text = (spills ? "자동 다시 하기 모드 " : "Level ") + std::to_string(tick * 31 + i);
+            item.text.boxSize = {spills ? 1.2f : 3.0f, 0.5f};
+            ++i;
+        }
+        renderer.Present(frame);
+    }
+}
+BENCHMARK(BM_BoardFrameWithChangingTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ryn

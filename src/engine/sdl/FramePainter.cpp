@@ -159,8 +159,7 @@ void FramePainter::PaintText(const TextItem& text) {
     const SDL_Color color = ToSdlColor(text.color);
     TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
                       text.align, text.bold, color.r, color.g, color.b};
-    key.pixelSize = FittedPixelSize(key, Px(map_.Length(text.boxSize.y)));
-    SDL_Texture* texture = TextTexture(key);
+    SDL_Texture* texture = FittedTexture(key, Px(map_.Length(text.boxSize.y)));
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -175,15 +174,30 @@ void FramePainter::PaintText(const TextItem& text) {
     DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, text.rotationDeg}, AlphaOnly(color));
 }
 
+// The text's image at the asked size when it fits its box, which is the common case and costs nothing
+// more; else at the size that fits, found once per text and box.
+SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key, int boxHeight) {
+    constexpr std::size_t kRemembered = 2048;  // changing texts (counters) must not pile up
+    if (const auto known = fittedSizes_.find({key, boxHeight}); known != fittedSizes_.end()) {
+        key.pixelSize = known->second;
+        return TextTexture(key);
+    }
+    SDL_Texture* texture = TextTexture(key);
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool spills = texture && key.wrapWidth > 0 && (w > key.wrapWidth || (boxHeight > 0 && h > boxHeight));
+    const int size = spills ? FittedPixelSize(key, boxHeight) : key.pixelSize;
+    if (fittedSizes_.size() >= kRemembered) fittedSizes_.clear();
+    fittedSizes_.emplace(std::pair{key, boxHeight}, size);
+    if (size == key.pixelSize) return texture;
+    key.pixelSize = size;
+    return TextTexture(key);
+}
+
 // Too wide (a word longer than the box) or, over several lines, too tall: smaller, rewrapped, until it
 // fits. A single line in a tight box keeps its size: it overlaps the box edge a little but is not cut.
 int FramePainter::FittedPixelSize(const TextLayoutKey& key, int boxHeight) {
     constexpr int kSmallest = 6;
-    constexpr std::size_t kRemembered = 2048;  // changing texts (counters) must not pile up
-    if (key.wrapWidth <= 0 || key.pixelSize <= kSmallest) return key.pixelSize;
-    const auto known = fittedSizes_.find({key, boxHeight});
-    if (known != fittedSizes_.end()) return known->second;
-
     TextLayoutKey trial = key;
     for (int step = 0; step < 12 && trial.pixelSize > kSmallest; ++step) {
         const TextExtent extent = rasterizer_.Measure(trial);
@@ -196,8 +210,6 @@ int FramePainter::FittedPixelSize(const TextLayoutKey& key, int boxHeight) {
         if (tall) ratio = std::min(ratio, std::sqrt(float(boxHeight) / float(extent.height)));
         trial.pixelSize = std::max(kSmallest, std::min(trial.pixelSize - 1, int(float(trial.pixelSize) * ratio)));
     }
-    if (fittedSizes_.size() >= kRemembered) fittedSizes_.clear();
-    fittedSizes_.emplace(std::pair{key, boxHeight}, trial.pixelSize);
     return trial.pixelSize;
 }
 

@@ -54,6 +54,7 @@ private:
     void PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size);
     void PaintText(const TextItem& text);
     SDL_Texture* TextTexture(const TextLayoutKey& key);
+    SDL_Texture* FittedTexture(TextLayoutKey& key, int boxHeight);
     int FittedPixelSize(const TextLayoutKey& key, int boxHeight);
 
     SDL_Renderer* renderer_;
