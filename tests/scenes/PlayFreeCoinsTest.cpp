@@ -56,6 +56,7 @@ TEST_F(PlayFreeCoinsTest, WithoutAVideoItAsksForOneInsteadOfShowing) {
     provider_->noFill.insert(AdFormat::RewardedVideo);
     SetCoins(0);
     Play(1, 1);
+    AdvanceTo(365);
     const std::size_t loads = provider_->LoadsOf(AdFormat::RewardedVideo);
     harness_.Advance(120);
     EXPECT_FALSE(OfferShown());
@@ -99,6 +100,30 @@ TEST_F(PlayFreeCoinsTest, TappedOfferPaysThreeCoinsOnlyWhenTheRewardPrecedesTheC
         EXPECT_EQ(RynData::Reward, REWARD::NONE);
         EXPECT_TRUE(RynData::TouchEnabled);
     }
+}
+
+// Every credited video adds a cycle to the one already waiting: after two, three cycles run, seen as
+// three video requests in 120 s once no video fills (the second video is longer, so that no two
+// cycles ask in the same moment, when one request would cover both).
+TEST_F(PlayFreeCoinsTest, TwoCreditedVideosLeaveThreeCyclesRunning) {
+    PlayLevel(0);
+    const auto watchOffer = [this](double at) {
+        AdvanceTo(at);
+        ASSERT_TRUE(OfferShown());
+        ASSERT_TRUE(harness_.Tap("StarRewardinGame"));
+    };
+    watchOffer(120.1);
+    AdvanceTo(120.1 + provider_->watchSeconds + 0.8);
+    provider_->watchSeconds = 3;
+    watchOffer(240.1);
+    provider_->noFill.insert(AdFormat::RewardedVideo);  // the close's request fails
+    AdvanceTo(240.1 + provider_->watchSeconds + 0.8);
+    ASSERT_EQ(Coins(), 6);
+    SetCoins(0);
+    AdvanceTo(365);
+    const std::size_t loads = provider_->LoadsOf(AdFormat::RewardedVideo);
+    AdvanceTo(485);
+    EXPECT_EQ(provider_->LoadsOf(AdFormat::RewardedVideo), loads + 3);
 }
 
 }  // namespace
