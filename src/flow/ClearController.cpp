@@ -82,9 +82,17 @@ void ClearController::SetStar() {
         SecurePlayerPrefs::SetInt(key, outcome.progress);
         SecurePlayerPrefs::SetInt(RynData::dataGetCoin, outcome.getCoinAfter);
         RecordNewClear(outcome.starStep, outcome.coinAwarded, outcome.achievementWorld);
-    } else if (GameObject* star = StarImage.Get()) {
-        if (Animator* animator = star->GetComponent<Animator>()) animator->enabled = false;
-        if (ProgressStar* steps = star->GetComponent<ProgressStar>()) steps->Hide();
+        if (outcome.coinAwarded) {
+            Note("StarNoteCoin");
+        } else {
+            Note("StarNoteMore", {std::to_string(Progression::kClearsPerCoin - 1 - outcome.starStep)});
+        }
+    } else {
+        if (GameObject* star = StarImage.Get()) {
+            if (Animator* animator = star->GetComponent<Animator>()) animator->enabled = false;
+            if (ProgressStar* steps = star->GetComponent<ProgressStar>()) steps->Hide();
+        }
+        Note("StarNoteReplay");
     }
     PlayParticles(StarParticle1);
     PlayParticles(StarParticle2);
@@ -102,6 +110,10 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(StoredProgress()), {});
     if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), 100.0, {});
     CloudSaveIfSignedIn();
+}
+
+void ClearController::Note(std::string key, std::vector<std::string> args) {
+    if (Text* note = StarNote ? StarNote->GetComponent<Text>() : nullptr) note->SetLocalizationKey(std::move(key), std::move(args));
 }
 
 void ClearController::UpdateStarCoin() {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -28,6 +30,7 @@ public:
     ObjectRef NetworkErrorNoti;  // canvas group: no rewarded video to show
     ObjectRef StarParticle1, StarParticle2;
     ObjectRef LevelLabel;        // text naming the cleared level ("W-L")
+    ObjectRef StarNote;          // text under the star: what the star means for this clear
 
     void Awake() override;
     // The start of the play scene: maybe the coin offer, an interstitial requested, no unlock pending.
@@ -44,6 +47,7 @@ public:
 
 private:
     void RecordNewClear(int step, bool coin, std::optional<int> achievementWorld);
+    void Note(std::string key, std::vector<std::string> args = {});
     static void Show(const ObjectRef& group, bool shown);
 };
 

@@ -19,18 +19,26 @@ public:
     Color filled = Colors::White;
     Color empty = Colors::White;
 
-    // Step 0 to 4.
+    // Step 0 to 4. The point filled by this step pops in: it grows from nothing past its size and settles.
     void Show(int step);
     // Fully transparent (a level played again).
     void Hide();
     bool Hidden() const { return hidden_; }
     int Step() const { return step_; }
+    bool Popping() const { return popAge_ < kPopSeconds; }
+
+    void Update() override;
 
 private:
+    static constexpr float kPopDelay = 0.25f;  // the panel settles first
+    static constexpr float kPopSeconds = kPopDelay + 0.45f;
+
     void Paint(const ObjectRef& part, Color color);
+    void ScalePopping(float scale);
 
     bool hidden_ = false;
     int step_ = -1;
+    float popAge_ = kPopSeconds;
 };
 
 }  // namespace ryn

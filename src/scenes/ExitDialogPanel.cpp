@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 kDialogWithAd{980, 1600};
 constexpr Vec2 kDialogWithoutAd{940, 800};
 constexpr Vec2 kTitleAt{0, 620};
-constexpr Vec2 kMenusAt{0, -365};
+constexpr Vec2 kMenusAt{0, -390};  // clear of the advertisement's lower edge
 constexpr Color kDialogText = Color::FromBytes(50, 50, 50);  // on white and on light grey alike
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }

@@ -30,9 +30,11 @@ constexpr Color kBackdrop{0, 0, 0, 0.35f};
 constexpr Color kStarGold = Color::FromBytes(247, 184, 36);
 constexpr Color kStarEmptyWhite = Color::FromBytes(226, 226, 222);
 constexpr Color kStarEmptyBlack = Color::FromBytes(66, 68, 78);
-constexpr Vec2 kStarAt{0, 195};
-constexpr float kStarRadius = 150;  // centre to the tip of a point
-constexpr float kCoreRadius = 58;   // reaches the points' bases
+constexpr Vec2 kStarAt{0, 210};
+constexpr float kStarRadius = 132;  // centre to the tip of a point
+constexpr float kCoreRadius = 51;   // reaches the points' bases
+constexpr Vec2 kNoteAt{0, 42};
+constexpr Vec2 kCoinsAt{0, -48};
 
 GameObject& PanelButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vec2 at, Color fill,
                         Color text, std::function<void()> action) {
@@ -54,7 +56,7 @@ GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
     const float half = std::numbers::pi_v<float> / ProgressStar::kSteps;
     const float baseDistance = kCoreRadius * std::cos(half) - 6;
     const float height = kStarRadius - baseDistance;
-    const float width = 2 * kCoreRadius * std::sin(half) + 10;
+    const float width = 2 * kCoreRadius * std::sin(half) + 9;
     // The core lies under the points, so a filled point shows whole.
     steps.core = &UiBuilder::ImageObject(engine, "StarCore", star, {.size = {2 * kCoreRadius, 2 * kCoreRadius}},
                                          {.shape = ShapeKind::Circle, .color = steps.empty});
@@ -88,21 +90,21 @@ void CoinAnimation(GameObject& star, ClearController& results) {
     animator.MapTrigger("GetCoin", "GetCoin");
 }
 
-GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed) {
+GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed, float size) {
     GameObject& burst = UiBuilder::Object(engine, name, panel, {.position = kStarAt, .size = {10, 10}});
     ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
     particles.burstCount = count;
     particles.speed = speed;
-    particles.lifetime = 0.9f;
-    particles.size = 0.09f;
-    particles.gravity = 1.2f;
+    particles.lifetime = 1.3f;
+    particles.size = size;
+    particles.gravity = 2.4f;
     particles.startColor = color;
     particles.endColor = WithAlpha(color, 0);
     return burst;
 }
 
 GameObject& CoinPill(Engine& engine, GameObject& panel, const PlayTheme& theme) {
-    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = {0, -20}, .size = {240, 90}},
+    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = kCoinsAt, .size = {240, 90}},
                                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
     UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kStarGold});
@@ -164,11 +166,13 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
                           {.fontSize = 72, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
     results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}},
                                                 "", {.fontSize = 56, .color = theme.accent, .bold = true});
-    results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 28, 3.2f);
-    results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 18, 2.2f);
+    results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
+    results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);
     CoinAnimation(star, results);
     results.StarImage = &star;
+    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}}, "",
+                                              {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);
 
     PanelButton(engine, panel, "Next", "Next", {0, -165}, theme.accent, Colors::White, [&results] { results.Next(); });

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "PlayFixture.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Text.h"
 #include "flow/ClearController.h"
 #include "flow/ProgressStar.h"
 #include "platform/AdService.h"
@@ -68,9 +71,9 @@ protected:
         DragToNode(1);
         Release();
         harness_.Advance(0.35);
-        std::cerr << "level now " << RynData::Level << " edges " << Stroke().m_ididNumEdge << " touch " << RynData::TouchEnabled << " nodes " << MapData::instance->level.numNode << " paused " << RynData::IsPaused << "\n";
     }
     ProgressStar& Star() { return *harness_.Get<ProgressStar>("StarImage"); }
+    const Text& Note() { return *harness_.Get<Text>("StarNote"); }
     int Progress(int world) { return SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1); }
     std::string Scene() { return harness_.GetEngine().ActiveSceneName(); }
     void TapNext() {
@@ -92,6 +95,12 @@ TEST_F(ResultsTest, AFirstClearFillsOnePointOfTheStarAndNextPlaysOn) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataGetCoin, 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 15) << "no coin yet";
     EXPECT_EQ(TextOf("ResultNumStarCoin"), "15");
+    EXPECT_EQ(Note().LocalizationKey(), "StarNoteMore");
+    EXPECT_EQ(Note().LocalizationArgs(), std::vector<std::string>{"4"}) << "four more new clears to the coin";
+    EXPECT_TRUE(Star().Popping());
+    harness_.Advance(1.0);
+    EXPECT_FALSE(Star().Popping());
+    EXPECT_EQ(harness_.Find("StarPoint0")->GetTransform().LocalScale().x, 1) << "the new point settles on its size";
     EXPECT_TRUE(harness_.Get<ParticleSystem>("StarParticle1")->IsPlaying());
     EXPECT_TRUE(harness_.Get<ParticleSystem>("StarParticle2")->IsPlaying());
     WriteLevel(1, 2, kTinyLevel);
@@ -108,6 +117,7 @@ TEST_F(ResultsTest, TheFifthNewClearCompletesTheStarAndPaysACoin) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataGetCoin, -1), 0);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 16);
     EXPECT_EQ(harness_.Get<Animator>("StarImage")->CurrentClip(), "GetCoin");
+    EXPECT_EQ(Note().LocalizationKey(), "StarNoteCoin");
     harness_.Advance(1.0);
     EXPECT_EQ(TextOf("ResultNumStarCoin"), "16") << "the coin animation ends on the new balance";
 }
@@ -118,6 +128,7 @@ TEST_F(ResultsTest, AReplayShowsNoStarAndChangesNothing) {
     Clear(1, 3);
     EXPECT_TRUE(Star().Hidden());
     EXPECT_FALSE(harness_.Get<Animator>("StarImage")->enabled);
+    EXPECT_EQ(Note().LocalizationKey(), "StarNoteReplay");
     EXPECT_EQ(Progress(1), 10);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataGetCoin, 0), 2);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 15);
