@@ -93,8 +93,9 @@ GameObject& HouseAdOverlay::Root() {
     GameObject& root = engine_.CreateUIObject("HouseAds");
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.sortingOrder = kSortingOrder;
-    // Narrow screens keep the whole card width in view.
-    if (engine_.ScreenHeight() * 9 > engine_.ScreenWidth() * 16) canvas.matchWidthOrHeight = 0;
+    // The whole reference layout stays in view on every shape, also after the window changes shape:
+    // narrow screens keep the whole card width, wide ones its height.
+    canvas.expand = true;
     canvas.ApplyLayout();
     engine_.DontDestroyOnLoad(root);
     root_ = &root;

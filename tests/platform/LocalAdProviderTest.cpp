@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,30 @@ TEST_F(LocalAdProviderTest, ABannerShownWhileAFullScreenAdIsUpStaysUnderIt) {
     const GameObject* root = harness_.Find("HouseAds");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Children().back()->Name(), HouseAdOverlay::kInterstitial);
+}
+
+// The overlay lives across scenes, so it must follow a window that changes shape: a strip laid out
+// for the old shape would cover the top of the new one or stick out of its sides.
+TEST_F(LocalAdProviderTest, ATopBannerStaysWhollyInViewWhenTheWindowChangesShape) {
+    harness_.GetEngine().SetScreenSize(540, 960);
+    auto banner = service_.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
+    banner->LoadAd({});
+    harness_.Advance(1.1);
+    const GameObject* strip = harness_.Find(HouseAdOverlay::BannerName(1));
+    ASSERT_NE(strip, nullptr);
+    const Camera& camera = harness_.GetEngine().GetCamera();
+    for (const auto [w, h] : {std::pair{400, 1000}, std::pair{360, 640}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        harness_.GetEngine().SetScreenSize(w, h);
+        harness_.RunFrames(1);
+        const float units = harness_.Find("HouseAds")->GetTransform().LocalScale().x;
+        const Vec2 half = strip->GetRectTransform()->Size() * (units / 2);
+        const Vec3 centre = strip->GetTransform().Position();
+        const float viewHalfWidth = camera.WorldHeight() / 2 * static_cast<float>(w) / static_cast<float>(h);
+        EXPECT_LE(std::abs(centre.x - camera.center.x) + half.x, viewHalfWidth + 1e-3f);
+        EXPECT_NEAR(centre.y + half.y, camera.center.y + camera.WorldHeight() / 2, 1e-3f) << "at the top edge";
+        EXPECT_LE(half.y * 2, camera.WorldHeight() * 0.1f) << "a strip, not a tenth of the screen";
+    }
 }
 
 TEST(LocalAdProviderNoFillTest, ConfiguredNoFillFailsTheLoad) {
