@@ -1,7 +1,8 @@
-// A band in the stroke's colour drawn just under a stroke segment and a little wider than it, so the
-// whole stroke reads as one path also where its segment keeps an edge's colour (a double edge crossed
-// once, an orange edge). Add it to the segment's object before the segment's LineRenderer: it draws
-// first, from the line's own points.
+// A band drawn just under a two-point line and a little wider than it. Under a stroke segment it is in
+// the stroke's colour, so the whole stroke reads as one path also where its segment keeps an edge's
+// colour (a double edge crossed once, an orange edge); under the pointer line it is in the board's
+// colour, so the line keeps its contrast over the nodes, edges and stroke it crosses. Add it to the
+// line's object before the LineRenderer: it draws first, from the line's own points.
 #pragma once
 
 #include "engine/Component.h"

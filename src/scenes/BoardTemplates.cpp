@@ -66,6 +66,14 @@ Prefab Arrow() {
     };
 }
 
-Prefab PointerLine(Color color) { return Line("PointerLine", kPointerLineWidth, LineMaterial::Solid, color); }
+Prefab PointerLine(Color color, Color halo) {
+    const Prefab line = Line("PointerLine", kPointerLineWidth, LineMaterial::Solid, color);
+    return [line, halo](GameObject& root) {
+        StrokeCasing& band = root.AddComponent<StrokeCasing>();  // first, so it draws under the line
+        band.color = halo;
+        band.margin = kPointerLineHalo;
+        line(root);
+    };
+}
 
 }  // namespace ryn::BoardTemplates

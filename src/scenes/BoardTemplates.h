@@ -16,6 +16,6 @@ Prefab Segment();
 Prefab LockedPurple();
 Prefab Arrow();
 // The rubber band from the stroke's node to the finger.
-Prefab PointerLine(Color color);
+Prefab PointerLine(Color color, Color halo);
 
 }  // namespace ryn::BoardTemplates

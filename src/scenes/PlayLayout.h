@@ -14,6 +14,7 @@ inline constexpr float kEdgeWidth = 0.11f;       // world units, also the open p
 inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it covers
 inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
 inline constexpr float kPointerLineWidth = 0.07f;
+inline constexpr float kPointerLineHalo = 0.025f;  // the band in the board's colour on each side
 inline constexpr Vec2 kArrowSize{62, 54};        // one-way arrows, pointing along +x
 inline constexpr Vec2 kGreenArrowSize{78, 66};
 inline constexpr float kMagentaSignSize = 64;

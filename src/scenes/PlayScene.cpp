@@ -42,7 +42,8 @@ namespace ryn {
 
 namespace {
 
-// The pointer line takes the stroke's colour, opaque: it must stand out on the board in every look.
+// The pointer line takes the stroke's colour, opaque, on a band in the board's colour: it must stand
+// out in every look, also where it crosses nodes, edges and the stroke itself.
 int StrokeColorIndex() {
     return SegmentColorIndex(SegmentKind::Stroke, {RynData::Theme == THEME::BLACK, RynData::isColorBlind});
 }
@@ -77,7 +78,8 @@ void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.pointer = board.pointer;
     game.start_label = board.labels.startLabel;
     game.pointerLineContainer = board.pointerLineContainer;
-    game.pointerLineTemplate = BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()));
+    game.pointerLineTemplate =
+        BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()), PlayTheme::For(RynData::Theme).background);
 }
 
 void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObjects& top, GameObject& results) {

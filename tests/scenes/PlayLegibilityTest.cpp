@@ -1,6 +1,7 @@
-// What the player must be able to read on the board: the pointer line against the board, every
-// start label against its node (WCAG contrast of at least 3:1, in both themes and colour-blind mode),
-// and a stroke that reads as one path also over double and orange edges.
+// What the player must be able to read on the board: the pointer line against the board (on a band of
+// the board's colour wherever it crosses something else), every start label against its node (WCAG
+// contrast of at least 3:1, in both themes and colour-blind mode), and a stroke that reads as one path
+// also over double and orange edges.
 #include <algorithm>
 #include <cmath>
 
@@ -64,9 +65,18 @@ TEST_F(PlayLegibilityTest, ThePointerLineStandsOutOnTheBoardInEveryLook) {
         SCOPED_TRACE(look.name);
         PlayIn(look);
         PressNode(0);
-        const LineRenderer* line = Game().edge_pointer->GetComponent<LineRenderer>();
+        const GameObject& pointerLine = *Game().edge_pointer.Get();
+        const LineRenderer* line = pointerLine.GetComponent<LineRenderer>();
+        const Color board = PlayTheme::For(look.theme).background;
         EXPECT_EQ(line->startColor.a, 1) << "a translucent line takes the board's colour";
-        EXPECT_GE(Contrast(line->startColor, PlayTheme::For(look.theme).background), kLegible);
+        EXPECT_GE(Contrast(line->startColor, board), kLegible);
+        // Over nodes, edges and the stroke the line lies on its band in the board's colour.
+        const StrokeCasing* band = pointerLine.GetComponent<StrokeCasing>();
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->color, board);
+        EXPECT_GT(band->margin, 0);
+        EXPECT_EQ(static_cast<const void*>(pointerLine.Drawables().front().component), static_cast<const void*>(band))
+            << "the band is drawn first, under the line";
         Release();
     }
 }
