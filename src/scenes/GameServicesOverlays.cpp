@@ -206,8 +206,9 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
         if (picker->Options().allowDelete) {
             ButtonObject(engine_, "SavedGameDelete" + n, strip,
                          {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
-                         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.caption, .cornerRadius = 30},
-                          .label = "Delete", .text = {.fontSize = 38, .color = Colors::White, .bold = true, .key = "Delete"}},
+                         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
+                          .label = "Delete",
+                          .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true, .key = "Delete"}},
                          [this, picker, row, &root, &body] {
                              picker->Delete(row);
                              FillPicker(root, body, picker);
