@@ -2,8 +2,10 @@
 #include "cloud/SavedGames.h"
 
 #include <chrono>
-#include <clocale>
 #include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 
 #include "cloud/CloudMerge.h"
@@ -37,15 +39,19 @@ std::tm ToTm(const LocalDateTime& t) {
     return tm;
 }
 
-// The date and time in the device's own short format, as the player would read it.
+// The date and time in the device's own short format, as the player would read it. A stream of its
+// own carries the device's locale, so the process-wide locale (and every number the game writes)
+// stays the C one.
 std::string DeviceDateTime(const LocalDateTime& now) {
-    const std::string previous = std::setlocale(LC_TIME, nullptr);
-    std::setlocale(LC_TIME, "");
-    char text[128] = {};
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // The environment names a locale this system lacks: the C format still tells the time.
+    }
     const std::tm tm = ToTm(now);
-    const std::size_t length = std::strftime(text, sizeof text, "%x %X", &tm);
-    std::setlocale(LC_TIME, previous.c_str());
-    return std::string(text, length);
+    text << std::put_time(&tm, "%x %X");
+    return text.str();
 }
 
 // "save" and the milliseconds since the Unix epoch: a new name at each creation.

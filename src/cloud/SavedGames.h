@@ -1,8 +1,9 @@
 // The cloud save: one saved game, "savedgamedata", on the game-services platform carries the world
 // progress, the coin balance and a few flags (SavedGameData), so they survive a reinstall or a new
 // device. A sync reads it and merges it with the local preferences (CloudMerge); a save writes the
-// local values, keeping any world in which the cloud is further; the picker lets the player choose or create another saved game. The saved game's
-// played time, kept under "PlayedTime", is what the platform settles conflicting versions by.
+// local values, keeping any world in which the cloud is further; the picker lets the player choose or
+// create another saved game. The saved game's played time, kept under "PlayedTime", is what the
+// platform settles conflicting versions by.
 //
 // A plain single instance. The program binds the engine whose clock dates the saves and whose "Main"
 // scene hears "LoadDone" when an operation ends; the platform is GameServices::Get().
