@@ -25,8 +25,6 @@ namespace {
 
 constexpr std::size_t kCountsText = 0, kCompleteText = 1, kNewLevelsText = 2, kLockText = 4;
 constexpr std::size_t kLockImage = 2;
-constexpr Color kLockOpaque = Colors::White;
-constexpr Color kLockGone{1, 1, 1, 0};
 
 Progression::WorldProgress StoredProgress() {
     Progression::WorldProgress progress{};
@@ -172,7 +170,7 @@ Sequence SelectWorldController::UnlockWorld() {
     Text* label = page ? PageText(*page, kLockText) : nullptr;
     SetShown(lock, true);
     SetShown(label, true);
-    if (lock) lock->color = kLockOpaque;
+    if (lock) lock->color = WithAlpha(lock->color, 1);
     co_await WaitSeconds(kLockPause);
 
     if (AudioManager::instance) AudioManager::instance->GetCoinEffect();

@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "flow/BackButton.h"
+#include "flow/PageFade.h"
 #include "flow/PageSnap.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SelectLayout.h"
@@ -57,6 +58,7 @@ PagedRow SelectScreenParts::PagedView(Engine& engine, GameObject& canvas, const 
     PageSnap& snap = view.AddComponent<PageSnap>();
     snap.pageWidth = kPageSize.x;
     snap.pageCount = pages;
+    view.AddComponent<PageFade>();
     return {&view, &row};
 }
 

@@ -21,7 +21,7 @@ using namespace SelectLayout;
 namespace {
 
 constexpr Color kLockGlyph = Color::FromBytes(150, 150, 150);
-constexpr Color kLockText = Color::FromBytes(90, 90, 90);
+constexpr float kLockTextFade = 0.3f;  // the lock label a little quieter than the card's text
 constexpr Color kCompleteGold = Color::FromBytes(240, 172, 20);
 constexpr Color kNewRed = Color::FromBytes(236, 72, 72);
 
@@ -48,9 +48,10 @@ void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) 
     name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
 }
 
-void Lock(Engine& engine, GameObject& page, int world) {
+// The lock covers the card in the card's own colour, so fading it out uncovers the world.
+void Lock(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
     GameObject& lock = UiBuilder::ImageObject(engine, "Lock", page, {.size = kCardSize},
-                                              {.shape = ShapeKind::RoundedRect, .color = Colors::White,
+                                              {.shape = ShapeKind::RoundedRect, .color = theme.panel,
                                                .cornerRadius = 56});
     GameObject& shackle = UiBuilder::ImageObject(engine, "LockShackle", lock,
                                                  {.position = kLockShacklePosition, .size = {150, 170}},
@@ -60,7 +61,7 @@ void Lock(Engine& engine, GameObject& page, int world) {
                            {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 28});
     GameObject& label = UiBuilder::TextObject(engine, "LockLabel", lock,
                                               {.position = kLockLabelPosition, .size = {700, 200}}, "",
-                                              {.fontSize = 56, .color = kLockText, .bold = true});
+                                              {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
     label.GetComponent<Text>()->SetLocalizationKey(
         "WorldLocked", {std::to_string(Progression::kUnlockAfter), std::to_string(world - 1)});
 }
@@ -74,7 +75,7 @@ GameObject& WorldPage::Build(Engine& engine, GameObject& row, const PlayTheme& t
     UiBuilder::ImageObject(engine, "Card", page, {.size = kCardSize},
                            {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 56});
     Marks(engine, page, theme, world);
-    Lock(engine, page, world);
+    Lock(engine, page, theme, world);
     // The sound depends on the lock, so the controller plays it.
     UiBuilder::AddButton(page, [&controller, &page] { controller.SelectWorld(page); }, UiBuilder::ButtonSound::None);
     return page;

@@ -5,6 +5,7 @@
 
 #include "SceneFixture.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -182,6 +183,23 @@ TEST_F(SelectionTest, AReleasedDragSnapsToTheNearestPageAndAFlickTurnsOne) {
     harness_.Release();
     harness_.Advance(0.5);
     EXPECT_NEAR(RowX("Worlds"), -2 * kPage, 0.5f) << "a small slow drag stays on the page";
+}
+
+// A window wider than one page must not show the neighbours as if they were part of this page.
+TEST_F(SelectionTest, NeighbourPagesStayFadedOutUntilADragBringsOneOver) {
+    SetProgress({{1, 51}});
+    Open(SceneNames::SelectWorld);
+    const auto alpha = [this](int world) { return Page(world).GetComponent<CanvasGroup>()->alpha; };
+    EXPECT_EQ(alpha(1), 1);
+    EXPECT_EQ(alpha(2), 0);
+    EXPECT_FALSE(Page(2).GetComponent<CanvasGroup>()->blocksRaycasts) << "a faded page is not tapped";
+    harness_.Press(Vec2{800, 900});
+    harness_.DragTo(Vec2{350, 900}, 20);  // over 40 % of a page, finger still down
+    harness_.RunFrames(1);
+    EXPECT_GT(alpha(2), 0.5f);
+    EXPECT_EQ(alpha(1), 1);
+    EXPECT_EQ(alpha(3), 0);
+    harness_.Release();
 }
 
 TEST_F(SelectionTest, TheBackKeyWalksBackToTheMainMenu) {
