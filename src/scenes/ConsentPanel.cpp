@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "scenes/InitLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
 #include "settings/AgreeTermsPrivacy.h"
@@ -15,10 +16,10 @@ using UiBuilder::ButtonSound;
 
 namespace {
 
-constexpr Vec2 kPanelSize{960, 700};
+using namespace InitLayout;
+
 constexpr Vec2 kBackdropSize{3400, 3400};  // covers any screen around the shown panel, not the parked one
 constexpr Color kBackdrop{0, 0, 0, 0.4f};
-constexpr float kRowWidth = 860;
 constexpr float kBoxSize = 84;
 constexpr Vec2 kReadSize{170, 96};
 
@@ -33,9 +34,9 @@ struct ConsentRow {
 ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const std::string& name, float y,
                std::function<void()> toggle, std::function<void()> read) {
     ConsentRow row;
-    const float tickWidth = kRowWidth - kReadSize.x - 30;
+    const float tickWidth = kConsentRowWidth - kReadSize.x - 30;
     row.button = &UiBuilder::ButtonObject(engine, "Button" + name, panel,
-                                          {.position = {-kRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, 130}},
+                                          {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
                                           {.face = {.color = Colors::Clear}}, std::move(toggle));
     row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
                                         {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
@@ -49,7 +50,7 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
                                        .size = {textWidth, 110}},
                                       "", {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
     row.read = &UiBuilder::ButtonObject(
-        engine, "Read" + name, panel, {.position = {kRowWidth / 2 - kReadSize.x / 2, y}, .size = kReadSize},
+        engine, "Read" + name, panel, {.position = {kConsentRowWidth / 2 - kReadSize.x / 2, y}, .size = kReadSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kReadSize.y / 2},
          .label = " ",  // AgreeTermsPrivacy writes it in the system language
          .text = {.fontSize = 42, .color = theme.buttonGlyph, .bold = true},
@@ -62,25 +63,26 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
 }  // namespace
 
 GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, SceneChange changeScene) {
-    GameObject& panel = UiBuilder::Object(engine, kName, canvas, {.size = kPanelSize});
+    GameObject& panel = UiBuilder::Object(engine, kName, canvas, {.size = kConsentCardSize});
     Popups::Place(PopupId::AgreeTermsPrivacy, &panel);
     // The title behind stays untouched while the pop-up is up.
     UiBuilder::ImageObject(engine, "ConsentBackdrop", panel, {.size = kBackdropSize},
                            {.color = kBackdrop, .catchesTouches = true});
-    UiBuilder::AddImage(UiBuilder::Filling(engine, "ConsentCard", panel),
-                        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
+    UiBuilder::ImageObject(engine, "ConsentCard", panel, {.position = kConsentCardPosition, .size = kConsentCardSize},
+                           {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
+                            .catchesTouches = true});
     AgreeTermsPrivacy& consent = panel.AddComponent<AgreeTermsPrivacy>();
     consent.CheckOff = {theme.buttonFill, false};
     consent.CheckOn = {theme.accent, true};
     consent.changeScene = std::move(changeScene);
 
-    const ConsentRow terms = Row(engine, panel, theme, "Terms", 170, [&consent] { consent.TermsOfUse(); },
+    const ConsentRow terms = Row(engine, panel, theme, "Terms", kTermsRowY, [&consent] { consent.TermsOfUse(); },
                                  [&consent] { consent.SeeAllTermsOfUse(); });
-    const ConsentRow privacy = Row(engine, panel, theme, "Privacy", 10, [&consent] { consent.PrivacyPolicy(); },
+    const ConsentRow privacy = Row(engine, panel, theme, "Privacy", kPrivacyRowY, [&consent] { consent.PrivacyPolicy(); },
                                    [&consent] { consent.SeeAllPrivacyPolicy(); });
     GameObject& agreeAll = UiBuilder::ButtonObject(
-        engine, "AgreeAll", panel, {.position = {0, -200}, .size = {600, 150}},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 75},
+        engine, "AgreeAll", panel, {.position = kAgreeAllPosition, .size = kAgreeAllSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = kAgreeAllSize.y / 2},
          .label = " ",  // AgreeTermsPrivacy writes it in the system language
          .text = {.fontSize = 64, .color = Colors::White, .bold = true}},
         [&consent] { consent.AgreeAll(); });

@@ -7,6 +7,7 @@
 #include "flow/StartupSteps.h"
 #include "state/RynData.h"
 #include "scenes/ConsentPanel.h"
+#include "scenes/InitLayout.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
@@ -16,15 +17,15 @@ namespace ryn {
 
 namespace {
 
-constexpr Vec2 kTitleSize{820, 820};
-constexpr float kTitleCorner = 90;
+using namespace InitLayout;
+
 constexpr Color kTitleInk = Color::FromBytes(50, 50, 50);
 
 // The title picture: a white card with the art, the same in both themes. It waits hidden until the
 // controller shows it opaque.
 GameObject& TitleCard(Engine& engine, GameObject& canvas) {
     GameObject& card = UiBuilder::ImageObject(
-        engine, "Title", canvas, {.position = {0, 60}, .size = kTitleSize},
+        engine, "Title", canvas, {.position = kTitlePosition, .size = kTitleSize},
         {.shape = ShapeKind::RoundedRect, .color = WithAlpha(Colors::White, 0), .cornerRadius = kTitleCorner});
     TitleArt::Build(engine, card, "TitleArt", {0, 40}, 1.0f, kTitleInk, "TitleName");
     UiBuilder::TextObject(engine, "TitleCaption", card, {.position = {0, -330}, .size = {760, 80}},
