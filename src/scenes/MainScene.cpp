@@ -72,16 +72,17 @@ void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
     painter.Follow(caption, &PlayTheme::caption);
 }
 
-// The settings controller plays its own click, so its button is silent.
+// Sync, the saved-game picker, Rate and Capture have no click; the settings controller plays its
+// own, so its button is silent too.
 void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu,
                   const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
         {{"Ranking", "\u265B", "Ranking", ButtonSound::Click, &MainController::Ranking},
          {"Achievement", "\u2605", "Achievements", ButtonSound::Click, &MainController::Achievement},
          {"Sync", "\u21C5", "Sync", ButtonSound::None, &MainController::Sync},
-         {"SyncUI", "\u2601", "SavedGames", ButtonSound::Click, &MainController::SyncUI}},
+         {"SyncUI", "\u2601", "SavedGames", ButtonSound::None, &MainController::SyncUI}},
         {{"Rate", "\u2665", "Rate", ButtonSound::None, &MainController::Rate},
-         {"Capture", "\u25C9", "Capture", ButtonSound::Click, &MainController::Capture},
+         {"Capture", "\u25C9", "Capture", ButtonSound::None, &MainController::Capture},
          {"Facebook", "\u2302", "MakerPage", ButtonSound::Click, &MainController::Facebook},
          {"SettingsButton", "\u2699", "Settings", ButtonSound::None, nullptr}}};
     const float rowY[2] = {-470, -730};

@@ -56,6 +56,27 @@ TEST_F(MainSceneTest, TheBlockModeGlowsUntilABlockLevelIsCleared) {
         EXPECT_EQ(harness_.Get<Animation>("ZelHighlight")->IsPlaying(), c.glows)
             << "world 2 progress " << c.world2 << ", block progress " << c.zelCleared;
     }
+    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 1);
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap("Zel"));
+    EXPECT_FALSE(harness_.Get<Animation>("ZelHighlight")->IsPlaying()) << "the tap ends the invitation";
+}
+
+TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateAndCapture) {
+    struct Case {
+        const char* button;
+        bool clicks;
+    };
+    const Case cases[] = {{"Play", true},    {"Zel", true},     {"Ranking", true},  {"Achievement", true},
+                          {"Facebook", true}, {"Sync", false},  {"SyncUI", false},  {"Rate", false},
+                          {"Capture", false}, {"SettingsButton", true}};
+    for (const Case& c : cases) {
+        LoadMain();
+        const std::size_t sounds = harness_.Audio().shots.size();
+        ASSERT_TRUE(harness_.Tap(c.button)) << c.button;
+        EXPECT_EQ(harness_.Audio().shots.size() - sounds, c.clicks ? 1u : 0u) << c.button;
+        harness_.Advance(1);  // a sign-in's cloud sync ends, so the next menu starts without the overlay
+    }
 }
 
 TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifteenSeconds) {
