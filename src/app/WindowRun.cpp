@@ -10,6 +10,7 @@
 #include "app/RendererMemo.h"
 #include "engine/Engine.h"
 #include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/GpuDevices.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlWindow.h"
@@ -32,8 +33,10 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
     // A played game draws differently at every start; screenshots keep the fixed seed.
     engineConfig.seed = static_cast<std::uint32_t>(std::random_device{}());
+    const bool noGpu = !GpuDevices::Present();
+    if (noGpu) log.Info("no GPU device on this machine; drawing with the software renderer");
     WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites",
-                            RendererMemo::SoftwareKnown(engineConfig.dataFolder));
+                            noGpu || RendererMemo::SoftwareKnown(engineConfig.dataFolder));
     if (!renderer.Ok()) return 1;
     if (renderer.FoundOpenGlOnTheCpu()) RendererMemo::RememberSoftware(engineConfig.dataFolder, log);
     SdlAudioDevice audio(log);
