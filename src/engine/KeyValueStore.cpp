@@ -7,12 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
-#include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
 
@@ -24,8 +22,8 @@ constexpr double kFlushDelaySeconds = 1.0;
 // Far above any real store (a few kilobytes); a larger file is not ours to load.
 constexpr std::size_t kMaxFileBytes = 8u << 20;
 
-// Every temp file begins with this, followed by a unique suffix from mkstemp, so two writers never
-// share one and a stray temp file or folder can never block a save.
+// Every temp file of the store begins with this: ReplaceFileAtomically's "<name>.tmp-XXXXXX", and
+// any other "<name>.tmp..." a crashed write may have left.
 std::string TempPrefixFor(const std::filesystem::path& file) { return file.filename().string() + ".tmp"; }
 
 std::filesystem::path LockPathFor(const std::filesystem::path& file) {
@@ -42,55 +40,6 @@ std::filesystem::path AsidePathFor(const std::filesystem::path& file) {
         std::error_code ec;
         if (!std::filesystem::exists(aside, ec)) return aside;
     }
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Creates a fresh temp file beside `file` (mode 0600); its path goes to `temp`, -1 on failure.
-int CreateTemp(const std::filesystem::path& file, std::filesystem::path& temp, std::string& error) {
-    const std::string pattern = (file.parent_path() / (TempPrefixFor(file) + "-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot create a temp file for " + file.filename().string() + ": " + ErrnoText();
-        return -1;
-    }
-    temp = name.data();
-    return fd;
-}
-
-// Writes the whole text to the open file and forces it to the disk before closing it.
-bool WriteDurably(int fd, const std::filesystem::path& path, const std::string& text, std::string& error) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "cannot write " + path.filename().string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "cannot sync " + path.filename().string() + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + path.filename().string() + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a folder that cannot be synced is not an error worth reporting.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::optional<std::map<std::string, std::string>> ParseEntries(const std::string& text) {
@@ -189,21 +138,7 @@ bool KeyValueStore::WriteFile(std::string& error) const {
     const std::filesystem::path folder = file_.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-    std::filesystem::path temp;
-    const int fd = CreateTemp(file_, temp, error);
-    if (fd < 0) return false;
-    if (!WriteDurably(fd, temp, text, error)) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-        error = "cannot replace " + file_.filename().string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    return ReplaceFileAtomically(file_, text, error);
 }
 
 // Advisory, so it guards against another copy of the game, not against other programs. A folder

@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
-#include "platform/AtomicFile.h"
+#include "engine/AtomicFile.h"
 
 namespace ryn {
 

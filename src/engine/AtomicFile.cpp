@@ -1,6 +1,6 @@
 // Temp files are named "<target>.tmp-XXXXXX" (mkostemp), so two writers never share one and a
 // leftover can never block the next write.
-#include "platform/AtomicFile.h"
+#include "engine/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +40,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    error.clear();
     const std::string name = file.filename().string();
     std::string pattern = (file.parent_path() / (name + std::string(kTempMarker) + "XXXXXX")).string();
     std::vector<char> temp(pattern.begin(), pattern.end());
