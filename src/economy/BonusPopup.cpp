@@ -1,6 +1,7 @@
 // Panel moves, the coin trigger, buttons and links of the bonus pop-ups.
 #include "economy/BonusPopup.h"
 
+#include "economy/GetCoin.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -17,7 +18,11 @@ bool BonusPopup::Shown() const {
     return rect && rect->anchoredPosition == PopupTable::Of(id_).shown;
 }
 
-void BonusPopup::Show() { Popups::Open(id_, &GetGameObject()); }
+// Another pop-up of the scene may have paid since the scene started, so the counter is read anew.
+void BonusPopup::Show() {
+    if (GetCoin* counter = GetGameObject().GetComponent<GetCoin>()) counter->ShowBalance();
+    Popups::Open(id_, &GetGameObject());
+}
 
 void BonusPopup::Park() { Popups::Close(id_, &GetGameObject()); }
 

@@ -10,12 +10,14 @@ namespace ryn {
 
 void GetCoin::Awake() {
     RegisterMessage("UpdateStarCoin", [this] { UpdateStarCoin(); });
-    HelpPanels::ShowBalance(StarCoin);
+    ShowBalance();
 }
+
+void GetCoin::ShowBalance() { HelpPanels::ShowBalance(StarCoin); }
 
 void GetCoin::UpdateStarCoin() {
     if (AudioManager::instance) AudioManager::instance->GetCoinEffect();
-    HelpPanels::ShowBalance(StarCoin);
+    ShowBalance();
     GameObject* amount = GetCoinNum.Get();
     if (Text* text = amount ? amount->GetComponent<Text>() : nullptr) text->color.a = 0;
 }

@@ -14,6 +14,8 @@ public:
 
     void Awake() override;
     void UpdateStarCoin();
+    // The counter shows the stored balance, without the coin's sound (a panel being shown).
+    void ShowBalance();
 };
 
 }  // namespace ryn

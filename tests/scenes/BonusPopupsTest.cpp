@@ -127,6 +127,17 @@ TEST_F(BonusPopupsTest, MoreGamesBonusIsSpentOnlyWhenCollected) {
     EXPECT_EQ(Coins(), 12);
 }
 
+TEST_F(BonusPopupsTest, APanelShownAfterAnotherPaidCountsFromTheNewBalance) {
+    SetDay(2024, 5, 2);
+    Open();
+    ASSERT_TRUE(harness_.Tap("DailyBonusOk"));
+    harness_.Advance(2.1);
+    ASSERT_TRUE(harness_.Tap("MoreGamesButton"));
+    harness_.Advance(0.6);
+    ASSERT_TRUE(Shown("MoreBonus", PopupId::MoreBonus));
+    EXPECT_EQ(harness_.Get<Text>("MoreBonusBalance")->GetText(), "11");
+}
+
 TEST_F(BonusPopupsTest, OneTimeRequestsShowFromTheirThresholdAndSetTheirFlagWhenShown) {
     struct Case {
         const char* name;
