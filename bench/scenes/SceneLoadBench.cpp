@@ -2,10 +2,16 @@
 // the load, the frame that starts its components, the draw list and the software rendering at
 // 540 x 960), with the run's local services bound as the program binds them. A scene that builds in
 // more than a few milliseconds would stall the fade that leads to it.
+//
+// BM_SceneToFirstFrame loads the scene again and again on one renderer, so from the second load on
+// its texts are cached and an unchanged frame may come from the kept layer: the cost of coming back
+// to a screen. BM_SceneToFirstFrameCold draws each load on a new renderer (no text rasterised yet,
+// no layer kept): the cost of a screen's first visit in a run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -24,16 +30,16 @@
 namespace ryn {
 namespace {
 
-void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
+void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, bool cold) {
     const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
     ::setenv(Config::kPathVariable, configFile.c_str(), 1);
     const Config config = Config::Load(configFile);
     Log quiet([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(540, 960, quiet);
+    auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
     HeadlessHarness harness({.screenWidth = 540, .screenHeight = 960});
     Engine& engine = harness.GetEngine();
     engine.GetLog().SetMinimumLevel(LogLevel::Error);
-    engine.SetRenderer(&renderer);
+    engine.SetRenderer(renderer.get());
     {
         const StoreBinding binding(harness.Store(), config);
         LocalServicesRun services(CommandLine{}, config, engine);
@@ -48,12 +54,18 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
         harness.RunFrames(2);
         DrawList frame;
         for (auto _ : state) {
+            if (cold) {
+                state.PauseTiming();
+                renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
+                engine.SetRenderer(renderer.get());
+                state.ResumeTiming();
+            }
             engine.LoadScene(scene);
             engine.Tick(HeadlessHarness::kFrame);  // builds the scene
             engine.Tick(HeadlessHarness::kFrame);  // its components start
             frame.Clear();
             engine.BuildDrawList(frame);
-            renderer.Present(frame);
+            renderer->Present(frame);
         }
         engine.Shutdown();  // the objects go while the services and the store are still bound
     }
@@ -62,9 +74,11 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
 
 const bool kRegistered = [] {
     for (const char* scene : SceneNames::All) {
-        benchmark::RegisterBenchmark((std::string("BM_SceneToFirstFrame/") + scene).c_str(), BM_SceneToFirstFrame,
-                                     std::string(scene))
-            ->Unit(benchmark::kMillisecond);
+        for (const bool cold : {false, true}) {
+            const std::string name = std::string(cold ? "BM_SceneToFirstFrameCold/" : "BM_SceneToFirstFrame/") + scene;
+            benchmark::RegisterBenchmark(name.c_str(), BM_SceneToFirstFrame, std::string(scene), cold)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();
