@@ -8,10 +8,11 @@
 
 namespace ryn::SceneMarkers {
 
-// Where markers (hint, solution, current node), the pointer and the start label wait out of view.
-inline constexpr Vec3 kMarkerParking{-5.2f, 1.6f, 90};
-inline constexpr Vec3 kPointerParking{-6, 0, -1};
-inline constexpr Vec3 kStartLabelParking{-6, 1, -1};
+// Where markers (hint, solution, current node), the pointer and the start label wait out of view: far
+// enough left that no window shape shows them (a wide window's canvas reaches well past x = -5).
+inline constexpr Vec3 kMarkerParking{-500, 1.6f, 90};
+inline constexpr Vec3 kPointerParking{-500, 0, -1};
+inline constexpr Vec3 kStartLabelParking{-500, 1, -1};
 
 void MoveTo(const ObjectRef& object, Vec3 position);
 // A short side-to-side shake that dies away and leaves the object where it was.
