@@ -210,6 +210,29 @@ TEST_F(OffscreenRendererTest, TextTooBigForItsBoxIsDrawnSmallerInsideIt) {
     EXPECT_EQ(LitPixels(0, 0, 200, 200), tight);
 }
 
+TEST_F(OffscreenRendererTest, TextJustTooWideForOneLineKeepsNearlyTheBoxWidth) {
+    // A one-line box of 9 x 1.2 units (180 x 24 px); at its asked size the text is a little wider.
+    for (const char* text : {"Draw all lines now", "Draw every line in one go", "모든 선을 한 번에 그리세요",
+                             "모든 선을 한 번에 이어서 그리세요"}) {
+        frame_.items.clear();
+        AddText(text, {0, 0});
+        frame_.items[0].text.boxSize = {9, 1.2f};
+        renderer_.Present(frame_);
+        int left = 200, right = -1;
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 70; y < 130; ++y) {
+                if (renderer_.Pixel(x, y).r > 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        EXPECT_GE(left, 10) << text << ": wider than its box";
+        EXPECT_LE(right, 190) << text << ": wider than its box";
+        EXPECT_GT(right - left, 160) << text << ": shrunk far below the size that fits";
+    }
+}
+
 TEST_F(OffscreenRendererTest, TransparentItemsDrawNothing) {
     AddShape(ShapeKind::Circle, {0, 0}, {4, 4}, {1, 0, 0, 0});
     AddText("hidden", {0, 0}, {1, 1, 1, 0});

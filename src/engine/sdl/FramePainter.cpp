@@ -1,6 +1,7 @@
 // FramePainter: draws each draw-list item, shapes and texts from cached textures, lines through LinePainter.
 #include "engine/sdl/FramePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/DrawListCompare.h"
@@ -194,23 +195,28 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key, int boxHeight) {
     return TextTexture(key);
 }
 
-// Too wide (a word longer than the box) or, over several lines, too tall: smaller, rewrapped, until it
-// fits. A single line in a tight box keeps its size: it overlaps the box edge a little but is not cut.
+// Too wide (a word longer than the box) or, over several lines, too tall: the largest smaller size that
+// fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
+// not cut. Searched by halving, since a text that just spills onto a second line fits on one at a size
+// only a little smaller, and a guess from the spilled height falls far below it.
 int FramePainter::FittedPixelSize(const TextLayoutKey& key, int boxHeight) {
     constexpr int kSmallest = 6;
     TextLayoutKey trial = key;
-    for (int step = 0; step < 12 && trial.pixelSize > kSmallest; ++step) {
+    const auto fits = [&](int size) {
+        trial.pixelSize = size;
         const TextExtent extent = rasterizer_.Measure(trial);
         const bool wide = extent.width > trial.wrapWidth;
         const bool tall = boxHeight > 0 && extent.lines > 1 && extent.height > boxHeight;
-        if (!wide && !tall) break;
-        float ratio = 1;
-        if (wide) ratio = std::min(ratio, float(trial.wrapWidth) / float(extent.width));
-        // A smaller size also rewraps into fewer lines, so height shrinks faster than the size.
-        if (tall) ratio = std::min(ratio, std::sqrt(float(boxHeight) / float(extent.height)));
-        trial.pixelSize = std::max(kSmallest, std::min(trial.pixelSize - 1, int(float(trial.pixelSize) * ratio)));
+        return !wide && !tall;
+    };
+    if (fits(key.pixelSize)) return key.pixelSize;  // one line, only taller than its box
+    int fitting = kSmallest;  // drawn at this size even when nothing fits
+    int spilling = key.pixelSize;
+    while (spilling - fitting > 1) {
+        const int middle = fitting + (spilling - fitting) / 2;
+        (fits(middle) ? fitting : spilling) = middle;
     }
-    return trial.pixelSize;
+    return std::min(fitting, key.pixelSize);
 }
 
 SDL_Texture* FramePainter::TextTexture(const TextLayoutKey& key) {
