@@ -151,6 +151,7 @@ void MainController::Sync() {
     const ObjectRef self = &GetGameObject();
     games->SignIn([this, self](bool success) {
         if (success) {
+            SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);  // as after any sign-in from the menu
             SavedGames::Instance().GPGSync();
         } else if (self) {
             LoadDone();

@@ -160,6 +160,7 @@ TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
 }
 
 TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
+    SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
     LoadMain();
     const std::size_t sounds = harness_.Audio().shots.size();
     harness_.Tap("Sync");
@@ -167,6 +168,7 @@ TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
     EXPECT_TRUE(Shown("Loading"));
     harness_.Advance(1);
     EXPECT_TRUE(games_.IsSignedIn());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 1), 0) << "the next start signs in again";
     EXPECT_FALSE(Shown("Loading")) << "the cloud save sent LoadDone";
 }
 
