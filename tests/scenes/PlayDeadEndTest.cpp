@@ -10,16 +10,19 @@
 namespace ryn::test {
 namespace {
 
-// 0 - 1 - 2 - 3 in a row: from 1, going to 0 strands the stroke.
-const SceneLevel kRow = SceneLevel({{"BLUE", 200, 900}, {"BLUE", 420, 900}, {"BLUE", 640, 900}, {"BLUE", 860, 900}})
-                            .Edge(0, 1, 1, 1)
-                            .Edge(1, 2, 1, 1)
-                            .Edge(2, 3, 1, 1)
-                            .EdgeCount(3);
+// A triangle 0 - 2 - 3 with a tail 0 - 1. A stroke can clear only from 0 or 1 (the odd nodes); from 0,
+// going down the tail first strands it. Every stroke the test draws on the way to that one can clear,
+// so no earlier verdict can spend the run's one note, however the search thread is scheduled.
+const SceneLevel kTailed = SceneLevel({{"BLUE", 540, 900}, {"BLUE", 540, 500}, {"BLUE", 300, 1300}, {"BLUE", 780, 1300}})
+                               .Edge(0, 1, 1, 1)
+                               .Edge(0, 2, 1, 1)
+                               .Edge(2, 3, 1, 1)
+                               .Edge(3, 0, 1, 1)
+                               .EdgeCount(4);
 
 class PlayDeadEndTest : public PlayFixture {
 protected:
-    void SetUp() override { WriteLevel(1, 1, kRow.Xml()); }
+    void SetUp() override { WriteLevel(1, 1, kTailed.Xml()); }
     DeadEndWatch& Watch() { return *harness_.GetEngine().FindObjectOfType<DeadEndWatch>(); }
     // Frames until the watch has a verdict on the stroke as it is (the search runs on its own thread).
     void AwaitVerdict() {
@@ -34,14 +37,14 @@ protected:
 
 TEST_F(PlayDeadEndTest, ADeadEndPulsesUndoAndTheFirstOneInARunShowsTheNote) {
     Play(1, 1);
-    Draw({0, 1});
+    Draw({0, 2});
     AwaitVerdict();
     EXPECT_FALSE(Watch().AtDeadEnd());
     EXPECT_EQ(UndoScale(), 1);
     EXPECT_FALSE(NoteShown());
 
     Game().Undo();  // the first step back: the board resets
-    Draw({1, 0});
+    Draw({0, 1});
     AwaitVerdict();
     EXPECT_TRUE(Watch().AtDeadEnd());
     EXPECT_GT(UndoScale(), 1) << "the Undo button pulses";
@@ -55,7 +58,7 @@ TEST_F(PlayDeadEndTest, ADeadEndPulsesUndoAndTheFirstOneInARunShowsTheNote) {
     harness_.RunFrames(2);
     EXPECT_FALSE(Watch().AtDeadEnd());
     EXPECT_EQ(UndoScale(), 1);
-    Draw({1, 0});
+    Draw({0, 1});
     AwaitVerdict();
     EXPECT_TRUE(Watch().AtDeadEnd());
     EXPECT_FALSE(NoteShown()) << "once in a run";
