@@ -25,7 +25,7 @@ constexpr Color kCoin = Color::FromBytes(255, 190, 40);
 // The offer sits under the top bar, on the right, clear of the board's highest nodes' labels.
 constexpr Vec2 kOfferPosition{290, -390};
 constexpr Vec2 kOfferSize{480, 130};
-constexpr Color kOfferInk = Color::FromBytes(40, 32, 20);  // dark on the coin colour in both themes
+constexpr Color kCoinInk = Color::FromBytes(40, 32, 20);  // dark on the coin colour in both themes
 
 struct Labels {
     const char* text;  // English, also the fallback
@@ -89,7 +89,7 @@ HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& t
     // Buying and the video sound for themselves when they should.
     PanelButton(engine, panel, "HintBuy", {"Use 1 coin", "BuyHint"}, -30, theme.accent, Colors::White,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintPaid(); });
-    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, -190, kCoin, Colors::White,
+    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, -190, kCoin, kCoinInk,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintRewardVideo(); });
     PanelButton(engine, panel, "HintCancel", {"Cancel", "Cancel"}, -350, theme.buttonFill, theme.buttonGlyph,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintCancel(); });
@@ -120,7 +120,7 @@ StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
                           {.fontSize = 80, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {360, 110}},
                           "+3 for a video",
-                          {.fontSize = 42, .color = kOfferInk, .bold = true, .key = "FreeCoins"});
+                          {.fontSize = 42, .color = kCoinInk, .bold = true, .key = "FreeCoins"});
     StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();
     UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); }, UiBuilder::ButtonSound::None);
     return freeCoins;

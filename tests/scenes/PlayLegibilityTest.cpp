@@ -1,12 +1,13 @@
 // What the player must be able to read on the board: the pointer line against the board (on a band of
 // the board's colour wherever it crosses something else), every start label against its node (WCAG
 // contrast of at least 3:1, in both themes and colour-blind mode), and a stroke that reads as one path
-// also over double and orange edges.
+// also over double and orange edges; and the labels of the hint and solution panels' buttons.
 #include <algorithm>
 #include <cmath>
 
 #include "PlayFixture.h"
 #include "SceneLevel.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
@@ -121,6 +122,20 @@ TEST_F(PlayLegibilityTest, EverySegmentLiesOnABandInTheStrokeColour) {
         }
         EXPECT_NE(harness_.Find("Strokes")->Child(1)->GetComponent<LineRenderer>()->startColor, stroke)
             << "the double edge crossed once keeps its own colour on the band";
+    }
+}
+
+TEST_F(PlayLegibilityTest, EveryHelpPanelButtonLabelStandsOutOnItsButton) {
+    for (const Look& look : {kLooks[0], kLooks[1]}) {
+        SCOPED_TRACE(look.name);
+        PlayIn(look);
+        for (const char* name :
+             {"HintBuy", "HintVideo", "HintCancel", "NetworkErrorOk", "SolutionBuy", "SolutionCancel"}) {
+            SCOPED_TRACE(name);
+            const Color face = harness_.Get<Image>(name)->color;
+            const Color label = harness_.Get<Text>((std::string(name) + "Label").c_str())->color;
+            EXPECT_GE(Contrast(label, face), kLegible);
+        }
     }
 }
 
