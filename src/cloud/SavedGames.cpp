@@ -23,6 +23,7 @@ namespace ryn {
 namespace {
 
 constexpr const char* kPickerTitle = "Select saved game";
+constexpr const char* kPickerTitleKey = "SelectSavedGame";
 constexpr unsigned kPickerCount = 5;
 constexpr const char* kMainController = "MainController";
 
@@ -102,6 +103,7 @@ void SavedGames::Start(bool saving) {
 void SavedGames::OpenSavedGameUI() {
     SavedGamePickerOptions options;
     options.title = kPickerTitle;
+    options.titleKey = kPickerTitleKey;
     options.maxDisplayed = kPickerCount;
     options.allowCreate = true;
     options.allowDelete = true;

@@ -50,6 +50,7 @@ enum class SelectUIStatus { SavedGameSelected, UserClosedUI, NotSignedIn, Failed
 
 struct SavedGamePickerOptions {
     std::string title;
+    std::string titleKey = {};  // the title's string-table key, so it follows the player's language
     unsigned maxDisplayed = 5;
     bool allowCreate = true;
     bool allowDelete = true;

@@ -170,7 +170,7 @@ void GameServicesOverlays::ShowAchievements(const std::vector<AchievementView>& 
 }
 
 void GameServicesOverlays::ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> picker) {
-    const auto panel = Open(picker->Options().title, "", [picker] { picker->Close(); });
+    const auto panel = Open(picker->Options().title, picker->Options().titleKey, [picker] { picker->Close(); });
     if (!panel) {
         picker->Close();
         return;

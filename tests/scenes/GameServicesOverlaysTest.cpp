@@ -3,6 +3,9 @@
 // it away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "SceneFixture.h"
 #include "engine/Text.h"
 #include "platform/LocalGameServices.h"
@@ -95,6 +98,34 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     harness_.RunFrames(2);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].first, SelectUIStatus::UserClosedUI);
+}
+
+TEST_F(GameServicesOverlaysTest, InKoreanEveryOverlayReadsKorean) {
+    ASSERT_TRUE(harness_.GetEngine().GetLocalization().SetLanguage("ko"));
+    const auto noLatin = [this](const char* overlay) {
+        harness_.RunFrames(2);
+        const GameObject* root = harness_.Find(GameServicesOverlays::kObjectName);
+        ASSERT_NE(root, nullptr) << overlay;
+        for (const Text* text : root->GetComponentsInChildren<Text>(true)) {
+            if (text->GetGameObject().Name().starts_with("SavedGameDescription")) continue;  // the save's own words
+            const std::string shown = text->GetText();
+            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << overlay << ": " << text->GetGameObject().Name() << " reads \"" << shown << "\"";
+        }
+        harness_.GetEngine().Destroy(harness_.Find(GameServicesOverlays::kObjectName));
+        harness_.RunFrames(1);
+    };
+    services_.ShowLeaderboard("board");
+    noLatin("leaderboard");
+    services_.ShowAchievements();
+    noLatin("achievements");
+    services_.OpenSavedGame("save", SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                            [this](SavedGameStatus, const SavedGameMetadata& opened) {
+                                services_.CommitSavedGame(opened, {.description = "Saved Game at 1/2/27"}, {1}, {});
+                            });
+    harness_.RunFrames(2);
+    services_.ShowSavedGamePicker({.title = "Select saved game", .titleKey = "SelectSavedGame"}, {});
+    noLatin("saved-game picker");
 }
 
 }  // namespace
