@@ -158,7 +158,7 @@ void GameController::RunReset() {
 
 void GameController::ResetBoard() {
     if (!rules_) return;
-    const ResetReport report = rules_->Reset();
+    rules_->Reset();  // node kinds follow from the rules below, so the report is not needed
     if (GameObject* line = edge_pointer.Get()) GetEngine().Destroy(line);
     edge_pointer = {};
     MoveTo(pointer, kPointerParking);
