@@ -218,12 +218,6 @@ TEST_F(BonusPopupsTest, RequestAnswers) {
     EXPECT_EQ(Coins(), 10) << "the review pays nothing";
 }
 
-}  // namespace
-}  // namespace ryn::test
-
-namespace ryn::test {
-namespace {
-
 TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
     SetDay(2024, 5, 2);
     SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, Today());
@@ -237,13 +231,6 @@ TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
     harness_.Advance(0.6);
     EXPECT_TRUE(Shown("MoreBonus", PopupId::MoreBonus));
 }
-
-}  // namespace
-}  // namespace ryn::test
-
-
-namespace ryn::test {
-namespace {
 
 TEST_F(BonusPopupsTest, TheMainMenuMakesTheBannerViewsAndLoadsAVideo) {
     auto provider = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
