@@ -99,11 +99,13 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
     return c;
 }
 
-LanguageController& BuildLanguages(Engine& engine, GameObject& canvas) {
+// The language card joins the settings' backgrounds, so a theme flip on the main menu recolours it too.
+LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, SettingsController& settings) {
     const std::vector<LanguageInfo> languages = engine.GetLocalization().Languages();
     const float height = 420 + 150 * static_cast<float>(languages.size());
     const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName,
                                                        {800, height}, "Language", height / 2 - 100);
+    settings.BGs.push_back(card.card);
     LanguageController& c = card.panel->AddComponent<LanguageController>();
     const PlayTheme& look = SettingsCard::Look();
     c.currentColor = WithAlpha(look.accent, 0.35f);  // light enough for the dark label
@@ -129,7 +131,7 @@ LanguageController& BuildLanguages(Engine& engine, GameObject& canvas) {
 
 SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
     SettingsController& settings = BuildSettings(engine, canvas, options);
-    LanguageController& language = BuildLanguages(engine, canvas);  // after, so it lies on top
+    LanguageController& language = BuildLanguages(engine, canvas, settings);  // after, so it lies on top
     // Opening the language panel is the language controller's; the settings controller's Language
     // would only add a second click.
     SettingsCard::WideButton(engine, *settings.BGs.front().Get(), "OpenLanguage", kLanguageButtonY, "Language", true,
