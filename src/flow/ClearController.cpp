@@ -5,6 +5,7 @@
 
 #include "economy/AdRequests.h"
 #include "economy/CloudSave.h"
+#include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
 #include "economy/StarCoins.h"
 #include "engine/Animator.h"
@@ -117,9 +118,8 @@ void ClearController::Note(std::string key, std::vector<std::string> args) {
 }
 
 void ClearController::UpdateStarCoin() {
-    if (Text* label = NumStarCoin ? NumStarCoin->GetComponent<Text>() : nullptr) {
-        label->SetText(std::to_string(StarCoins::Balance()));
-    }
+    HelpPanels::ShowBalance(NumStarCoin);
+    HelpPanels::ShowBalance(TopStarCoin);
 }
 
 void ClearController::Next() {

@@ -27,6 +27,7 @@ public:
     ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"
     ObjectRef StarReward;        // canvas group: the coin offer
     ObjectRef NumStarCoin;       // text: the balance on the panel
+    ObjectRef TopStarCoin;       // text: the balance in the play screen's top bar, seen past the panel
     ObjectRef NetworkErrorNoti;  // canvas group: no rewarded video to show
     ObjectRef StarParticle1, StarParticle2;
     ObjectRef LevelLabel;        // text naming the cleared level ("W-L")

@@ -152,7 +152,7 @@ void PlayScene::Build(Engine& engine) {
     // Built before the bar whose button opens it, the pause pop-up moves in front of the play screen.
     pause.GetGameObject().SetAsLastSibling();
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
-    GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture);
+    GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture, *top.numStarCoin);
     SetUpLevelPlay(game, canvas, top, results);
     ThemePopUp::Build(engine, canvas);
     const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas);

@@ -149,7 +149,8 @@ GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayThem
 
 }  // namespace
 
-GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture) {
+GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture,
+                                GameObject& topStarCoin) {
     GameObject& panel = UiBuilder::Object(engine, "ClearMenu", canvas, {.position = kPanelParked, .size = kPanelSize});
     // The backdrop keeps the board behind untouched while the panel is up.
     UiBuilder::ImageObject(engine, "ClearBackdrop", panel, {.size = kBackdropSize},
@@ -174,6 +175,7 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}}, "",
                                               {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);
+    results.TopStarCoin = &topStarCoin;
 
     PanelButton(engine, panel, "Next", "Next", {0, -165}, theme.accent, Colors::White, [&results] { results.Next(); });
     GameObject& share = PanelButton(engine, panel, "Share", "Share", {0, -305}, theme.buttonFill, theme.buttonGlyph, {});

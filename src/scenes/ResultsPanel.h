@@ -11,7 +11,9 @@ class GameObject;
 struct PlayTheme;
 
 struct ResultsPanel final {
-    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture);
+    // topStarCoin: the top bar's balance, kept in step with the panel's.
+    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture,
+                             GameObject& topStarCoin);
 };
 
 }  // namespace ryn

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 
-// The pause pop-up belongs to the pause screen; until it exists the button only clicks.
+// The button opens the pause pop-up; the pop-up plays the click, so the button plays none.
 GameObject& PauseButton(Engine& engine, GameObject& bar, const PlayTheme& theme, std::function<void()> onPause) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, "PauseButton", bar, {.anchor = TopCenter, .position = kPausePosition, .size = kPauseSize},

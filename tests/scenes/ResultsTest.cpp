@@ -231,6 +231,7 @@ TEST_F(ResultsTest, AWatchedCoinVideoRefreshesTheLabelHalfASecondAfterItCloses) 
     EXPECT_EQ(TextOf("ResultNumStarCoin"), "15");
     harness_.Advance(0.5);
     EXPECT_EQ(TextOf("ResultNumStarCoin"), "18");
+    EXPECT_EQ(TextOf("NumStarCoin"), "18") << "the top bar, seen past the panel, counts the same";
     EXPECT_FALSE(RynData::NeedResfreshCoin);
     EXPECT_FALSE(RynData::IsAdClosed);
 }
