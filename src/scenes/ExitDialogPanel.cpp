@@ -67,7 +67,9 @@ GameObject& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const Pla
     GameObject& dialog = *objects.panel;
     ExitDialogColor& colour = objects.card->AddComponent<ExitDialogColor>();
     colour.Title = &TitleBlock(engine, dialog);
-    colour.Menus = &MenuBlock(engine, dialog, theme, back, colour);
+    // The dialog is light in both themes (white, or light grey on the black theme), so its menus keep
+    // the white theme's colours and a theme flip only repaints the dialog itself.
+    colour.Menus = &MenuBlock(engine, dialog, PlayTheme::For(THEME::WHITE), back, colour);
     back.SetPanel(PopupId::ExitDialog, dialog);
     back.QuitBG = &QuitCover(engine, canvas, theme);
     return dialog;

@@ -20,6 +20,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ThemePainter.h"
+#include "settings/ExitDialogColor.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "scenes/TitleArt.h"
@@ -191,7 +192,11 @@ void MainScene::Build(Engine& engine) {
     GameObject& ads = engine.CreateObject("AdManager");
     ads.AddComponent<AdManager>();
     ads.AddComponent<RewardAdController>();
-    ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
+    GameObject& exitDialog = ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
+    ObjectRef exitCard = &exitDialog.GetComponentsInChildren<ExitDialogColor>().front()->GetGameObject();
+    painter.Follow([exitCard] {
+        if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
+    });
 
     const SettingsPanelObjects panels =
         SettingsPanel::Build(engine, canvas,

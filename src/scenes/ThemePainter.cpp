@@ -15,6 +15,8 @@ void ThemePainter::Awake() {
 
 void ThemePainter::Follow(GameObject& object, Role role) { entries_.push_back({&object, role}); }
 
+void ThemePainter::Follow(std::function<void()> paint) { painters_.push_back(std::move(paint)); }
+
 void ThemePainter::Repaint() {
     const PlayTheme& theme = PlayTheme::For(RynData::Theme);
     for (const Entry& entry : entries_) {
@@ -24,6 +26,7 @@ void ThemePainter::Repaint() {
         if (!graphic) graphic = object->GetComponent<Text>();
         if (graphic) graphic->color = theme.*entry.role;
     }
+    for (const auto& paint : painters_) paint();
 }
 
 }  // namespace ryn

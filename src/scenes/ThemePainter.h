@@ -4,6 +4,7 @@
 // the message ("MainController").
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -20,6 +21,8 @@ public:
     void Awake() override;
     // `object`'s image, or else its text, takes the theme's `role` colour on every flip.
     void Follow(GameObject& object, Role role);
+    // `paint` runs on every flip too, for elements coloured by a rule of their own.
+    void Follow(std::function<void()> paint);
 
 private:
     struct Entry {
@@ -30,6 +33,7 @@ private:
     void Repaint();
 
     std::vector<Entry> entries_;
+    std::vector<std::function<void()>> painters_;
 };
 
 }  // namespace ryn

@@ -19,14 +19,18 @@ void MoveTo(const ObjectRef& object, Vec2 position) {
 }  // namespace
 
 void ExitDialogColor::Start() {
-    if (Image* image = GetGameObject().GetComponent<Image>()) {
-        if (RynData::Theme == THEME::WHITE) image->color = ThemeColors::White;
-        if (RynData::Theme == THEME::BLACK) image->color = ThemeColors::LightGrey;
-    }
+    Paint();
     if (SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 0) {
         MoveTo(Title, kTitleWithoutAd);
         MoveTo(Menus, kMenusWithoutAd);
     }
+}
+
+void ExitDialogColor::Paint() {
+    Image* image = GetGameObject().GetComponent<Image>();
+    if (!image) return;
+    if (RynData::Theme == THEME::WHITE) image->color = ThemeColors::White;
+    if (RynData::Theme == THEME::BLACK) image->color = ThemeColors::LightGrey;
 }
 
 void ExitDialogColor::More() {

@@ -17,6 +17,8 @@ public:
     ObjectRef Menus;           // the dialog's menu block
 
     void Start() override;
+    // The background in the theme in force; also when the settings flip it on a scene that stays up.
+    void Paint();
     void More();
 };
 

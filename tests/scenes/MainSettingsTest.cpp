@@ -44,6 +44,7 @@ TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnce) {
         EXPECT_EQ(ColourOf("Title"), black ? ThemeColors::White : ThemeColors::Black);
         EXPECT_EQ(ColourOf("SettingsMenuCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
         EXPECT_EQ(ColourOf("LanguageMenuCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
+        EXPECT_EQ(ColourOf("ExitDialogCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
         EXPECT_EQ(ColourOf("Zel"), theme.buttonFill);
         EXPECT_EQ(ColourOf("ZelLabel"), theme.buttonGlyph);
         EXPECT_EQ(ColourOf("RankingCaption"), theme.caption);
