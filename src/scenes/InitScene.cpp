@@ -12,6 +12,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"
+#include "settings/CamColorSelect.h"
 
 namespace ryn {
 
@@ -41,6 +42,9 @@ void InitScene::Build(Engine& engine) {
     RynData::Theme = StartupSteps::StoredTheme();
     const SceneFrameObjects frame = SceneFrame::Build(engine);
     GameObject& canvas = *frame.canvas;
+    // The title stands on the main menu's plain white or black, the colour the fade between them
+    // also takes, so the start shows no step in the background.
+    engine.CreateObject("Main Camera").AddComponent<CamColorSelect>();
     GameObject& title = TitleCard(engine, canvas);
     GameObject& consent = ConsentPanel::Build(engine, canvas, *frame.theme, [&engine](const std::string& scene) {
         FadeOut::LoadScene(engine, scene);

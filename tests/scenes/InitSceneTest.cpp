@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "scenes/PlayTheme.h"
+#include "settings/ThemeColors.h"
 
 namespace ryn {
 namespace {
@@ -52,9 +52,13 @@ TEST_F(InitSceneTest, AReloadRunsEveryStepAgainShowsTwoSecondsAndFadesToMain) {
 
 TEST_F(InitSceneTest, TheTitleSceneIsDrawnInTheStoredThemeFromItsFirstFrame) {
     StartedBefore();
-    SecurePlayerPrefs::SetInt(RynData::dataTheme, 2);
-    LoadInit();
-    EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, PlayTheme::For(THEME::BLACK).background);
+    for (const auto& [stored, colour] : {std::pair{1, ThemeColors::White}, std::pair{2, ThemeColors::Black}}) {
+        SCOPED_TRACE(stored);
+        SecurePlayerPrefs::SetInt(RynData::dataTheme, stored);
+        LoadInit();
+        harness_.RunFrames(1);
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, colour) << "the main menu's and the fade's colour";
+    }
 }
 
 TEST_F(InitSceneTest, OneConsentFromAnEarlierRunIsAskedAgain) {
