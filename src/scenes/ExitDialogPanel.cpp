@@ -37,10 +37,10 @@ GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
 GameObject& MenuBlock(Engine& engine, GameObject& dialog, const PlayTheme& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
     GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
-    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -80, .label = "Quit"}, [&back] { back.confirmOk(); });
-    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -220, .label = "Stay", .primary = false},
+    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .label = "Quit"}, [&back] { back.confirmOk(); });
+    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -225, .label = "Stay", .primary = false},
                        [&back] { back.confirmCancel(); });
-    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -340}, .size = {560, 100}},
+    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -345}, .size = {560, 100}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}},
                              .label = "More games",
                              .text = {.fontSize = 50, .color = theme.accent, .bold = true, .key = "MoreGames"},
