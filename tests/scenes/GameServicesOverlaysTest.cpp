@@ -73,7 +73,7 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     for (const char* name : {"a-older", "b-newer"}) {
         services_.OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                                 [this](SavedGameStatus, const SavedGameMetadata& opened) {
-                                    services_.CommitSavedGame(opened, {.description = std::string(opened.fileName)}, {1}, {});
+                                    services_.CommitSavedGame(opened, {.playedTime = {}, .description = std::string(opened.fileName)}, {1}, {});
                                 });
         harness_.RunFrames(2);
     }
@@ -121,7 +121,7 @@ TEST_F(GameServicesOverlaysTest, InKoreanEveryOverlayReadsKorean) {
     noLatin("achievements");
     services_.OpenSavedGame("save", SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                             [this](SavedGameStatus, const SavedGameMetadata& opened) {
-                                services_.CommitSavedGame(opened, {.description = "Saved Game at 1/2/27"}, {1}, {});
+                                services_.CommitSavedGame(opened, {.playedTime = {}, .description = "Saved Game at 1/2/27"}, {1}, {});
                             });
     harness_.RunFrames(2);
     services_.ShowSavedGamePicker({.title = "Select saved game", .titleKey = "SelectSavedGame"}, {});

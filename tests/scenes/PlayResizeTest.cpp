@@ -38,7 +38,9 @@ protected:
     void ExpectEveryLineOnItsNodes() {
         for (const char* container : {"Edges", "Strokes"}) {
             for (const GameObject* line : harness_.Find(container)->Children()) {
-                if (!line->IsDestroyed()) EXPECT_TRUE(JoinsNodes(*line)) << container << " " << line->Name();
+                if (!line->IsDestroyed()) {
+                    EXPECT_TRUE(JoinsNodes(*line)) << container << " " << line->Name();
+                }
             }
         }
     }
@@ -57,7 +59,7 @@ TEST_F(PlayResizeTest, TheBoardIsLaidOutAgainWithTheStrokeKept) {
     harness_.Advance(0.3);
     const std::vector<std::int32_t> stroke = Stroke().m_vsolve;
     const float arrowTurn = harness_.Find("GreenArrow")->GetTransform().Rotation();
-    for (const auto [w, h] : {std::pair{800, 960}, std::pair{400, 1000}, std::pair{540, 960}}) {
+    for (const auto& [w, h] : {std::pair{800, 960}, std::pair{400, 1000}, std::pair{540, 960}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         Resize(w, h);
         EXPECT_EQ(Stroke().m_vsolve, stroke);
@@ -78,7 +80,7 @@ TEST_F(PlayResizeTest, TheBoardIsLaidOutAgainWithTheStrokeKept) {
 TEST_F(PlayResizeTest, EveryButtonAndTheWholeBoardStayInViewOnEveryShape) {
     Play(1, 1);
     const float nodeRadius = 60 * harness_.GetEngine().GetCamera().WorldHeight() / 1920;
-    for (const auto [w, h] : {std::pair{360, 640}, std::pair{400, 1000}, std::pair{1600, 1000}, std::pair{1080, 1920},
+    for (const auto& [w, h] : {std::pair{360, 640}, std::pair{400, 1000}, std::pair{1600, 1000}, std::pair{1080, 1920},
                               std::pair{720, 1600}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         Resize(w, h);

@@ -62,7 +62,9 @@ TEST_F(ZelBoardEdge, ALoadClearsWhatTheLevelBeforeLeftOutsideItsRectangle) {
                     underABlock = underABlock || (b.PositionRow + c.rowId == row && b.PositionColumn + c.columnId == col);
                 }
             }
-            if (!underABlock) EXPECT_EQ(ZelData::MapData[row][col], 0) << row << "," << col;
+            if (!underABlock) {
+                EXPECT_EQ(ZelData::MapData[row][col], 0) << row << "," << col;
+            }
         }
     }
 }

@@ -61,7 +61,7 @@ bool KeepsRoom(const std::vector<Point>& points) {
 BoardLayout Finish(std::vector<Point> points, double maxLine, std::vector<int> mirror = {}) {
     for (Point& p : points) p = RoundToTens(p);
     if (!KeepsRoom(points)) return {};
-    return {std::move(points), maxLine, std::move(mirror)};
+    return {std::move(points), maxLine, std::move(mirror), {}};
 }
 
 // Moves the points so their bounding box sits in the middle of the play area.

@@ -42,7 +42,7 @@ constexpr double kCrowdedPenalty = 100.0;
 constexpr int kFreeOpeningLevels = 1;
 
 // The first level is a triangle in the middle of the board: one look and one stroke.
-const BoardLayout kFirstLevelLayout{{{540, 1200}, {290, 760}, {790, 760}}, 1000.0, {}};
+const BoardLayout kFirstLevelLayout{{{540, 1200}, {290, 760}, {790, 760}}, 1000.0, {}, {}};
 
 // The mechanic this level must need to be shipped, if any.
 std::optional<Mechanic> TaughtAt(LevelId id) {

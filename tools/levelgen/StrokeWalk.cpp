@@ -33,7 +33,7 @@ bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.
 
 StrokeWalk::StrokeWalk(const LevelPlan& plan, const BoardLayout& layout, SeededRandom& rng)
     : plan_(plan), nodes_(layout.nodes), rng_(&rng), candidates_(layout.nodes, layout.maxLine),
-      linesAt_(layout.nodes.size(), 0), mirror_(layout.mirror), figure_(layout.nodes.size() * layout.nodes.size(), false) {
+      mirror_(layout.mirror), figure_(layout.nodes.size() * layout.nodes.size(), false), linesAt_(layout.nodes.size(), 0) {
     for (const auto& [a, b] : layout.figure) {
         figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)] = true;
         figure_[static_cast<std::size_t>(b) * nodes_.size() + static_cast<std::size_t>(a)] = true;
