@@ -13,8 +13,8 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -41,7 +41,7 @@ void Zel_Loader::Awake() {
 
 void Zel_Loader::Start() {
     if (!LoadData(currentLevel)) {
-        ShowLoadFailed();
+        LevelLoadFailed::Show(loadFailedText);
         return;
     }
     MapGeneration();
@@ -215,16 +215,6 @@ Sequence Zel_Loader::ObjectsGeneration() {
         }
         if (GameObject* hint = GetEngine().Find(ZelNames::Numbered(ZelNames::kHintBlock, i))) hint->SetAsLastSibling();
     }
-}
-
-void Zel_Loader::ShowLoadFailed() {
-    GameObject* object = loadFailedText.Get();
-    if (object == nullptr) return;
-    if (Text* text = object->GetComponent<Text>()) {
-        text->SetText(kLoadFailedText);
-        text->SetLocalizationKey(kLoadFailedKey);
-    }
-    object->SetActive(true);
 }
 
 }  // namespace ryn

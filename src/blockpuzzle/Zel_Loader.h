@@ -19,9 +19,6 @@ struct BlockData;
 
 class Zel_Loader final : public Component {
 public:
-    static constexpr const char* kLoadFailedText = "This level could not be loaded";
-    static constexpr const char* kLoadFailedKey = "LevelLoadFailed";
-
     Prefab blockTemplate;              // a container anchored at its top-left corner, no image
     Prefab singleHintBlockTemplate;    // 84 x 84 image with HintBlinking, tagged "Hint"
     Prefab singleBlockTemplate;        // 84 x 84 image that catches touches
@@ -49,7 +46,6 @@ private:
     GameObject* GridCell(int row, int column) const;
     GameObject* Container(std::string name, int row, int column, const BlockData& block);
     GameObject* CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column);
-    void ShowLoadFailed();
 };
 
 }  // namespace ryn

@@ -5,13 +5,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Text.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/LevelReader.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
+#include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
 
 namespace ryn {
@@ -55,7 +55,7 @@ Sequence Loader::LoadData() {
 Sequence Loader::DrawGraph() {
     co_await WaitSeconds(kDrawAt);
     if (loadFailed_) {
-        ShowLoadFailed();
+        LevelLoadFailed::Show(loadFailedText);
     } else {
         DrawBoard();
     }
@@ -95,16 +95,6 @@ void Loader::RefuseLevel(const std::string& path, const std::string& reason) {
     numEdge = 0;
     if (MapData::instance) MapData::instance->SetLevel({});
     GetEngine().GetLog().Error("Level file " + path + " could not be loaded: " + reason);
-}
-
-void Loader::ShowLoadFailed() {
-    GameObject* object = loadFailedText.Get();
-    if (object == nullptr) return;
-    if (Text* text = object->GetComponent<Text>()) {
-        text->SetText(kLoadFailedText);
-        text->SetLocalizationKey(kLoadFailedKey);
-    }
-    object->SetActive(true);
 }
 
 void Loader::DrawBoard() {

@@ -19,9 +19,6 @@ class MapData;
 
 class Loader final : public Component {
 public:
-    static constexpr const char* kLoadFailedText = "This level could not be loaded";
-    static constexpr const char* kLoadFailedKey = "LevelLoadFailed";
-
     // Scene references.
     ObjectRef nodeContainer;
     ObjectRef arrowContainer;
@@ -34,7 +31,7 @@ public:
     ObjectRef nodePurpleCounter;  // a text
     ObjectRef magentaO;
     ObjectRef magentaX;
-    ObjectRef loadFailedText;     // a text shown, with kLoadFailedText, when the file is refused
+    ObjectRef loadFailedText;     // a text shown when the file is refused
 
     void Awake() override;
     void Start() override;
@@ -65,7 +62,6 @@ private:
     void DrawEdges(const MapData& map);
     void DrawSigns(const MapData& map);
     void ClearLines();
-    void ShowLoadFailed();
 
     std::int32_t numNode = 0;
     std::int32_t numEdge = 0;
