@@ -1,11 +1,12 @@
 // Block level text: line splitting, single-space fields, and the bound checks of every field.
 #include "blockpuzzle/ZelLevelReader.h"
 
-#include <charconv>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "textparse/TextFields.h"
 
 namespace ryn {
 
@@ -25,35 +26,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t pos = line.find(' '); pos != std::string_view::npos; pos = line.find(' ', start)) {
-        fields.push_back(line.substr(start, pos - start));
-        start = pos + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    constexpr std::string_view white = " \t\v\f";
-    const std::size_t first = s.find_first_not_of(white);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(white) - first + 1);
-}
-
 // A decimal integer with an optional sign; white space around it is allowed (a field never holds a
 // space, so this matters only for the one-number block count line).
 std::optional<int> ParseInt(std::string_view field) {
     std::string_view s = TrimWhite(field);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty() || s.front() == '+') return std::nullopt;
-    int value = 0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+    if (s.starts_with('+')) s.remove_prefix(1);
+    return ParseDecimal(s);
 }
 
 struct Refusal {
@@ -85,7 +63,7 @@ private:
 
     // Fields of `line`, at least `needed` of them.
     std::vector<std::string_view> Fields(int line, std::size_t needed) const {
-        std::vector<std::string_view> fields = SplitFields(Line(line));
+        std::vector<std::string_view> fields = SplitAt(Line(line), ' ');
         if (fields.size() < needed) {
             throw Refusal{line, "has " + std::to_string(fields.size()) + " fields, needs " + std::to_string(needed)};
         }

@@ -1,7 +1,6 @@
 // Level text reader: pugixml walk over text nodes, single-space tokens, every bound checked.
 #include "linepuzzle/LevelReader.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "linepuzzle/EdgeCode.h"
 #include "linepuzzle/StepEntry.h"
+#include "textparse/TextFields.h"
 
 namespace ryn {
 
@@ -24,35 +24,14 @@ struct TextCollector final : pugi::xml_tree_walker {
     }
 };
 
-std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t start = 0;
-    for (std::size_t pos = text.find(' '); pos != std::string_view::npos; pos = text.find(' ', start)) {
-        tokens.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-    tokens.push_back(text.substr(start));
-    return tokens;
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    constexpr std::string_view white = " \t\n\r\v\f";
-    const std::size_t first = s.find_first_not_of(white);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(white) - first + 1);
-}
-
+// A '+' may stand before a number, but not before a '-'.
 std::optional<std::int32_t> ParseNumber(std::string_view token) {
     std::string_view s = TrimWhite(token);
-    if (!s.empty() && s.front() == '+') {
+    if (s.starts_with('+')) {
         s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') return std::nullopt;
+        if (s.starts_with('-')) return std::nullopt;
     }
-    std::int32_t value = 0;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (s.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+    return ParseDecimal(s);
 }
 
 std::string Quoted(std::string_view token) { return "\"" + std::string(token) + "\""; }
@@ -65,7 +44,7 @@ struct Refusal {
 class GraphReader final {
 public:
     GraphReader(std::string_view text, BoardMargins margins)
-        : tokens_(SplitAtSpaces(text)), margins_(margins) {}
+        : tokens_(SplitAt(text, ' ')), margins_(margins) {}
 
     void ReadInto(LevelModel& m) {
         m.numNode = Number(0, "node count");
@@ -163,7 +142,7 @@ private:
 
 // Every token but the last; the last (the empty text after the final space) is never read.
 void ReadSolution(std::string_view text, LevelModel& m) {
-    const auto tokens = SplitAtSpaces(text);
+    const auto tokens = SplitAt(text, ' ');
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         const auto entry = ParseNumber(tokens[i]);
         if (!entry) throw Refusal{"solution token " + std::to_string(i) + " " + Quoted(tokens[i]) + ": not a number"};
