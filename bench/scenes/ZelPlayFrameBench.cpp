@@ -4,21 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
+#include "SceneFrameRig.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/ZelData.h"
 #include "blockpuzzle/ZelNames.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/sdl/OffscreenRenderer.h"
-#include "flow/StartupSteps.h"
-#include "scenes/GameScenes.h"
-#include "state/Config.h"
-#include "state/RynData.h"
 #include "state/SceneNames.h"
-#include "state/StoreBinding.h"
 
 namespace ryn {
 namespace {
@@ -35,16 +26,8 @@ void Drag(HeadlessHarness& harness, const BlockData& block, int row, int col) {
 }
 
 void BM_ZelPlayDragFrame(benchmark::State& state) {
-    const std::filesystem::path config = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    ::setenv(Config::kPathVariable, config.c_str(), 1);
-    Log quiet([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(1080, 1920, quiet);
-    HeadlessHarness harness;
-    harness.GetEngine().SetRenderer(&renderer);
-    const StoreBinding binding(harness.Store(), Config::Load(config));
-    RegisterGameScenes(harness.GetEngine());
-    StartupSteps::OnSceneCreated(harness.GetEngine());
-    StartupSteps::OnSceneStart(harness.GetEngine());
+    SceneFrameRig rig;
+    HeadlessHarness& harness = rig.Harness();
     ZelData::CurrentLevel = ZelData::TotalLevel;
     harness.LoadScene(SceneNames::Zel_Play);
     harness.Advance(1.5);
@@ -56,21 +39,15 @@ void BM_ZelPlayDragFrame(benchmark::State& state) {
     const BlockData& held = blocks.back();
     Drag(harness, held, held.fitPositionRow, held.fitPositionColumn);
     const Vec2 over = CellPoint(harness, held.fitPositionRow, held.fitPositionColumn);
-    DrawList frame;
     float angle = 0;
     for (auto _ : state) {
         // The finger circles over the board, crossing cells, so the shadow keeps moving.
         angle += 0.2f;
         harness.DragTo(over + Vec2{std::cos(angle), std::sin(angle)} * 120.0f, 1);
-        frame.Clear();
-        harness.GetEngine().BuildDrawList(frame);
-        renderer.Present(frame);
+        rig.Draw();
     }
-    state.counters["drawItems"] = static_cast<double>(frame.items.size());
+    state.counters["drawItems"] = static_cast<double>(rig.LastFrame().items.size());
     harness.Release();
-    harness.GetEngine().Shutdown();  // the objects go while the store is still bound
-    RynData::Reset();
-    ZelData::Reset();
 }
 BENCHMARK(BM_ZelPlayDragFrame)->Unit(benchmark::kMillisecond);
 
