@@ -2,14 +2,11 @@
 // generating the whole set on two threads.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <vector>
 
-#include "levelgen/LevelFile.h"
+#include "ShippedLevels.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/PlayerModel.h"
-#include "levelgen/WorldTable.h"
 
 namespace ryn::levelgen {
 namespace {
@@ -17,16 +14,7 @@ namespace {
 const std::vector<LevelModel>& ShippedModels() {
     static const std::vector<LevelModel> models = [] {
         std::vector<LevelModel> all;
-        for (int world = 1; world <= kWorldCount; ++world) {
-            for (int level = 1; level <= LevelsInWorld(world); ++level) {
-                LevelReadResult read = ReadLevelFile(LevelFilePath(RYN_LEVELS_DIR, world, level));
-                if (!read.ok) {
-                    std::cerr << "level " << world << "-" << level << ": " << read.reason << "\n";
-                    std::exit(1);
-                }
-                all.push_back(std::move(read.model));
-            }
-        }
+        for (ShippedLevel& l : ReadShippedLevels()) all.push_back(std::move(l.model));
         return all;
     }();
     return models;

@@ -3,60 +3,46 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <vector>
 
-#include "levelgen/LevelFile.h"
-#include "linesolver/Solver.h"
+#include "ShippedLevels.h"
 #include "levelgen/WorldTable.h"
+#include "linesolver/Solver.h"
 
 namespace ryn::levelgen {
 namespace {
 
 constexpr std::size_t kPlainBudget = 1'000'000;  // per level: plain search may never finish
 
-struct ShippedLevel {
+struct SolvedLevel {
     int world = 0;
     LevelModel model;
     std::size_t prunedStates = 0;
 };
 
-std::vector<ShippedLevel> LoadShipped() {
-    std::vector<ShippedLevel> levels;
-    for (int world = 1; world <= kWorldCount; ++world) {
-        for (int level = 1; level <= LevelsInWorld(world); ++level) {
-            LevelReadResult read = ReadLevelFile(LevelFilePath(RYN_LEVELS_DIR, world, level));
-            if (!read.ok) {
-                std::cerr << "level " << world << "-" << level << ": " << read.reason << "\n";
-                std::exit(1);
-            }
-            levels.push_back({world, std::move(read.model), 0});
+const std::vector<SolvedLevel>& Shipped() {
+    static const std::vector<SolvedLevel> levels = [] {
+        std::vector<SolvedLevel> all;
+        for (ShippedLevel& l : ReadShippedLevels()) {
+            const std::size_t states = Solver(l.model, {}).Solve().statesVisited;
+            all.push_back({l.world, std::move(l.model), states});
         }
-    }
-    return levels;
-}
-
-const std::vector<ShippedLevel>& Shipped() {
-    static const std::vector<ShippedLevel> levels = [] {
-        std::vector<ShippedLevel> all = LoadShipped();
-        for (ShippedLevel& l : all) l.prunedStates = Solver(l.model, {}).Solve().statesVisited;
         return all;
     }();
     return levels;
 }
 
 // The quarter of each world's levels on which the pruned solver works hardest.
-const std::vector<const ShippedLevel*>& HardestQuarter() {
-    static const std::vector<const ShippedLevel*> hardest = [] {
-        std::vector<const ShippedLevel*> picked;
+const std::vector<const SolvedLevel*>& HardestQuarter() {
+    static const std::vector<const SolvedLevel*> hardest = [] {
+        std::vector<const SolvedLevel*> picked;
         for (int world = 1; world <= kWorldCount; ++world) {
-            std::vector<const ShippedLevel*> inWorld;
-            for (const ShippedLevel& l : Shipped()) {
+            std::vector<const SolvedLevel*> inWorld;
+            for (const SolvedLevel& l : Shipped()) {
                 if (l.world == world) inWorld.push_back(&l);
             }
             std::stable_sort(inWorld.begin(), inWorld.end(),
-                             [](const ShippedLevel* a, const ShippedLevel* b) { return a->prunedStates > b->prunedStates; });
+                             [](const SolvedLevel* a, const SolvedLevel* b) { return a->prunedStates > b->prunedStates; });
             picked.insert(picked.end(), inWorld.begin(), inWorld.begin() + static_cast<std::ptrdiff_t>(inWorld.size() / 4));
         }
         return picked;
@@ -71,7 +57,7 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
     for (auto _ : state) {
         states = 0;
         solved = 0;
-        for (const ShippedLevel& l : Shipped()) {
+        for (const SolvedLevel& l : Shipped()) {
             const SolveResult r = Solver(l.model, {}).Solve();
             states += r.statesVisited;
             solved += r.solved ? 1 : 0;
@@ -90,14 +76,14 @@ void SolveHardestQuarter(benchmark::State& state, bool pruning) {
     for (auto _ : state) {
         states = 0;
         unfinished = 0;
-        for (const ShippedLevel* l : HardestQuarter()) {
+        for (const SolvedLevel* l : HardestQuarter()) {
             const SolveResult r = Solver(l->model, {pruning, 1, kPlainBudget}).Solve();
             states += r.statesVisited;
             unfinished += r.solved ? 0 : 1;
         }
     }
     std::size_t pruned = 0;
-    for (const ShippedLevel* l : HardestQuarter()) pruned += l->prunedStates;
+    for (const SolvedLevel* l : HardestQuarter()) pruned += l->prunedStates;
     state.counters["levels"] = static_cast<double>(HardestQuarter().size());
     state.counters["states"] = static_cast<double>(states);
     state.counters["unfinished"] = static_cast<double>(unfinished);  // plain search stopped by its budget
