@@ -3,16 +3,11 @@
 
 #include <cmath>
 
+#include "levelgen/SeedTable.h"
+
 namespace ryn::zelgen {
 
 namespace {
-
-std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
@@ -49,9 +44,9 @@ LevelPlan PlanOf(int level) {
 }
 
 std::uint32_t TrySeed(int level, int index) {
-    std::uint64_t h = Mix(kZelSeed);
-    h = Mix(h ^ static_cast<std::uint64_t>(level));
-    h = Mix(h ^ static_cast<std::uint64_t>(index));
+    std::uint64_t h = levelgen::MixSeed(kZelSeed);
+    h = levelgen::MixSeed(h ^ static_cast<std::uint64_t>(level));
+    h = levelgen::MixSeed(h ^ static_cast<std::uint64_t>(index));
     return static_cast<std::uint32_t>(h);
 }
 
