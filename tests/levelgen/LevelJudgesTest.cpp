@@ -12,6 +12,7 @@
 #include "levelgen/MechanicNeed.h"
 #include "levelgen/PlayerModel.h"
 #include "levelgen/RampCheck.h"
+#include "levelgen/RankCorrelation.h"
 
 namespace ryn::levelgen {
 namespace {
@@ -85,6 +86,12 @@ TEST(LevelJudgesTest, PlayersFindATrickyBoardHarderThanATriangleAndGradeTheSameE
     EXPECT_GT(hard.difficulty, 1.3 * triangle.difficulty);
     EXPECT_GT(hard.clearChance[2], hard.clearChance[0]);  // skill helps
     EXPECT_EQ(GradeForPlayers(tricky).difficulty, hard.difficulty);
+}
+
+TEST(LevelJudgesTest, RankCorrelationWithTies) {
+    EXPECT_DOUBLE_EQ(RankCorrelationWithIndex({1, 2, 3, 4}), 1.0);
+    EXPECT_DOUBLE_EQ(RankCorrelationWithIndex({4, 3, 2, 1}), -1.0);
+    EXPECT_NEAR(RankCorrelationWithIndex({1, 1, 2, 3}), 0.9487, 1e-4);
 }
 
 TEST(LevelJudgesTest, RampReportsOrderDropsAndTheLastTen) {

@@ -84,12 +84,6 @@ TEST(ZelSolver, RecordedSolutionClearsTheBoard) {
     EXPECT_TRUE(VerifyLevel(10, l).empty());
 }
 
-TEST(ZelGrade, RankCorrelationWithTies) {
-    EXPECT_DOUBLE_EQ(RankCorrelationWithOrder({1, 2, 3, 4}), 1.0);
-    EXPECT_DOUBLE_EQ(RankCorrelationWithOrder({4, 3, 2, 1}), -1.0);
-    EXPECT_NEAR(RankCorrelationWithOrder({1, 1, 2, 3}), 0.9487, 1e-4);
-}
-
 TEST(ZelGrade, MoreGuessworkScoresHigher) {
     const LevelGrade easy = GradeLevel(Board(2, 2, {{Block::STEP3, kSquare}}));
     const LevelGrade hard = GradeLevel(Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}}));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <utility>
 
 #include "zelgen/ZelSolver.h"
@@ -28,21 +27,6 @@ double KindPermutationBits(const ZelLevel& level) {
         for (int i = 2; i <= count; ++i) bits += std::log2(static_cast<double>(i));
     }
     return bits;
-}
-
-std::vector<double> Ranks(const std::vector<double>& values) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-    std::vector<double> ranks(values.size());
-    for (std::size_t i = 0; i < order.size();) {
-        std::size_t j = i;
-        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]]) ++j;
-        const double mean = (static_cast<double>(i) + static_cast<double>(j)) / 2 + 1;
-        for (std::size_t k = i; k <= j; ++k) ranks[order[k]] = mean;
-        i = j + 1;
-    }
-    return ranks;
 }
 
 }  // namespace
@@ -69,22 +53,6 @@ LevelGrade GradeLevel(const ZelLevel& level) {
     g.solutionBits = solved.solutions > 0 ? std::log2(static_cast<double>(solved.solutions)) + KindPermutationBits(level) : 0;
     g.score = g.placementBits - g.solutionBits;
     return g;
-}
-
-double RankCorrelationWithOrder(const std::vector<double>& scores) {
-    const std::size_t n = scores.size();
-    if (n < 2) return 1;
-    std::vector<double> order(n);
-    std::iota(order.begin(), order.end(), 1.0);
-    const std::vector<double> a = Ranks(scores);
-    const double mean = (static_cast<double>(n) + 1) / 2;
-    double sab = 0, saa = 0, sbb = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sab += (a[i] - mean) * (order[i] - mean);
-        saa += (a[i] - mean) * (a[i] - mean);
-        sbb += (order[i] - mean) * (order[i] - mean);
-    }
-    return saa > 0 ? sab / std::sqrt(saa * sbb) : 0;
 }
 
 }  // namespace ryn::zelgen

@@ -25,7 +25,4 @@ struct LevelGrade {
 
 LevelGrade GradeLevel(const ZelLevel& level);
 
-// Spearman's rank correlation of `scores` with their order 1, 2, ... (ties share their mean rank).
-double RankCorrelationWithOrder(const std::vector<double>& scores);
-
 }  // namespace ryn::zelgen

@@ -7,6 +7,7 @@
 
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/ZelLevelReader.h"
+#include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/ZelGenerator.h"
 #include "zelgen/ZelGrade.h"
@@ -96,7 +97,7 @@ std::vector<std::string> VerifyFolder(const std::filesystem::path& folder) {
         if (!boards.insert(LevelKey(read.level)).second) faults.push_back(path.string() + ": same board as an earlier level");
         scores.push_back(GradeLevel(read.level).score);
     }
-    const double rho = RankCorrelationWithOrder(scores);
+    const double rho = levelgen::RankCorrelationWithIndex(scores);
     if (scores.size() == kLevelCount && rho < kMinRankCorrelation) {
         faults.push_back(folder.string() + ": grades rise with rank correlation " + std::to_string(rho) + ", below 0.8");
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blockpuzzle/ZelLevelReader.h"
+#include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/LevelSet.h"
 #include "zelgen/ZelGrade.h"
@@ -93,7 +94,7 @@ int Grade(const std::vector<std::string>& args) {
         PrintGrade(n, g);
         scores.push_back(g.score);
     }
-    std::printf("rank correlation of score with level number: %.3f\n", RankCorrelationWithOrder(scores));
+    std::printf("rank correlation of score with level number: %.3f\n", levelgen::RankCorrelationWithIndex(scores));
     return 0;
 }
 
