@@ -2,6 +2,8 @@
 // mirror, the theme on the main menu and on the play screen, and the language panel.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SettingsFixture.h"
 #include "settings/PlayReload.h"
 #include "settings/ThemeColors.h"
@@ -78,7 +80,7 @@ TEST_F(SettingsPanel, EachToggleFlipsItsKeyShowsItAndClicksAsItShould) {
         AudioManager::instance->ResetSound();
         if (c.mirror) *c.mirror = !c.after;
         const int clicksBefore = Clicks();
-        (settings->*c.toggle)();
+        std::invoke(c.toggle, *settings);
         EXPECT_EQ(SecurePlayerPrefs::GetInt(c.key, -1), c.after);
         EXPECT_EQ(TextOf(texts.at(c.key)), c.shown);
         EXPECT_EQ(Clicks() - clicksBefore, c.clicks);
@@ -151,7 +153,7 @@ TEST_F(SettingsPanel, ThemeAndColourBlindRestartThePlayScreenHalfASecondLater) {
         RynData::Theme = THEME::WHITE;
         Open(c.scene);
         const int before = builds[c.scene];
-        (settings->*c.toggle)();
+        std::invoke(c.toggle, *settings);
         h.Advance(PlayReload::kDelaySeconds - 0.05);
         EXPECT_EQ(builds[c.scene], before);
         h.Advance(0.1);
