@@ -1,12 +1,11 @@
 // Level and level-set checks.
 #include "zelgen/ZelVerifier.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/ZelLevelReader.h"
+#include "levelgen/LevelFile.h"
 #include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/ZelGenerator.h"
@@ -53,14 +52,6 @@ bool FitPositionsClear(const ZelLevel& level) {
     return rules.isClear();
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::vector<std::string> VerifyLevel(int number, const ZelLevel& level) {
@@ -83,7 +74,7 @@ std::vector<std::string> VerifyFolder(const std::filesystem::path& folder) {
     std::vector<double> scores;
     for (int n = 1; n <= kLevelCount; ++n) {
         const std::filesystem::path path = folder / (std::to_string(n) + ".txt");
-        const auto text = ReadFile(path);
+        const auto text = levelgen::ReadFileText(path);
         if (!text) {
             faults.push_back(path.string() + ": missing");
             continue;

@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "blockpuzzle/ZelLevelReader.h"
+#include "levelgen/LevelFile.h"
 #include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/LevelSet.h"
@@ -37,12 +38,10 @@ int Usage() {
 }
 
 std::optional<ZelLevel> ReadLevelFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const ZelLevelReadResult read = ReadZelLevel(text.str());
-    if (!in || !read.ok) {
-        std::cerr << path.string() << ":" << read.line << ": " << (in ? read.reason : "cannot be read") << "\n";
+    const std::optional<std::string> text = levelgen::ReadFileText(path);
+    const ZelLevelReadResult read = ReadZelLevel(text.value_or(""));
+    if (!text || !read.ok) {
+        std::cerr << path.string() << ":" << read.line << ": " << (text ? read.reason : "cannot be read") << "\n";
         return std::nullopt;
     }
     return read.level;
