@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cloud/SavedGameData.h"
 #include "economy/AdRequests.h"
 #include "economy/CloudSave.h"
 #include "economy/HelpPanels.h"
@@ -30,14 +31,6 @@ namespace {
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
 bool SignedIn() { return GameServices::IsBound() && GameServices::Get().IsSignedIn(); }
-
-Progression::WorldProgress StoredProgress() {
-    Progression::WorldProgress progress{};
-    for (int w = 1; w <= RynData::_num_World; ++w) {
-        progress[static_cast<std::size_t>(w - 1)] = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
-    }
-    return progress;
-}
 
 void PlayParticles(const ObjectRef& burst) {
     if (ParticleSystem* particles = burst ? burst->GetComponent<ParticleSystem>() : nullptr) particles->Play();
@@ -108,7 +101,7 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     }
     if (!SignedIn()) return;
     GameServices& services = GameServices::Get();
-    services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(StoredProgress()), {});
+    services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(LocalWorldProgress()), {});
     if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), 100.0, {});
     CloudSaveIfSignedIn();
 }

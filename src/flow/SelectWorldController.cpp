@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cloud/SavedGameData.h"
 #include "engine/Engine.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr std::size_t kCountsText = 0, kCompleteText = 1, kNewLevelsText = 2, kLockText = 4;
 constexpr std::size_t kLockImage = 2;
-
-Progression::WorldProgress StoredProgress() {
-    Progression::WorldProgress progress{};
-    for (int w = 1; w <= RynData::_num_World; ++w) {
-        progress[static_cast<std::size_t>(w - 1)] = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
-    }
-    return progress;
-}
 
 int WorldOfPage(const GameObject& page) {
     try {
@@ -130,7 +123,7 @@ void SelectWorldController::ShowPage(int i) {
     GameObject* page = Page(i);
     if (page == nullptr) return;
     const int n = WorldOfPage(*page);
-    const Progression::WorldProgress progress = StoredProgress();
+    const Progression::WorldProgress progress = LocalWorldProgress();
     const int cleared = progress[static_cast<std::size_t>(std::clamp(n, 1, RynData::_num_World) - 1)] - 1;
     const int count = RynData::LevelCountOfWorld(i);
     if (Text* counts = PageText(*page, kCountsText)) {
@@ -157,7 +150,7 @@ void SelectWorldController::ShowPage(int i) {
 void SelectWorldController::SelectWorld(GameObject& page) {
     if (RynData::UnlockWorld) return;
     const int a = WorldOfPage(page);
-    if (a < 1 || a > RynData::_num_World || !Progression::IsWorldOpen(a, StoredProgress())) return;
+    if (a < 1 || a > RynData::_num_World || !Progression::IsWorldOpen(a, LocalWorldProgress())) return;
     AudioManager::ButtonSound();
     RynData::World = a;
     SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, a);
