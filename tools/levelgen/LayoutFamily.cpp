@@ -64,19 +64,6 @@ BoardLayout Finish(std::vector<Point> points, double maxLine, std::vector<int> m
     return {std::move(points), maxLine, std::move(mirror), {}};
 }
 
-// Moves the points so their bounding box sits in the middle of the play area.
-void Centre(std::vector<Point>& points) {
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (Point p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const Point shift{kCentreX - (minX + maxX) / 2.0, kCentreY - (minY + maxY) / 2.0};
-    for (Point& p : points) p = p + shift;
-}
-
 BoardLayout Scatter(int count, SeededRandom& rng) {
     return Finish(PlaceNodes(count, rng), 2.6 * LayoutSpacing(count));
 }
@@ -158,7 +145,7 @@ std::vector<Point> Patch(const std::vector<Point>& lattice, double step, int cou
         taken[chosen] = true;
         patch.push_back(lattice[chosen]);
     }
-    Centre(patch);
+    CentreInPlayArea(patch);
     return patch;
 }
 

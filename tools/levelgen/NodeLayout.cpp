@@ -69,20 +69,6 @@ void Relax(std::vector<Point>& points, double spacing) {
     }
 }
 
-// Small boards sit in the middle of the play area rather than wherever the draw left them.
-void Centre(std::vector<Point>& points) {
-    double minX = PlayArea::kMaxX, maxX = PlayArea::kMinX, minY = PlayArea::kMaxY, maxY = PlayArea::kMinY;
-    for (Point p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const Point shift{(PlayArea::kMinX + PlayArea::kMaxX - minX - maxX) / 2.0,
-                      (PlayArea::kMinY + PlayArea::kMaxY - minY - maxY) / 2.0};
-    for (Point& p : points) p = p + shift;
-}
-
 bool KeepsApart(const std::vector<Point>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
@@ -94,6 +80,20 @@ bool KeepsApart(const std::vector<Point>& points) {
 
 }  // namespace
 
+void CentreInPlayArea(std::vector<Point>& points) {
+    constexpr double centreX = (PlayArea::kMinX + PlayArea::kMaxX) / 2.0;
+    constexpr double centreY = (PlayArea::kMinY + PlayArea::kMaxY) / 2.0;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (Point p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const Point shift{centreX - (minX + maxX) / 2.0, centreY - (minY + maxY) / 2.0};
+    for (Point& p : points) p = p + shift;
+}
+
 double LayoutSpacing(int count) {
     const double even = std::sqrt(kWidth * kHeight / std::max(count, 1));
     return std::clamp(0.8 * even, PlayArea::kMinNodeDistance + 10.0, 420.0);
@@ -102,7 +102,7 @@ double LayoutSpacing(int count) {
 std::vector<Point> PlaceNodes(int count, SeededRandom& rng) {
     std::vector<Point> points = SpreadPoints(count, rng);
     Relax(points, LayoutSpacing(count));
-    Centre(points);
+    CentreInPlayArea(points);
     for (Point& p : points) p = {10.0 * std::round(p.x / 10.0), 10.0 * std::round(p.y / 10.0)};
     if (!KeepsApart(points)) return {};
     return points;
