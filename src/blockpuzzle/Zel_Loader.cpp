@@ -121,14 +121,19 @@ GameObject* Zel_Loader::Container(std::string name, int row, int column, const B
     return &container;
 }
 
-GameObject* Zel_Loader::CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column) {
-    GameObject* cell = GridCell(row, column);
-    if (cell == nullptr) return nullptr;
-    GameObject& copy = GetEngine().Instantiate(prefab, &container);
-    copy.SetName(std::move(name));
-    copy.GetTransform().SetPosition(cell->GetTransform().Position());
-    copy.GetTransform().SetLocalScale({1, 1, 1});
-    return &copy;
+bool Zel_Loader::CellCopies(const Prefab& prefab, GameObject& container, std::string_view prefix, int row, int column,
+                            std::vector<SingleBlockData>& cells, Color color) {
+    for (SingleBlockData& cell : cells) {
+        GameObject* grid = GridCell(row + cell.rowId, column + cell.columnId);
+        if (grid == nullptr) return false;
+        GameObject& copy = GetEngine().Instantiate(prefab, &container);
+        copy.SetName(ZelNames::Cell(prefix, cell.rowId, cell.columnId));
+        copy.GetTransform().SetPosition(grid->GetTransform().Position());
+        copy.GetTransform().SetLocalScale({1, 1, 1});
+        Paint(copy, color);
+        cell.blockObject = copy.Id();
+    }
+    return true;
 }
 
 bool Zel_Loader::HintBlockGeneration() {
@@ -136,14 +141,9 @@ bool Zel_Loader::HintBlockGeneration() {
         GameObject* hint = Container(ZelNames::Numbered(ZelNames::kHintBlock, block.blockId), block.fitPositionRow,
                                      block.fitPositionColumn, block);
         if (hint == nullptr) return false;
-        const Color color = StepColor(block.blockColor);
-        for (SingleBlockData& cell : block.hintBlockList) {
-            GameObject* copy = CellCopy(singleHintBlockTemplate, *hint,
-                                        ZelNames::Cell(ZelNames::kHintSingleBlock, cell.rowId, cell.columnId),
-                                        block.fitPositionRow + cell.rowId, block.fitPositionColumn + cell.columnId);
-            if (copy == nullptr) return false;
-            Paint(*copy, WithAlpha(color, 0));
-            cell.blockObject = copy->Id();
+        if (!CellCopies(singleHintBlockTemplate, *hint, ZelNames::kHintSingleBlock, block.fitPositionRow,
+                        block.fitPositionColumn, block.hintBlockList, WithAlpha(StepColor(block.blockColor), 0))) {
+            return false;
         }
     }
     return true;
@@ -157,13 +157,9 @@ bool Zel_Loader::BlockGeneration() {
                                           block.PositionColumn, block);
         if (container == nullptr) return false;
         const Color color = WithAlpha(StepColor(block.blockColor), ZelData::BlockOpacity);
-        for (SingleBlockData& cell : block.singleBlockList) {
-            GameObject* copy = CellCopy(singleBlockTemplate, *container,
-                                        ZelNames::Cell(ZelNames::kSingleBlock, cell.rowId, cell.columnId),
-                                        block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
-            if (copy == nullptr) return false;
-            Paint(*copy, color);
-            cell.blockObject = copy->Id();
+        if (!CellCopies(singleBlockTemplate, *container, ZelNames::kSingleBlock, block.PositionRow,
+                        block.PositionColumn, block.singleBlockList, color)) {
+            return false;
         }
         rules.AddRGBtoMap(block.blockId);
     }
@@ -175,21 +171,12 @@ bool Zel_Loader::ShadowBlockGeneration() {
         GameObject* shadow = Container(ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId), block.PositionRow,
                                        block.PositionColumn, block);
         if (shadow == nullptr) return false;
-        for (const SingleBlockData& cell : block.shadowBlockList) {
-            GameObject* outline = CellCopy(outlineBlockTemplate, *shadow,
-                                           ZelNames::Cell(ZelNames::kOutlineBlock, cell.rowId, cell.columnId),
-                                           block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
-            if (outline == nullptr) return false;
-            Paint(*outline, RoleColor(Map::OUTLINE_BLOCK));
-        }
-        const Color color = StepColor(block.blockColor);
-        for (SingleBlockData& cell : block.shadowBlockList) {
-            GameObject* copy = CellCopy(singleShadowBlockTemplate, *shadow,
-                                        ZelNames::Cell(ZelNames::kShadowSingleBlock, cell.rowId, cell.columnId),
-                                        block.PositionRow + cell.rowId, block.PositionColumn + cell.columnId);
-            if (copy == nullptr) return false;
-            Paint(*copy, color);
-            cell.blockObject = copy->Id();
+        // The outlines go first so the shadow cells draw over them; the cells keep the shadow copies' ids.
+        if (!CellCopies(outlineBlockTemplate, *shadow, ZelNames::kOutlineBlock, block.PositionRow,
+                        block.PositionColumn, block.shadowBlockList, RoleColor(Map::OUTLINE_BLOCK)) ||
+            !CellCopies(singleShadowBlockTemplate, *shadow, ZelNames::kShadowSingleBlock, block.PositionRow,
+                        block.PositionColumn, block.shadowBlockList, StepColor(block.blockColor))) {
+            return false;
         }
     }
     return true;

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/ObjectRef.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
@@ -16,6 +19,7 @@ namespace ryn {
 
 class GameObject;
 struct BlockData;
+struct SingleBlockData;
 
 class Zel_Loader final : public Component {
 public:
@@ -45,7 +49,10 @@ public:
 private:
     GameObject* GridCell(int row, int column) const;
     GameObject* Container(std::string name, int row, int column, const BlockData& block);
-    GameObject* CellCopy(const Prefab& prefab, GameObject& container, std::string name, int row, int column);
+    // One copy of `prefab` in `container` per cell, named for the cell's offsets after `prefix`, on the
+    // grid cell at (row, column) plus the offsets, painted `color`; each cell keeps its copy's id.
+    bool CellCopies(const Prefab& prefab, GameObject& container, std::string_view prefix, int row, int column,
+                    std::vector<SingleBlockData>& cells, Color color);
 };
 
 }  // namespace ryn
