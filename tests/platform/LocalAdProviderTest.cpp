@@ -129,7 +129,7 @@ TEST_F(LocalAdProviderTest, ATopBannerStaysWhollyInViewWhenTheWindowChangesShape
     const GameObject* strip = harness_.Find(HouseAdOverlay::BannerName(1));
     ASSERT_NE(strip, nullptr);
     const Camera& camera = harness_.GetEngine().GetCamera();
-    for (const auto [w, h] : {std::pair{400, 1000}, std::pair{360, 640}, std::pair{1600, 1000}}) {
+    for (const auto& [w, h] : {std::pair{400, 1000}, std::pair{360, 640}, std::pair{1600, 1000}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         harness_.GetEngine().SetScreenSize(w, h);
         harness_.RunFrames(1);

@@ -196,7 +196,9 @@ TEST_F(BonusPopupsTest, SocialPagePaysFiveOnTheTapAndFallsBackToTheBrowser) {
         if (appTakesIt) harness_.SetFocus(true);
         harness_.Advance(3);
         EXPECT_EQ(Opened().size(), appTakesIt ? 1u : 2u);
-        if (!appTakesIt) EXPECT_EQ(Opened().back(), kLinks.socialWebPage);
+        if (!appTakesIt) {
+            EXPECT_EQ(Opened().back(), kLinks.socialWebPage);
+        }
         EXPECT_FALSE(Shown("FacebookReq", PopupId::FacebookReq));
         EXPECT_EQ(Coins(), 15);
     }

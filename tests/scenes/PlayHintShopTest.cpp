@@ -46,8 +46,9 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, -1), c.solutionAfter);
         EXPECT_EQ(PanelShown(panel), c.stillOpen);
         EXPECT_EQ(RynData::TouchEnabled, !c.stillOpen);
-        if (!c.stillOpen && c.solutionAfter == kLevelCode) EXPECT_TRUE(OnNode("Solution", 2));
-        if (!c.stillOpen && c.solutionAfter != kLevelCode) EXPECT_TRUE(OnNode("Hint", 2));
+        if (!c.stillOpen) {
+            EXPECT_TRUE(OnNode(c.solutionAfter == kLevelCode ? "Solution" : "Hint", 2));
+        }
     }
 }
 

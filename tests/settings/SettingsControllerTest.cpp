@@ -84,7 +84,9 @@ TEST_F(SettingsPanel, EachToggleFlipsItsKeyShowsItAndClicksAsItShould) {
         EXPECT_EQ(SecurePlayerPrefs::GetInt(c.key, -1), c.after);
         EXPECT_EQ(TextOf(texts.at(c.key)), c.shown);
         EXPECT_EQ(Clicks() - clicksBefore, c.clicks);
-        if (c.mirror) EXPECT_EQ(*c.mirror, c.after == 1);
+        if (c.mirror) {
+            EXPECT_EQ(*c.mirror, c.after == 1);
+        }
     }
     EXPECT_EQ(AudioManager::instance->effect, SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1);
 }
