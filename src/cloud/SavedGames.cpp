@@ -80,7 +80,13 @@ std::string SavedGames::GameVersion() { return RYN_VERSION; }
 void SavedGames::Bind(Engine& engine) { engine_ = &engine; }
 
 void SavedGames::Release(const Engine& engine) {
-    if (engine_ == &engine) engine_ = nullptr;
+    if (engine_ != &engine) return;
+    engine_ = nullptr;
+    // Operations still under way answer on the released engine's main thread, so they never finish
+    // here: the next engine's first operation must not wait for them.
+    running_ = 0;
+    isSaving = false;
+    RynData::isGPGSProcessing = false;
 }
 
 Engine& SavedGames::BoundEngine() const {

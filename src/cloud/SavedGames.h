@@ -26,7 +26,7 @@ public:
     static SavedGames& Instance();
 
     void Bind(Engine& engine);
-    // Unbinds `engine` if it is the bound one.
+    // Unbinds `engine` if it is the bound one, dropping the operations still under way on it.
     void Release(const Engine& engine);
 
     void GPGSync();

@@ -235,5 +235,19 @@ TEST_F(SavedGamesTest, FinishTellsMainOnlyWhenItIsTheActiveScene) {
     EXPECT_EQ(loadDone_, 1);
 }
 
+TEST_F(SavedGamesTest, AnOperationLeftUnfinishedByAReleasedEngineDoesNotHoldTheNextOneUp) {
+    SignIn();
+    services_->DelayResults(Call::Open, 1000);
+    SavedGames::Instance().GPGSync();
+    Engine& engine = harness_->GetEngine();
+    SavedGames::Instance().Release(engine);
+    EXPECT_FALSE(RynData::isGPGSProcessing);
+    services_->DelayResults(Call::Open, 0);
+    SavedGames::Instance().Bind(engine);
+    SavedGames::Instance().GPGSave();
+    RunToFinish();
+    EXPECT_EQ(loadDone_, 1);
+}
+
 }  // namespace
 }  // namespace ryn
