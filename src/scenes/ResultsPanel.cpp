@@ -17,6 +17,7 @@
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/PlayTheme.h"
+#include "scenes/ResultsCardFit.h"
 #include "scenes/UiBuilder.h"
 
 namespace ryn {
@@ -35,12 +36,19 @@ constexpr float kStarRadius = 132;  // centre to the tip of a point
 constexpr float kCoreRadius = 51;   // reaches the points' bases
 constexpr Vec2 kNoteAt{0, 42};
 constexpr Vec2 kCoinsAt{0, -48};
+constexpr Vec2 kNextAt{0, -175};
+constexpr Vec2 kShareAt{0, -315};
+constexpr Vec2 kPanelButtonSize{560, 130};
+constexpr Vec2 kOfferAt{0, -455};
+constexpr Vec2 kOfferSize{700, 120};
+// Below the last button the card keeps the margin the offer keeps at its sides.
+constexpr float kCardMargin = (kPanelSize.x - kOfferSize.x) / 2;
 
 GameObject& PanelButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vec2 at, Color fill,
                         Color text, std::function<void()> action) {
     // The English labels are their string-table keys.
     return UiBuilder::ButtonObject(
-        engine, name, parent, {.position = at, .size = {560, 130}},
+        engine, name, parent, {.position = at, .size = kPanelButtonSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 65},
          .label = label,
          .text = {.fontSize = 58, .color = text, .bold = true, .key = label}},
@@ -123,10 +131,10 @@ CanvasGroup& Hidden(GameObject& object) {
 
 // "3 ★ for a video" under the panel's buttons.
 GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
-    GameObject& offer = UiBuilder::Object(engine, "ResultStarReward", panel, {.position = {0, -445}, .size = {700, 120}});
+    GameObject& offer = UiBuilder::Object(engine, "ResultStarReward", panel, {.position = kOfferAt, .size = kOfferSize});
     Hidden(offer);
-    UiBuilder::ButtonObject(engine, "ResultStarRewardButton", offer, {.size = {700, 120}},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = 60},
+    UiBuilder::ButtonObject(engine, "ResultStarRewardButton", offer, {.size = kOfferSize},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = kOfferSize.y / 2},
                              .label = "Watch a video: +3 \u2605",
                              .text = {.fontSize = 50, .color = Color::FromBytes(60, 40, 0), .bold = true,
                                       .key = "StarRewardOffer"}},
@@ -155,9 +163,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     // The backdrop keeps the board behind untouched while the panel is up.
     UiBuilder::ImageObject(engine, "ClearBackdrop", panel, {.size = kBackdropSize},
                            {.color = kBackdrop, .catchesTouches = true});
-    GameObject& card = UiBuilder::Filling(engine, "ClearCard", panel);
-    UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                               .catchesTouches = true});
+    GameObject& card = UiBuilder::ImageObject(engine, "ClearCard", panel, {.size = kPanelSize},
+                                              {.shape = ShapeKind::RoundedRect, .color = theme.panel,
+                                               .cornerRadius = 48, .catchesTouches = true});
     Animator& animator = panel.AddComponent<Animator>();
     animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
     animator.MapTrigger("Clear", "SettleIn");
@@ -177,12 +185,18 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 
-    PanelButton(engine, panel, "Next", "Next", {0, -165}, theme.accent, Colors::White, [&results] { results.Next(); });
-    GameObject& share = PanelButton(engine, panel, "Share", "Share", {0, -305}, theme.buttonFill, theme.buttonGlyph, {});
+    PanelButton(engine, panel, "Next", "Next", kNextAt, theme.accent, Colors::White, [&results] { results.Next(); });
+    GameObject& share = PanelButton(engine, panel, "Share", "Share", kShareAt, theme.buttonFill, theme.buttonGlyph, {});
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
-    results.StarReward = &CoinOffer(engine, panel, results);
+    GameObject& offer = CoinOffer(engine, panel, results);
+    results.StarReward = &offer;
+    ResultsCardFit& fit = card.AddComponent<ResultsCardFit>();
+    fit.offer = &offer;
+    fit.top = kPanelSize.y / 2;
+    fit.bottomWithOffer = kOfferAt.y - kOfferSize.y / 2 - kCardMargin;
+    fit.bottomWithoutOffer = kShareAt.y - kPanelButtonSize.y / 2 - kCardMargin;
     results.NetworkErrorNoti = &NetworkErrorNotice(engine, panel, theme, results);
     return panel;
 }

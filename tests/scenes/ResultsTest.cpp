@@ -1,7 +1,7 @@
 // The results panel through a real clear: what SetStar records and shows for new clears and
 // replays, the coin on every fifth new clear, the unlock at level 50, where Next leads (the next
 // level, the world selection, an interstitial from world 1 progress 6), the reports and the cloud
-// save when signed in, and the coin offer's video.
+// save when signed in, the coin offer's video, and the card's fit around the offer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "flow/ClearController.h"
 #include "flow/ProgressStar.h"
@@ -234,6 +235,34 @@ TEST_F(ResultsTest, AWatchedCoinVideoRefreshesTheLabelHalfASecondAfterItCloses) 
     EXPECT_EQ(TextOf("NumStarCoin"), "18") << "the top bar, seen past the panel, counts the same";
     EXPECT_FALSE(RynData::NeedResfreshCoin);
     EXPECT_FALSE(RynData::IsAdClosed);
+}
+
+TEST_F(ResultsTest, TheCardHoldsItsButtonsWithAMarginAndEndsBelowTheLastShownOne) {
+    Clear(1, 1);
+    struct Edges {
+        float left, right, bottom, top;
+    };
+    const auto edges = [this](const char* name) {
+        const RectTransform& rect = *harness_.Find(name)->GetRectTransform();
+        const Vec2 at = rect.anchoredPosition;
+        const Vec2 size = rect.Size();
+        return Edges{at.x - size.x / 2, at.x + size.x / 2, at.y - size.y / 2, at.y + size.y / 2};
+    };
+    for (const bool offer : {false, true}) {
+        SCOPED_TRACE(offer ? "with the coin offer" : "without the coin offer");
+        harness_.Get<CanvasGroup>("ResultStarReward")->alpha = offer ? 1.0f : 0.0f;
+        harness_.RunFrames(1);
+        const Edges card = edges("ClearCard");
+        const char* last = offer ? "ResultStarReward" : "Share";
+        for (const char* button : {"Next", "Share", last}) {
+            SCOPED_TRACE(button);
+            const Edges b = edges(button);
+            EXPECT_GE(b.left - card.left, 60);
+            EXPECT_GE(card.right - b.right, 60);
+            EXPECT_GE(b.bottom - card.bottom, 60);
+        }
+        EXPECT_LE(edges(last).bottom - card.bottom, 100) << "no empty band below the last button";
+    }
 }
 
 }  // namespace
