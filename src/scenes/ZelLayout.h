@@ -15,10 +15,11 @@ inline constexpr float kCellCorner = 10;
 inline constexpr float kOutlineSize = 100;      // board border, behind the cells
 inline constexpr float kBlockOutlineSize = 96;  // a resting block's frame, behind its shadow
 
-// Top bar (rows 0 and 1), from the canvas's top corners and centre.
+// Top bar (rows 0 and 1), from the canvas's top corners and centre. Its buttons, the level and the
+// coins share row 0, so row 1 is left whole to the hint line.
 inline constexpr float kRow0Y = -kGridTop - kCell / 2;
 inline constexpr float kRow1Y = -kGridTop - kCell * 1.5f;
-inline constexpr Vec2 kTopButtonSize{120, 120};
+inline constexpr Vec2 kTopButtonSize{104, 104};
 inline constexpr float kTopButtonInset = 100;
 inline constexpr float kStepButtonX = 190;
 inline constexpr Vec2 kStepButtonSize{96, 96};

@@ -47,7 +47,7 @@ struct TopBarObjects {
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
     TopBarObjects top;
     UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, -kGridTop - kCell},
+                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
                              .size = kTopButtonSize},
                             Flat(theme, "<", "", 64), [&menu] { menu.Back(); });
     top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
@@ -64,8 +64,8 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme,
     UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
                           {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
                           "Touch a block to see where it belongs",
-                          {.fontSize = 38, .color = Colors::Clear, .key = "ZelHintDescription"});
-    const Vec2 coinAt{-kTopButtonInset - 60, -kGridTop - kCell};
+                          {.fontSize = 36, .color = Colors::Clear, .key = "ZelHintDescription"});
+    const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
     UiBuilder::ImageObject(engine, "CoinIcon", canvas,
                            {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kCoinGold});

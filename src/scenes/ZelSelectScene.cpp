@@ -72,7 +72,7 @@ void ZelSelectScene::Build(Engine& engine) {
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();
 
     UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, -kGridTop - kCell},
+                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
                              .size = kTopButtonSize},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
                              .label = "<", .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true}},
