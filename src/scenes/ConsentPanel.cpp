@@ -76,6 +76,10 @@ GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     consent.CheckOn = {theme.accent, true};
     consent.changeScene = std::move(changeScene);
 
+    consent.TitleText = &UiBuilder::TextObject(engine, "ConsentTitle", panel,
+                                               {.position = {0, kConsentTitleY}, .size = {kConsentRowWidth, 100}},
+                                               " ",  // AgreeTermsPrivacy writes it in the system language
+                                               {.fontSize = 60, .color = theme.panelText, .bold = true});
     const ConsentRow terms = Row(engine, panel, theme, "Terms", kTermsRowY, [&consent] { consent.TermsOfUse(); },
                                  [&consent] { consent.SeeAllTermsOfUse(); });
     const ConsentRow privacy = Row(engine, panel, theme, "Privacy", kPrivacyRowY, [&consent] { consent.PrivacyPolicy(); },

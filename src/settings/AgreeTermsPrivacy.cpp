@@ -29,6 +29,7 @@ bool AgreeTermsPrivacy::Korean() const { return GetEngine().GetDevice().SystemLa
 
 void AgreeTermsPrivacy::Start() {
     const bool korean = Korean();
+    SetLabel(TitleText, korean ? TitleTextKr : TitleTextEn);
     SetLabel(AgreeTermsText, korean ? AgreeTermsTextKr : AgreeTermsTextEn);
     SetLabel(AgreePrivacyPolicyText, korean ? AgreePrivacyPolicyTextKr : AgreePrivacyPolicyTextEn);
     SetLabel(ShowTermsText, korean ? ShowTextKr : ShowTextEn);

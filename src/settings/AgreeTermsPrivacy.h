@@ -15,6 +15,8 @@ namespace ryn {
 
 class AgreeTermsPrivacy final : public Component {
 public:
+    static constexpr const char* TitleTextKr = "시작하기 전에";
+    static constexpr const char* TitleTextEn = "Before you play";
     static constexpr const char* AgreeTermsTextKr = "이용약관에 동의합니다";
     static constexpr const char* AgreeTermsTextEn = "Agree to terms of service";
     static constexpr const char* AgreePrivacyPolicyTextKr = "개인정보 보호정책에 동의합니다";
@@ -36,6 +38,7 @@ public:
     // Set by the scene builder.
     ObjectRef CheckTerms, CheckPrivacy;    // the tick-box images
     ObjectRef ButtonTerms, ButtonPrivacy;  // their buttons
+    ObjectRef TitleText;                   // the card's heading
     ObjectRef AgreeTermsText, AgreePrivacyPolicyText, ShowTermsText, ShowPrivacyPolicyText, AgreeAllText;
     SceneChange changeScene;               // the fade; without one the scene loads directly
 

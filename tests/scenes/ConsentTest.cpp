@@ -77,6 +77,7 @@ TEST_F(ConsentTest, AgreeAllRightAfterTheSecondTickChangesTheSceneOnce) {
 TEST_F(ConsentTest, TextsAndPagesFollowTheSystemLanguage) {
     struct Case {
         const char* language;
+        const char* title;
         const char* terms;
         const char* privacy;
         const char* read;
@@ -85,16 +86,17 @@ TEST_F(ConsentTest, TextsAndPagesFollowTheSystemLanguage) {
         const std::string* privacyPage;
     };
     const Case cases[] = {
-        {"ko", "이용약관에 동의합니다", "개인정보 보호정책에 동의합니다", "보기", "동의", &GameLinks::TermsOfServiceKo,
+        {"ko", "시작하기 전에", "이용약관에 동의합니다", "개인정보 보호정책에 동의합니다", "보기", "동의", &GameLinks::TermsOfServiceKo,
          &GameLinks::PrivacyPolicyKo},
-        {"en", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
+        {"en", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
          &GameLinks::PrivacyPolicy},
-        {"fr", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
+        {"fr", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
          &GameLinks::PrivacyPolicy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         OpenConsent(c.language);
+        EXPECT_EQ(TextOf("ConsentTitle"), c.title);
         EXPECT_EQ(TextOf("AgreeTermsText"), c.terms);
         EXPECT_EQ(TextOf("AgreePrivacyText"), c.privacy);
         EXPECT_EQ(TextOf("ReadTermsLabel"), c.read);
