@@ -20,8 +20,6 @@ struct ZelProgressStep {
     std::optional<std::string_view> rewardKey; // "Zel_GetStar10" or "Zel_GetStar20" to set, with 5 coins
 };
 
-inline constexpr int kZelRewardCoins = 5;
-
 ZelProgressStep ZelProgressAfterClear(const ZelProgressInput& in);
 
 }  // namespace ryn

@@ -20,7 +20,6 @@ public:
     void Start() override;
     void More();
     void BonusOk();
-    bool BonusWaiting() const { return isBonus; }
 
 private:
     Sequence ShowLater();

@@ -30,8 +30,6 @@ enum class CoinPrice {
 struct StarCoins final {
     StarCoins() = delete;
 
-    static constexpr std::int32_t kFirstLaunch = 15;
-
     static constexpr std::int32_t Amount(CoinGain gain) {
         switch (gain) {
             case CoinGain::DailyBonus: return 1;

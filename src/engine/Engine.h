@@ -120,7 +120,6 @@ public:
     // ---- Sequences and tweens ----
     SequenceId StartSequence(Component& owner, Sequence sequence);
     SequenceId StartSequence(GameObject& owner, Sequence sequence);
-    void StopSequence(SequenceId id) { sequences_.Stop(id); }
     void StopAllSequences(const GameObject& owner) { sequences_.StopAll(owner); }
     void StopAllSequences(const Component& owner) { sequences_.StopAll(owner); }
     SequenceRunner& GetSequences() { return sequences_; }

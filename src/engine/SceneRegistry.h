@@ -24,7 +24,6 @@ public:
 
     void Request(std::string name) { pending_ = std::move(name); }
     std::optional<std::string> TakeRequest() { return std::exchange(pending_, std::nullopt); }
-    bool HasRequest() const { return pending_.has_value(); }
     const std::optional<std::string>& Pending() const { return pending_; }
 
     const std::string& Active() const { return active_; }

@@ -39,7 +39,6 @@ void DeadEndWatch::StrokeChanged(const GameController& game) {
         noteUntil_ = -1;
         return;
     }
-    askedAt_ = GetEngine().GetTime().unscaledTime;
     search_->Ask(rules.State());
 }
 
@@ -47,7 +46,6 @@ void DeadEndWatch::TakeVerdict() {
     const std::optional<DeadEndSearch::Verdict> verdict = search_->TakeVerdict();
     if (!verdict) return;
     waiting_ = false;
-    lastVerdictSeconds_ = GetEngine().GetTime().unscaledTime - askedAt_;
     if (*verdict == DeadEndSearch::Verdict::CanClear) noteUntil_ = -1;
     if (*verdict != DeadEndSearch::Verdict::DeadEnd) return;
     ShowDeadEnd(true);

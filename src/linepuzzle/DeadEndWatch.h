@@ -34,8 +34,6 @@ public:
     bool AtDeadEnd() const { return deadEnd_; }
     // A search on the stroke as it is has not answered yet.
     bool Deciding() const { return waiting_; }
-    // Seconds from the stroke's last change to the verdict on it (game time), for measuring.
-    double LastVerdictSeconds() const { return lastVerdictSeconds_; }
 
 private:
     bool Watching(const GameController& game) const;
@@ -48,10 +46,8 @@ private:
     std::vector<std::int32_t> asked_;
     bool waiting_ = false;
     bool deadEnd_ = false;
-    double askedAt_ = 0;
     double deadEndAt_ = 0;
     double noteUntil_ = -1;
-    double lastVerdictSeconds_ = -1;
 };
 
 }  // namespace ryn

@@ -13,7 +13,6 @@ AdService::AdService(std::shared_ptr<AdProvider> provider)
 AdService::~AdService() { Release(*this); }
 
 void AdService::Initialize(const std::string& appId) {
-    ++initializeCount_;
     provider_->Initialize(appId);
 }
 

@@ -26,13 +26,10 @@ public:
     AdService& operator=(const AdService&) = delete;
 
     void Initialize(const std::string& appId);
-    int InitializeCount() const { return initializeCount_; }
 
     std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position);
     std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId);
     RewardedVideoAd& RewardedVideo() { return *rewardedVideo_; }
-
-    AdProvider& Provider() { return *provider_; }
 
     static void Use(AdService& service);
     // Unbinds `service` if it is the bound one; its owner calls this before it goes away.
@@ -44,7 +41,6 @@ private:
     std::shared_ptr<AdProvider> provider_;
     std::shared_ptr<RewardedVideoAd> rewardedVideo_;
     int nextViewId_ = 1;
-    int initializeCount_ = 0;
 
     static AdService* bound_;
 };

@@ -59,8 +59,6 @@ public:
     std::map<std::string, ScoreEntry> Scores();
     std::map<std::string, ProgressEntry> Progress();
 
-    const std::filesystem::path& Folder() const { return folder_; }
-
 private:
     std::optional<std::string> ReadFile(const std::string& fileName, bool& unreadable);
     bool WriteFile(const std::string& fileName, const std::string& bytes);

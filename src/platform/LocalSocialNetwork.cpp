@@ -9,8 +9,7 @@ namespace ryn {
 LocalSocialNetwork::LocalSocialNetwork(LocalSocialNetworkOptions options, MainThreadQueue& mainThread, const Log& log)
     : options_(options), mainThread_(mainThread), log_(log) {}
 
-void LocalSocialNetwork::Init(InitDone onInit, GameShown onGameShown) {
-    onGameShown_ = std::move(onGameShown);
+void LocalSocialNetwork::Init(InitDone onInit, GameShown) {
     mainThread_.Post([this, onInit = std::move(onInit)] {
         initialized_ = !options_.initFails;
         if (onInit) onInit(initialized_);

@@ -1,6 +1,6 @@
 // The desktop's social network: initialisation succeeds (or fails, when told to) a frame after the
 // call, and app activations are counted and written to the engine log. Its screens never cover the
-// game on the desktop, so the shown/hidden notice is kept but never given.
+// game on the desktop, so the shown/hidden notice is never given.
 #pragma once
 
 #include "platform/SocialNetwork.h"
@@ -30,7 +30,6 @@ private:
     const Log& log_;
     bool initialized_ = false;
     int activations_ = 0;
-    GameShown onGameShown_;
 };
 
 }  // namespace ryn
