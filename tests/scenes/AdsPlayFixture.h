@@ -19,7 +19,6 @@ protected:
         CopyLevel(1, 1);
         BindStore();
     }
-    ~AdsPlayFixture() override { AdManager::Reset(); }
 
     void SetCoins(int coins) { SecurePlayerPrefs::SetInt(RynData::dataNumCoin, coins); }
     int Coins() const { return SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0); }

@@ -133,7 +133,6 @@ TEST_F(BackKeyTest, TheExitDialogShowsItsAdvertisementInPlaceOfTheBanner) {
     harness_.PressBack();
     EXPECT_TRUE(AdManager::bannerView->OnScreen()) << "advertising off: the banners are left alone";
     EXPECT_FALSE(AdManager::exitDialogAd->OnScreen());
-    AdManager::Reset();
     AdService::Release(ads);
 }
 

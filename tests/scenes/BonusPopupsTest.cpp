@@ -242,7 +242,6 @@ TEST_F(BonusPopupsTest, TheMainMenuMakesTheBannerViewsAndLoadsAVideo) {
     harness_.RunFrames(2);
     EXPECT_NE(AdManager::exitDialogAd, nullptr) << "the exit dialog may open before any level";
     EXPECT_EQ(provider->LoadsOf(AdFormat::RewardedVideo), 1u);
-    AdManager::Reset();
 }
 
 }  // namespace

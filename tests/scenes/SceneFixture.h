@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/AdManager.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -42,6 +43,7 @@ protected:
         binding_.reset();
         RynData::Reset();
         GameLinks::Reset();
+        AdManager::Reset();  // its banner views came from this test's ad provider
     }
 
     // Init's start-up steps without its title, once per fixture.
