@@ -2,6 +2,7 @@
 // "Canvas", in the colours of the theme in force.
 #include "scenes/GameServicesOverlays.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -185,52 +186,56 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
     const PlayTheme& theme = PlayTheme::For(RynData::Theme);
     for (GameObject* child : body.Children()) engine_.Destroy(child);
     const auto& entries = picker->Entries();
-    std::size_t row = 0;
-    for (; row < entries.size(); ++row) {
-        const SavedGameMetadata& entry = entries[row];
-        const std::string n = std::to_string(row + 1);
-        GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);
-        AddButton(strip, [this, picker, row, &root] {
-            picker->Choose(row);
-            engine_.Destroy(&root);
-        });
-        strip.GetComponent<Image>()->raycastTarget = true;
-        RowText(engine_, strip, "SavedGameDescription" + n, 30, 30, 650,
-                entry.description.empty() ? entry.fileName : entry.description,
-                {.fontSize = 34, .color = theme.text, .alignment = TextAlign::Left});
-        const std::string played = Duration(entry.totalPlayedTime);
-        TextObject(engine_, "SavedGamePlayed" + n, strip, {.anchor = {0, 0.5f}, .position = {355, -40}, .size = {650, 50}},
-                   "Played " + played, {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left})
-            .GetComponent<Text>()
-            ->SetLocalizationKey("PlayedTimeLabel", {played});
-        if (picker->Options().allowDelete) {
-            ButtonObject(engine_, "SavedGameDelete" + n, strip,
-                         {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
-                         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
-                          .label = "Delete",
-                          .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true, .key = "Delete"}},
-                         [this, picker, row, &root, &body] {
-                             picker->Delete(row);
-                             FillPicker(root, body, picker);
-                         });
-        }
-    }
+    for (std::size_t row = 0; row < entries.size(); ++row) SavedGameRow(root, body, picker, row, theme);
     if (entries.empty()) {
         TextObject(engine_, "SavedGameNone", body, {.anchor = TopCenter, .position = {0, -kRowHeight / 2}, .size = {880, 80}},
                    "No saved games yet", {.fontSize = 44, .color = theme.caption, .key = "NoSavedGames"});
-        row = 1;
     }
-    if (picker->Options().allowCreate) {
-        GameObject& create = Row(engine_, body, "SavedGameNew", row, theme);
-        create.GetComponent<Image>()->color = theme.accent;
-        create.GetComponent<Image>()->raycastTarget = true;
-        AddButton(create, [this, picker, &root] {
-            picker->CreateNew();
-            engine_.Destroy(&root);
-        });
-        TextObject(engine_, "SavedGameNewLabel", create, {.size = {kBodySize.x, kRowHeight}}, "New saved game",
-                   {.fontSize = 48, .color = Colors::White, .bold = true, .key = "NewSavedGame"});
-    }
+    // The "none" line takes the first row's place.
+    if (picker->Options().allowCreate) NewSavedGameRow(root, body, picker, std::max<std::size_t>(entries.size(), 1), theme);
+}
+
+void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
+                                        std::size_t row, const PlayTheme& theme) {
+    const SavedGameMetadata& entry = picker->Entries()[row];
+    const std::string n = std::to_string(row + 1);
+    GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);
+    AddButton(strip, [this, picker, row, &root] {
+        picker->Choose(row);
+        engine_.Destroy(&root);
+    });
+    strip.GetComponent<Image>()->raycastTarget = true;
+    RowText(engine_, strip, "SavedGameDescription" + n, 30, 30, 650,
+            entry.description.empty() ? entry.fileName : entry.description,
+            {.fontSize = 34, .color = theme.text, .alignment = TextAlign::Left});
+    const std::string played = Duration(entry.totalPlayedTime);
+    TextObject(engine_, "SavedGamePlayed" + n, strip, {.anchor = {0, 0.5f}, .position = {355, -40}, .size = {650, 50}},
+               "Played " + played, {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left})
+        .GetComponent<Text>()
+        ->SetLocalizationKey("PlayedTimeLabel", {played});
+    if (!picker->Options().allowDelete) return;
+    ButtonObject(engine_, "SavedGameDelete" + n, strip, {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
+                 {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
+                  .label = "Delete",
+                  .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true, .key = "Delete"}},
+                 [this, picker, row, &root, &body] {
+                     picker->Delete(row);
+                     FillPicker(root, body, picker);
+                 });
+}
+
+void GameServicesOverlays::NewSavedGameRow(GameObject& root, GameObject& body,
+                                           const std::shared_ptr<SavedGamePicker>& picker, std::size_t row,
+                                           const PlayTheme& theme) {
+    GameObject& create = Row(engine_, body, "SavedGameNew", row, theme);
+    create.GetComponent<Image>()->color = theme.accent;
+    create.GetComponent<Image>()->raycastTarget = true;
+    AddButton(create, [this, picker, &root] {
+        picker->CreateNew();
+        engine_.Destroy(&root);
+    });
+    TextObject(engine_, "SavedGameNewLabel", create, {.size = {kBodySize.x, kRowHeight}}, "New saved game",
+               {.fontSize = 48, .color = Colors::White, .bold = true, .key = "NewSavedGame"});
 }
 
 }  // namespace ryn

@@ -4,6 +4,7 @@
 // open picker then ends as closed by the player).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
+struct PlayTheme;
 
 class GameServicesOverlays final : public GameServicesScreens {
 public:
@@ -36,6 +38,10 @@ private:
     // A new overlay in front of the scene, replacing one already shown; null without a "Canvas".
     std::optional<Panel> Open(const std::string& title, const std::string& titleKey, std::function<void()> onClose);
     void FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker);
+    void SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
+                      std::size_t row, const PlayTheme& theme);
+    void NewSavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
+                         std::size_t row, const PlayTheme& theme);
 
     Engine& engine_;
 };
