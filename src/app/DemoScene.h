@@ -1,4 +1,4 @@
-// The demo scene the program opens until the game's own scenes exist: every shape, a solid and a
+// The drawing backend's demo scene (--scene Demo), to check a renderer by eye: every shape, a solid and a
 // dotted line, English and Korean text, a button with a sound and a tween, and a panel the back key
 // shows. Its layout is fixed here so tests can look at known places.
 #pragma once

@@ -3,7 +3,7 @@
 // a pill showing On or Off (White or Black for the theme) — the language button and Close, and
 // over it the language card with one button per language of the string tables.
 //
-//   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas, {.mainMenu = ...});
+//   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas, {.mainMenuCamera = ...});
 //   frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());   (and Language)
 //   a settings button: {.sound = UiBuilder::ButtonSound::None}, [s = panels.settings] { s->Settings(); }
 //
