@@ -8,6 +8,7 @@
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
+#include "linepuzzle/EdgeArray.h"
 #include "linepuzzle/LevelReader.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
@@ -15,6 +16,9 @@
 #include "state/RynData.h"
 
 namespace ryn {
+
+// The reader refuses a level with more nodes than its matrices hold; the game's node limit is that size.
+static_assert(RynData::Max_Node == kMaxNode);
 
 namespace {
 
