@@ -19,7 +19,7 @@ namespace {
 void AddCatalogue(LocalGameServicesOptions& options, const Config& config) {
     const auto id = [&config](const std::string& name) { return config.Text("/gameServices/" + name).value_or(name); };
     options.leaderboards.push_back({id("leaderboard_solved_levels"), "LeaderboardSolvedLevels"});
-    for (int world = 1; world <= 6; ++world) {
+    for (int world = 1; world <= RynData::_num_World; ++world) {
         const std::string w = std::to_string(world);
         options.achievements.push_back({id("achievement_world_" + w), "AchievementWorld" + w});
     }

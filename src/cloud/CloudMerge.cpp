@@ -5,7 +5,7 @@
 
 namespace ryn {
 
-int CloudMerge::Decide(const std::array<int, 6>& local, const std::array<int, 6>& cloud) {
+int CloudMerge::Decide(const WorldProgress& local, const WorldProgress& cloud) {
     bool cloudAhead = false, localAhead = false;
     for (std::size_t w = 0; w < local.size(); ++w) {
         cloudAhead = cloudAhead || local[w] < cloud[w];
@@ -17,8 +17,8 @@ int CloudMerge::Decide(const std::array<int, 6>& local, const std::array<int, 6>
     return kSame;
 }
 
-std::array<int, 6> CloudMerge::LargerOfEach(const std::array<int, 6>& local, const std::array<int, 6>& cloud) {
-    std::array<int, 6> merged{};
+WorldProgress CloudMerge::LargerOfEach(const WorldProgress& local, const WorldProgress& cloud) {
+    WorldProgress merged{};
     for (std::size_t w = 0; w < local.size(); ++w) merged[w] = std::max(local[w], cloud[w]);
     return merged;
 }

@@ -6,7 +6,7 @@
 // win then would throw away the worlds in which the local progress is ahead.
 #pragma once
 
-#include <array>
+#include "state/WorldProgress.h"
 
 namespace ryn {
 
@@ -20,8 +20,8 @@ struct CloudMerge final {
     static constexpr int kLocalAhead = 3;  // write the local record
     static constexpr int kBothAhead = 4;   // store the larger progress of every world, then write
 
-    static int Decide(const std::array<int, 6>& local, const std::array<int, 6>& cloud);
-    static std::array<int, 6> LargerOfEach(const std::array<int, 6>& local, const std::array<int, 6>& cloud);
+    static int Decide(const WorldProgress& local, const WorldProgress& cloud);
+    static WorldProgress LargerOfEach(const WorldProgress& local, const WorldProgress& cloud);
 };
 
 }  // namespace ryn

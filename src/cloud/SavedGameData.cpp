@@ -28,12 +28,15 @@ void ReadInt(const Json& doc, const char* name, int& out) {
 
 }  // namespace
 
-std::array<int, 6> SavedGameData::Progress() const {
+// The record holds one member per world.
+static_assert(RynData::_num_World == 6);
+
+WorldProgress SavedGameData::Progress() const {
     return {ClearedLevelWorld1, ClearedLevelWorld2, ClearedLevelWorld3,
             ClearedLevelWorld4, ClearedLevelWorld5, ClearedLevelWorld6};
 }
 
-void SavedGameData::SetProgress(const std::array<int, 6>& p) {
+void SavedGameData::SetProgress(const WorldProgress& p) {
     ClearedLevelWorld1 = p[0];
     ClearedLevelWorld2 = p[1];
     ClearedLevelWorld3 = p[2];
@@ -42,8 +45,8 @@ void SavedGameData::SetProgress(const std::array<int, 6>& p) {
     ClearedLevelWorld6 = p[5];
 }
 
-std::array<int, 6> LocalWorldProgress() {
-    std::array<int, 6> progress{};
+WorldProgress LocalWorldProgress() {
+    WorldProgress progress{};
     for (int w = 1; w <= RynData::_num_World; ++w) {
         progress[static_cast<std::size_t>(w - 1)] = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
     }

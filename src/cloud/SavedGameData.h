@@ -3,12 +3,13 @@
 // Reading takes the default of every missing or unusable member and ignores members it does not know.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "state/WorldProgress.h"
 
 namespace ryn {
 
@@ -29,8 +30,8 @@ struct SavedGameData {
     int Zel_GetStar20 = 0;
 
     // World progress of worlds 1 to 6, index = world - 1.
-    std::array<int, 6> Progress() const;
-    void SetProgress(const std::array<int, 6>& progress);
+    WorldProgress Progress() const;
+    void SetProgress(const WorldProgress& progress);
 
     // From the local preferences, with the given version text.
     static SavedGameData FromPreferences(std::string version);
@@ -45,6 +46,6 @@ struct SavedGameData {
 };
 
 // The world progress stored under "data51" to "data56" (read default 1).
-std::array<int, 6> LocalWorldProgress();
+WorldProgress LocalWorldProgress();
 
 }  // namespace ryn

@@ -62,7 +62,7 @@ std::string NewSaveName() {
     return "save" + std::to_string(ms.count());
 }
 
-void StoreProgress(const std::array<int, 6>& progress) {
+void StoreProgress(const WorldProgress& progress) {
     for (int w = 1; w <= RynData::_num_World; ++w) {
         SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w), progress[static_cast<std::size_t>(w - 1)]);
     }

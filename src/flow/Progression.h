@@ -3,11 +3,11 @@
 // World progress is the number of the first level of a world not yet cleared (1 = none cleared).
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/Math.h"
 #include "state/RynData.h"
+#include "state/WorldProgress.h"
 
 namespace ryn::Progression {
 
@@ -17,7 +17,7 @@ inline constexpr int kClearsPerCoin = 5;     // a star coin on every fifth new c
 inline constexpr int kAchievementProgress = 101;
 inline constexpr int kInterstitialFromProgress = 6;  // world 1 progress from which Next shows interstitials
 
-using WorldProgress = std::array<int, RynData::_num_World>;
+using ryn::WorldProgress;
 
 // World 1 is always open; world w when world w - 1 has cleared more than 50 levels.
 bool IsWorldOpen(int world, const WorldProgress& progress);
