@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/Math.h"
-#include "state/RynData.h"
 #include "state/WorldProgress.h"
 
 namespace ryn::Progression {

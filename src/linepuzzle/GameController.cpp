@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/LineRenderer.h"
-#include "engine/Text.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"

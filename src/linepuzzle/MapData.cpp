@@ -1,7 +1,6 @@
 // The play scene's level model component.
 #include "linepuzzle/MapData.h"
 
-#include "engine/Engine.h"
 
 namespace ryn {
 

@@ -5,7 +5,6 @@
 
 #include "engine/Component.h"
 #include "engine/Drawable.h"
-#include "engine/Math.h"
 
 namespace ryn {
 

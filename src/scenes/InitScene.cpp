@@ -8,7 +8,6 @@
 #include "state/RynData.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/InitLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"

@@ -2,7 +2,6 @@
 #include "scenes/PlayBoard.h"
 
 #include "engine/Engine.h"
-#include "engine/Image.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
 
