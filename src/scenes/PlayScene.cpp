@@ -149,7 +149,9 @@ void PlayScene::Build(Engine& engine) {
     frame.back->SetPanel(PopupId::Solution, help.solution->GetGameObject());
     BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
     SetUpDeadEndWatch(engine, board.root->AddComponent<DeadEndWatch>(), canvas, theme);
-    // Built before the bar whose button opens it, the pause pop-up moves in front of the play screen.
+    // Built before the bars whose buttons open them, the pop-ups move in front of the play screen.
+    help.hint->GetGameObject().SetAsLastSibling();
+    help.solution->GetGameObject().SetAsLastSibling();
     pause.GetGameObject().SetAsLastSibling();
     GameObject& sharePicture = SharePicture::Build(engine, canvas);
     GameObject& results = ResultsPanel::Build(engine, canvas, theme, sharePicture, *top.numStarCoin);

@@ -1,6 +1,7 @@
 // A bought solution or hint on the board: the markers, what the player may touch, undo, and the
-// release of the purchase on the clear.
+// release of the purchase on the clear; the two pop-ups lie over the whole play screen.
 #include "PlayFixture.h"
+#include "engine/EventSystem.h"
 #include "linepuzzle/ColorSet.h"
 
 namespace ryn::test {
@@ -91,6 +92,25 @@ TEST_F(PlayHelpTest, HelpBoughtForAnotherLevelIsNotShown) {
     EXPECT_TRUE(Parked("Solution"));
     Draw({2, 0, 1, 2, 3});
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data22", -1), kLevelCode + 1) << "kept until that level is cleared";
+}
+
+TEST_F(PlayHelpTest, TheHintAndSolutionPopUpsCoverTheTopBarAndTheBottomButtons) {
+    SecurePlayerPrefs::SetInt("data3", 10);
+    for (const std::string popup : {"Hint", "Solution"}) {
+        SCOPED_TRACE(popup);
+        Play(1, 1);
+        ASSERT_TRUE(harness_.Tap(popup + "Button"));
+        harness_.RunFrames(2);
+        for (const char* below : {"UndoButton", "ResetButton", "PauseButton"}) {
+            SCOPED_TRACE(below);
+            const GameObject* object = harness_.Find(below);
+            ASSERT_NE(object, nullptr);
+            const Vec2 at = harness_.ReferenceToScreen(harness_.ReferencePointOf(*object));
+            const GameObject* top = harness_.GetEngine().GetEvents().RaycastTopmost(at);
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->Name(), popup + "MenuBackdrop");
+        }
+    }
 }
 
 }  // namespace
