@@ -29,7 +29,7 @@ constexpr Color kCoin = Color::FromBytes(255, 190, 40);
 constexpr Vec2 kCounterCoin{-70, 70};  // where the flying coin lands
 constexpr Vec2 kGrantedAt{0, -70};     // where it starts, beside the "+n"
 constexpr float kCoinFlight = 0.9f;
-constexpr Vec2 kMoreButtonAt{420, -150};  // top right of the menu
+constexpr Vec2 kMoreButtonAt{390, -150};  // top right of the menu, its caption clear of the edge
 constexpr float kMoreButtonSize = 130;
 
 struct Words {
