@@ -15,7 +15,7 @@ namespace ryn {
 class SelectTheme final : public Component {
 public:
     static constexpr std::string_view kShownKey = RynData::SelectTheme;
-    static constexpr int kFirstProgress = 4;  // world 1's first level not yet cleared
+    static constexpr int kFirstProgress = 4;  // world 1 progress from which it is offered: levels 1 to 3 cleared
     static constexpr double kLockDelaySeconds = 1.0;  // after the board has enabled touches
 
     ObjectRef panel;          // the pop-up; this component's own object when unset
