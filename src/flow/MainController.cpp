@@ -58,7 +58,7 @@ void MainController::Start() {
         ZelHighlight->Play();
     }
     if (RynData::isGPGSProcessing) {
-        SetShown(Loading, true);
+        LoadStart();
         StartSequence(LoadingTimeout());
     }
     totalClearedLevel = -RynData::_num_World;
@@ -104,7 +104,7 @@ void MainController::Achievement() {
 }
 
 void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
-    SetShown(Loading, true);
+    LoadStart();
     GameServices& games = GameServices::Get();
     const int total = totalClearedLevel;
     const ObjectRef self = &GetGameObject();
@@ -138,7 +138,7 @@ void MainController::ReportAchievements() {
 void MainController::GameCenterOK() { SetShown(GameCenterSignInReq, false); }
 
 void MainController::Sync() {
-    SetShown(Loading, true);
+    LoadStart();
     GameServices* games = Games(GetEngine());
     if (games == nullptr) {
         LoadDone();
