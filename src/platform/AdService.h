@@ -2,9 +2,8 @@
 // interstitials, and reach the one rewarded-video object of the run. What is shown comes from the
 // provider it was made with (house ads on the desktop, a scripted double in tests).
 //
-// The program makes one service for the run and binds it with Use(); game code reaches it through
-// Get(). Get() without a bound service throws std::logic_error: a wiring fault, never a player's
-// condition.
+// The program makes one service for the run and binds it (RunBinding: Use, Release, IsBound, Get);
+// the service releases itself when it goes.
 #pragma once
 
 #include <memory>
@@ -15,11 +14,14 @@
 #include "platform/BannerView.h"
 #include "platform/InterstitialAd.h"
 #include "platform/RewardedVideoAd.h"
+#include "platform/RunBinding.h"
 
 namespace ryn {
 
-class AdService final {
+class AdService final : public RunBinding<AdService> {
 public:
+    static constexpr const char* kServiceName = "the advertising service";
+
     explicit AdService(std::shared_ptr<AdProvider> provider);
     ~AdService();
     AdService(const AdService&) = delete;
@@ -31,18 +33,10 @@ public:
     std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId);
     RewardedVideoAd& RewardedVideo() { return *rewardedVideo_; }
 
-    static void Use(AdService& service);
-    // Unbinds `service` if it is the bound one; its owner calls this before it goes away.
-    static void Release(const AdService& service);
-    static bool IsBound();
-    static AdService& Get();
-
 private:
     std::shared_ptr<AdProvider> provider_;
     std::shared_ptr<RewardedVideoAd> rewardedVideo_;
     int nextViewId_ = 1;
-
-    static AdService* bound_;
 };
 
 }  // namespace ryn
