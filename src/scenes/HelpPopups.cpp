@@ -19,8 +19,24 @@ namespace ryn {
 
 namespace {
 
-constexpr Vec2 kPanelSize{860, 900};
+constexpr float kPanelWidth = 860;
 constexpr Vec2 kButtonSize{600, 136};
+// From the panel's top edge down: the title, the text, the price, then the buttons one step apart;
+// the panel ends a margin below its last button, so a panel with fewer buttons is shorter.
+constexpr float kTitleDown = 110;
+constexpr float kTextDown = 230;
+constexpr float kPriceDown = 340;
+constexpr float kFirstButtonDown = 480;
+constexpr float kButtonStep = 160;
+constexpr float kBottomMargin = 100;
+
+// The height of a panel holding `buttons` buttons, and where its button `i` (from 0) sits.
+constexpr float PanelHeight(int buttons) {
+    return kFirstButtonDown + kButtonStep * static_cast<float>(buttons - 1) + kButtonSize.y / 2 + kBottomMargin;
+}
+constexpr float ButtonY(int buttons, int i) {
+    return PanelHeight(buttons) / 2 - kFirstButtonDown - kButtonStep * static_cast<float>(i);
+}
 constexpr Color kCoin = Color::FromBytes(255, 190, 40);
 // The offer sits under the top bar, on the right, clear of the board's highest nodes' labels.
 constexpr Vec2 kOfferPosition{290, -390};
@@ -33,10 +49,14 @@ struct Labels {
 };
 
 GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
-                  const char* title, Labels body) {
-    GameObject& panel =
-        *PopupPanel::Build(engine, canvas, id, name, theme, {.size = kPanelSize, .title = title, .titleY = 340}).panel;
-    UiBuilder::TextObject(engine, std::string(name) + "Text", panel, {.position = {0, 220}, .size = {760, 90}},
+                  const char* title, Labels body, int buttons) {
+    const float top = PanelHeight(buttons) / 2;
+    GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
+                                           {.size = {kPanelWidth, PanelHeight(buttons)}, .title = title,
+                                            .titleY = top - kTitleDown})
+                             .panel;
+    UiBuilder::TextObject(engine, std::string(name) + "Text", panel,
+                          {.position = {0, top - kTextDown}, .size = {760, 90}},
                           body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
     return panel;
 }
@@ -52,12 +72,13 @@ void PanelButton(Engine& engine, GameObject& parent, const std::string& name, La
 }
 
 // The price beside the coin, as the top bar shows coins.
-void Price(Engine& engine, GameObject& panel, const PlayTheme& theme, const char* name, CoinPrice price) {
-    UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, 110}, .size = {90, 90}},
+void Price(Engine& engine, GameObject& panel, const PlayTheme& theme, const char* name, CoinPrice price, int buttons) {
+    const float y = PanelHeight(buttons) / 2 - kPriceDown;
+    UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, y}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
-    UiBuilder::TextObject(engine, std::string(name) + "CoinStar", panel, {.position = {-60, 112}, .size = {90, 90}},
+    UiBuilder::TextObject(engine, std::string(name) + "CoinStar", panel, {.position = {-60, y + 2}, .size = {90, 90}},
                           "\u2605", {.fontSize = 60, .color = Colors::White, .bold = true});
-    UiBuilder::TextObject(engine, std::string(name) + "Amount", panel, {.position = {40, 110}, .size = {120, 90}},
+    UiBuilder::TextObject(engine, std::string(name) + "Amount", panel, {.position = {40, y}, .size = {120, 90}},
                           std::to_string(StarCoins::Price(price)),
                           {.fontSize = 70, .color = theme.panelText, .bold = true});
 }
@@ -82,29 +103,31 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme
 }
 
 HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& panel =
-        Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint", {"See where the stroke starts.", "HintText"});
-    Price(engine, panel, theme, "HintPrice", CoinPrice::Hint);
+    constexpr int kButtons = 3;
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint",
+                              {"See where the stroke starts.", "HintText"}, kButtons);
+    Price(engine, panel, theme, "HintPrice", CoinPrice::Hint, kButtons);
     HintController& hint = panel.AddComponent<HintController>();
     // Buying and the video sound for themselves when they should.
-    PanelButton(engine, panel, "HintBuy", {"Use 1 coin", "BuyHint"}, -30, theme.accent, Colors::White,
+    PanelButton(engine, panel, "HintBuy", {"Use 1 coin", "BuyHint"}, ButtonY(kButtons, 0), theme.accent, Colors::White,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintPaid(); });
-    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, -190, kCoin, kCoinInk,
+    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, ButtonY(kButtons, 1), kCoin, kCoinInk,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintRewardVideo(); });
-    PanelButton(engine, panel, "HintCancel", {"Cancel", "Cancel"}, -350, theme.buttonFill, theme.buttonGlyph,
+    PanelButton(engine, panel, "HintCancel", {"Cancel", "Cancel"}, ButtonY(kButtons, 2), theme.buttonFill, theme.buttonGlyph,
                 UiBuilder::ButtonSound::None, [&hint] { hint.HintCancel(); });
     hint.NetworkErrorNoti = &NoVideoNotice(engine, panel, theme, hint);
     return hint;
 }
 
 SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+    constexpr int kButtons = 2;
     GameObject& panel = Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution",
-                              {"Follow the whole stroke, step by step.", "SolutionText"});
-    Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution);
+                              {"Follow the whole stroke, step by step.", "SolutionText"}, kButtons);
+    Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution, kButtons);
     SolutionController& solution = panel.AddComponent<SolutionController>();
-    PanelButton(engine, panel, "SolutionBuy", {"Use 3 coins", "BuySolution"}, -60, theme.accent, Colors::White,
+    PanelButton(engine, panel, "SolutionBuy", {"Use 3 coins", "BuySolution"}, ButtonY(kButtons, 0), theme.accent, Colors::White,
                 UiBuilder::ButtonSound::None, [&solution] { solution.SolutionPaid(); });
-    PanelButton(engine, panel, "SolutionCancel", {"Cancel", "Cancel"}, -240, theme.buttonFill, theme.buttonGlyph,
+    PanelButton(engine, panel, "SolutionCancel", {"Cancel", "Cancel"}, ButtonY(kButtons, 1), theme.buttonFill, theme.buttonGlyph,
                 UiBuilder::ButtonSound::None, [&solution] { solution.SolutionCancel(); });
     return solution;
 }
