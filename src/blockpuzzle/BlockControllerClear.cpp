@@ -19,9 +19,15 @@
 #include "engine/Tweens.h"
 #include "platform/GameServices.h"
 #include "settings/AudioManager.h"
+#include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
+
+// The block mode names the store's keys on its own, the engine-free rules not seeing RynData.
+static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
+static_assert(ZelData::Zel_GetStar10 == RynData::Zel_GetStar10);
+static_assert(ZelData::Zel_GetStar20 == RynData::Zel_GetStar20);
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "engine/PointerEventData.h"
 #include "engine/Text.h"
 #include "settings/AudioManager.h"
-#include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -34,7 +33,6 @@ void PlayEffect(void (AudioManager::*effect)()) {
 }  // namespace
 
 void BlockController::Start() {
-    static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
     clearedLevel = SecurePlayerPrefs::GetInt(ZelData::Zel_ClearedLevel, 1);
     StartSequence(SetBounds());
 }
