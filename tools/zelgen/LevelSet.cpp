@@ -20,7 +20,7 @@ std::vector<BuiltLevel> BuildLevelSet() {
         for (int t = 0; t < kMaxTries && static_cast<int>(candidates.size()) < kCandidates; ++t) {
             auto model = GenerateLevel(plan.params, TrySeed(level, t));
             if (!model || !seen.insert(LevelKey(*model)).second) continue;
-            candidates.push_back({level, t, std::move(*model), {}});
+            candidates.push_back({level, std::move(*model), {}});
             candidates.back().grade = GradeLevel(candidates.back().model);
         }
         if (candidates.empty()) continue;

@@ -12,7 +12,6 @@ namespace ryn::zelgen {
 
 struct BuiltLevel {
     int level = 0;
-    int tryIndex = 0;
     ZelLevel model;
     LevelGrade grade;
 };
