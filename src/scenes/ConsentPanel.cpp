@@ -21,6 +21,7 @@ using namespace InitLayout;
 constexpr Vec2 kBackdropSize{3400, 3400};  // covers any screen around the shown panel, not the parked one
 constexpr Color kBackdrop{0, 0, 0, 0.4f};
 constexpr float kBoxSize = 84;
+constexpr float kFrameWidth = 6;
 constexpr Vec2 kReadSize{170, 96};
 
 struct ConsentRow {
@@ -38,6 +39,11 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
     row.button = &UiBuilder::ButtonObject(engine, "Button" + name, panel,
                                           {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
                                           {.face = {.color = Colors::Clear}}, std::move(toggle));
+    // A ring round the box, so an empty box stands out on the card in both themes.
+    UiBuilder::ImageObject(engine, "CheckFrame" + name, *row.button,
+                           {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0},
+                            .size = {kBoxSize + 2 * kFrameWidth, kBoxSize + 2 * kFrameWidth}},
+                           {.shape = ShapeKind::RoundedRect, .color = theme.caption, .cornerRadius = 18 + kFrameWidth});
     row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
                                         {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
                                         {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
