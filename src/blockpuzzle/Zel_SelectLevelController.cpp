@@ -60,6 +60,7 @@ void Zel_SelectLevelController::Start() {
         texts[2 * n - 2]->SetText(std::to_string(n));
         if (c < n) {
             images[2 * n]->color = kLocked;
+            texts[2 * n - 2]->color = kLockedNumber;
             button.interactable = false;
         }
         if (c == n) texts[2 * n - 1]->SetText(kNextMark);

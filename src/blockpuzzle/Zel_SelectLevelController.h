@@ -15,6 +15,7 @@ class Zel_SelectLevelController final : public Component {
 public:
     static constexpr const char* kNextMark = "?";
     static constexpr Color kLocked{0.3f, 0.3f, 0.3f, 1};
+    static constexpr Color kLockedNumber{0.65f, 0.65f, 0.65f, 1};  // legible on the locked plate
 
     ObjectRef Levels20;       // one image of its own, then the 20 level buttons in order
     ObjectRef RewardLevel10;  // canvas groups
