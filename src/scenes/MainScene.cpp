@@ -146,16 +146,9 @@ Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, f
     return animation;
 }
 
-}  // namespace
-
-void MainScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit)});
-    const PlayTheme& theme = *frame.theme;
-    GameObject& canvas = *frame.canvas;
-    GameObject& controller = engine.CreateObject(MainController::kObjectName);
-    MainController& menu = controller.AddComponent<MainController>();
-    ThemePainter& painter = controller.AddComponent<ThemePainter>();  // the settings' theme flip repaints
-
+// The title and its caption, then Play and the block-mode button with its invitation glow.
+void TitleAndPlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu,
+                  ThemePainter& painter) {
     GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.text, "Title");
     menu.Title = art.Children().front();
     painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
@@ -170,9 +163,9 @@ void MainScene::Build(Engine& engine) {
                                  theme.buttonGlyph, [&menu] { menu.Zel(); });
     painter.Follow(zel, &PlayTheme::buttonFill);
     painter.Follow(*zel.Children().front(), &PlayTheme::buttonGlyph);
-    // The settings panel is built last, so it lies over the menu; its button finds it then.
-    auto settings = std::make_shared<SettingsController*>(nullptr);
-    RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
+}
+
+void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu, ThemePainter& painter) {
     menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
     for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) {
@@ -181,7 +174,11 @@ void MainScene::Build(Engine& engine) {
     for (const char* text : {"LoadingText", "SignInRequestText"}) {
         painter.Follow(*engine.Find(text), &PlayTheme::panelText);
     }
+}
 
+// The bonus and request pop-ups, the ad controllers and the exit dialog.
+void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
+                  ThemePainter& painter) {
     const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
                                                          {.developerPage = GameLinks::DeveloperPage,
                                                           .storePage = GameLinks::StorePage,
@@ -192,11 +189,29 @@ void MainScene::Build(Engine& engine) {
     GameObject& ads = engine.CreateObject("AdManager");
     ads.AddComponent<AdManager>();
     ads.AddComponent<RewardAdController>();
-    GameObject& exitDialog = ExitDialogPanel::Build(engine, canvas, theme, *frame.back);
+    GameObject& exitDialog = ExitDialogPanel::Build(engine, canvas, theme, back);
     ObjectRef exitCard = &exitDialog.GetComponentsInChildren<ExitDialogColor>().front()->GetGameObject();
     painter.Follow([exitCard] {
         if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
     });
+}
+
+}  // namespace
+
+void MainScene::Build(Engine& engine) {
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit)});
+    const PlayTheme& theme = *frame.theme;
+    GameObject& canvas = *frame.canvas;
+    GameObject& controller = engine.CreateObject(MainController::kObjectName);
+    MainController& menu = controller.AddComponent<MainController>();
+    ThemePainter& painter = controller.AddComponent<ThemePainter>();  // the settings' theme flip repaints
+
+    TitleAndPlay(engine, canvas, theme, menu, painter);
+    // The settings panel is built last, so it lies over the menu; its button finds it then.
+    auto settings = std::make_shared<SettingsController*>(nullptr);
+    RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
+    Notices(engine, canvas, theme, menu, painter);
+    PopupsAndAds(engine, canvas, theme, *frame.back, painter);
 
     const SettingsPanelObjects panels =
         SettingsPanel::Build(engine, canvas,
