@@ -102,7 +102,7 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     if (!SignedIn()) return;
     GameServices& services = GameServices::Get();
     services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(LocalWorldProgress()), {});
-    if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), 100.0, {});
+    if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), Progression::kAchievementPercent, {});
     CloudSaveIfSignedIn();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "flow/FadeOut.h"
+#include "flow/Progression.h"
 #include "platform/GameServices.h"
 #include "state/GPGSIds.h"
 #include "state/GameLinks.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kAppLinkDelaySeconds = 0.5;
 constexpr double kAppLinkWaitSeconds = 1.0;
-constexpr double kAchievementPercent = 100.0;
 
 void SetShown(CanvasGroup* group, bool shown) {
     if (group == nullptr) return;
@@ -125,12 +125,12 @@ void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAc
     });
 }
 
-// A world with progress above 100 has 100 or more levels cleared.
+// Every world whose hundredth level is cleared; reporting a finished achievement again changes nothing.
 void MainController::ReportAchievements() {
     GameServices& games = GameServices::Get();
     for (int world = 1; world <= RynData::_num_World; ++world) {
-        if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1) > 100) {
-            games.ReportProgress(GPGSIds::AchievementOfWorld(world), kAchievementPercent, {});
+        if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1) >= Progression::kAchievementProgress) {
+            games.ReportProgress(GPGSIds::AchievementOfWorld(world), Progression::kAchievementPercent, {});
         }
     }
 }

@@ -13,7 +13,8 @@ namespace ryn::Progression {
 inline constexpr int kUnlockAfter = 50;      // levels of the previous world that open the next one
 inline constexpr int kLevelsPerPage = 20;
 inline constexpr int kClearsPerCoin = 5;     // a star coin on every fifth new clear
-inline constexpr int kAchievementProgress = 101;
+inline constexpr int kAchievementProgress = 101;  // a world's hundredth level cleared: its achievement
+inline constexpr double kAchievementPercent = 100.0;  // achievements are reported complete at once
 inline constexpr int kInterstitialFromProgress = 6;  // world 1 progress from which Next shows interstitials
 
 using ryn::WorldProgress;
