@@ -59,8 +59,10 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
                                                {.size = {kClearImageSize, kClearImageSize}},
                                                {.shape = ShapeKind::Circle, .color = Colors::Clear});
     image.GetTransform().SetLocalScale({0, 0, 1});
+    // In the accent colour it reads on the board and, once the last block is home, on the white wash
+    // over it, in both themes.
     UiBuilder::TextObject(engine, "ClearText", clear, {.position = {0, 560}, .size = {900, 180}}, "Clear!",
-                          {.fontSize = 130, .color = theme.text, .bold = true, .key = "ZelClear"});
+                          {.fontSize = 130, .color = theme.accent, .bold = true, .key = "ZelClear"});
     return clear;
 }
 
