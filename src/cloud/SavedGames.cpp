@@ -14,6 +14,7 @@
 #include "economy/StarCoins.h"
 #include "engine/Engine.h"
 #include "platform/GameServices.h"
+#include "state/MainMenuObject.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kPickerTitle = "Select saved game";
 constexpr const char* kPickerTitleKey = "SelectSavedGame";
 constexpr unsigned kPickerCount = 5;
-constexpr const char* kMainController = "MainController";
 
 std::tm ToTm(const LocalDateTime& t) {
     std::tm tm{};
@@ -250,7 +250,7 @@ int SavedGames::NeedUpdate(const SavedGameData& record) const {
 
 void SavedGames::Finish(Operation operation) {
     Engine& engine = BoundEngine();
-    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainController), "LoadDone");
+    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainMenuObject), "LoadDone");
     if (operation.counted && running_ > 0) --running_;
     RynData::isGPGSProcessing = running_ > 0;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "state/MainMenuObject.h"
 
 namespace ryn {
 
@@ -19,7 +20,7 @@ class CanvasGroup;
 
 class MainController final : public Component {
 public:
-    static constexpr const char* kObjectName = "MainController";  // "LoadDone" is sent to it
+    static constexpr const char* kObjectName = kMainMenuObject;  // "LoadDone" is sent to it
     static constexpr double kLoadingTimeoutSeconds = 15.0;
     static constexpr const char* kCaptureName = "main.png";
 

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "settings/AudioManager.h"
 #include "settings/ThemeColors.h"
+#include "state/MainMenuObject.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -137,7 +138,7 @@ void SettingsController::PaintMainMenu(bool black) {
         text->color = black ? ThemeColors::White : ThemeColors::Black;
     }
     PaintBackgrounds(black ? ThemeColors::LightGrey : ThemeColors::White);
-    GetEngine().SendMessage(GetEngine().Find(kMainControllerName), kThemeChangedMessage);
+    GetEngine().SendMessage(GetEngine().Find(kMainMenuObject), kThemeChangedMessage);
 }
 
 void SettingsController::PaintBackgrounds(Color color) {

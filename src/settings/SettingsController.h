@@ -21,7 +21,6 @@ class Camera;
 class SettingsController final : public Component {
 public:
     static constexpr std::string_view kThemeChangedMessage = "ThemeChanged";
-    static constexpr std::string_view kMainControllerName = "MainController";
 
     // Per toggle, the image that takes the on/off colour and the text that reads "On" or "Off".
     ObjectRef Effect_img, Effect_text;
