@@ -2,7 +2,9 @@
 #include "scenes/ZelClearPanels.h"
 
 #include <cmath>
+#include <string>
 
+#include "blockpuzzle/ZelNames.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -55,7 +57,7 @@ AnimationClip GetCoinClip() {
 GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& clear = UiBuilder::Filling(engine, "Clear", canvas);
     HiddenGroup(clear);
-    GameObject& image = UiBuilder::ImageObject(engine, "ClearImage", clear,
+    GameObject& image = UiBuilder::ImageObject(engine, std::string(ZelNames::kClearImage), clear,
                                                {.size = {kClearImageSize, kClearImageSize}},
                                                {.shape = ShapeKind::Circle, .color = Colors::Clear});
     image.GetTransform().SetLocalScale({0, 0, 1});
