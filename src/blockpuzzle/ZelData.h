@@ -42,7 +42,7 @@ struct ZelData final {
     static CellRect MapRect() { return {MapRowMin, MapRowMax, MapColumnMin, MapColumnMax}; }
     // A level number kept within 1 to TotalLevel.
     static int ClampLevel(int level);
-    // Back to the initial values (tests, and a fresh run).
+    // Back to the initial values, for tests and benchmarks that play several levels in one process.
     static void Reset();
 };
 

@@ -1,5 +1,5 @@
-// Calls the game makes to the device it runs on. The SDL backend implements them for the desktop
-// (and later Android); HeadlessDevice records them for tests.
+// Calls the game makes to the device it runs on, behind an interface so each platform brings its own:
+// the SDL backend implements them on the desktop; HeadlessDevice records them for tests.
 #pragma once
 
 #include <filesystem>
