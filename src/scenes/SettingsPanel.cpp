@@ -100,11 +100,14 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
 }
 
 // The language card joins the settings' backgrounds, so a theme flip on the main menu recolours it too.
+// It is big enough to hide the settings' toggles behind it, whose ends would otherwise peek out at
+// its corners.
 LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, SettingsController& settings) {
     const std::vector<LanguageInfo> languages = engine.GetLocalization().Languages();
-    const float height = 420 + 150 * static_cast<float>(languages.size());
+    const float height = 440 + 150 * static_cast<float>(languages.size());
+    const float width = 2 * (kPillX + kPillSize.x / 2 + 40);
     const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName,
-                                                       {800, height}, "Language", height / 2 - 100);
+                                                       {width, height}, "Language", height / 2 - 100);
     settings.BGs.push_back(card.card);
     LanguageController& c = card.panel->AddComponent<LanguageController>();
     const PlayTheme& look = SettingsCard::Look();
