@@ -4,8 +4,8 @@
 // kept after), and the object that carries the scene's one back-key controller.
 //
 //   void MainScene::Build(Engine& engine) {
-//       const SceneFrameObjects frame = SceneFrame::Build(engine);
-//       UiBuilder::TextObject(engine, "Title", *frame.canvas, {...}, "Ryn", {.color = frame.theme.text});
+//       const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = "Exit"});
+//       UiBuilder::TextObject(engine, "Title", *frame.canvas, {...}, "Ryn", {.color = frame.theme->text});
 //   }
 #pragma once
 
