@@ -24,7 +24,7 @@
 
 namespace ryn {
 
-// The block mode names the store's keys on its own, the engine-free rules not seeing RynData.
+// ZelData names the block mode's keys itself (the engine-free block rules cannot see RynData).
 static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
 static_assert(ZelData::Zel_GetStar10 == RynData::Zel_GetStar10);
 static_assert(ZelData::Zel_GetStar20 == RynData::Zel_GetStar20);
