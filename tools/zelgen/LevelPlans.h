@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "blockpuzzle/ZelData.h"
 #include "zelgen/LevelParams.h"
 
 namespace ryn::zelgen {
 
-inline constexpr int kLevelCount = 20;
+inline constexpr int kLevelCount = ZelData::TotalLevel;
 inline constexpr std::uint32_t kZelSeed = 0x5A454C01;
 
 LevelPlan PlanOf(int level);
