@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "blockpuzzle/ZelData.h"
 #include "blockpuzzle/Zel_SelectLevelController.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
@@ -82,7 +83,7 @@ void ZelSelectScene::Build(Engine& engine) {
 
     GameObject& list = UiBuilder::Filling(engine, "Levels20", canvas);
     UiBuilder::AddImage(list, {.color = Colors::Clear});
-    for (int n = 1; n <= 20; ++n) LevelButton(engine, list, theme, n, controller);
+    for (int n = 1; n <= ZelData::TotalLevel; ++n) LevelButton(engine, list, theme, n, controller);
 
     GameObject& full = UiBuilder::ButtonObject(
         engine, "GetFullVersion", canvas, {.anchor = UiBuilder::BottomCenter, .position = {0, 220}, .size = {700, 150}},
