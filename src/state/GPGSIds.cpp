@@ -2,15 +2,19 @@
 #include "state/GPGSIds.h"
 
 #include "state/Config.h"
+#include "state/RynData.h"
 
 namespace ryn {
+
+// One achievement member per world.
+static_assert(RynData::_num_World == 6);
 
 const std::string& GPGSIds::AchievementOfWorld(int world) {
     static const std::string none;
     const std::array<const std::string*, 6> byWorld = {&achievement_world_1, &achievement_world_2,
                                                        &achievement_world_3, &achievement_world_4,
                                                        &achievement_world_5, &achievement_world_6};
-    return world >= 1 && world <= 6 ? *byWorld[static_cast<std::size_t>(world - 1)] : none;
+    return world >= 1 && world <= static_cast<int>(byWorld.size()) ? *byWorld[static_cast<std::size_t>(world - 1)] : none;
 }
 
 void GPGSIds::ApplyConfig(const Config& config) {
