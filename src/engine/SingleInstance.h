@@ -38,8 +38,6 @@ public:
         instance = nullptr;
     }
 
-    bool IsInstance() const { return instance == this; }
-
 protected:
     virtual void AwakeInstance() {}
     virtual void OnDestroyInstance() {}
