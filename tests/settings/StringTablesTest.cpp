@@ -2,8 +2,8 @@
 // of every other, each text non-empty and with the same placeholders as its English text.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +19,15 @@ nlohmann::json ReadAsset(const Assets& assets, const std::string& path) {
     return nlohmann::json::parse(*text, nullptr, false);
 }
 
+// Every "{n}" of the text; a plain scan, since std::regex draws GCC warnings from its own headers.
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find_first_not_of("0123456789", open + 1);
+        if (close != std::string::npos && close > open + 1 && text[close] == '}') {
+            found.insert(text.substr(open, close - open + 1));
+        }
+    }
     return found;
 }
 
