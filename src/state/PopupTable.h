@@ -27,7 +27,8 @@ enum class PopupId {
     AgreeTermsPrivacy,
 };
 
-struct PopupSpec {
+// One row of the table.
+struct PopupEntry {
     PopupId id;
     std::string_view name;  // for log lines
     Vec2 shown;             // anchored position while open, reference pixels
@@ -38,8 +39,8 @@ struct PopupSpec {
 
 namespace PopupTable {
 
-const PopupSpec& Of(PopupId id);
-std::span<const PopupSpec> All();
+const PopupEntry& Of(PopupId id);
+std::span<const PopupEntry> All();
 // The pop-ups the back key closes, top-most first.
 std::span<const PopupId> BackKeyOrder();
 

@@ -16,24 +16,24 @@ void MoveTo(GameObject* panel, Vec2 position) {
 }  // namespace
 
 void Place(PopupId id, GameObject* panel) {
-    const PopupSpec& spec = PopupTable::Of(id);
+    const PopupEntry& popup = PopupTable::Of(id);
     // A scene reloaded while the pop-up was open (the theme toggle restarts "Play") starts it closed.
-    if (spec.flag) *spec.flag = false;
-    MoveTo(panel, spec.parked);
+    if (popup.flag) *popup.flag = false;
+    MoveTo(panel, popup.parked);
 }
 
 void Open(PopupId id, GameObject* panel) {
-    const PopupSpec& spec = PopupTable::Of(id);
-    if (spec.flag) *spec.flag = true;
-    if (spec.stopsPlay) RynData::TouchEnabled = false;
-    MoveTo(panel, spec.shown);
+    const PopupEntry& popup = PopupTable::Of(id);
+    if (popup.flag) *popup.flag = true;
+    if (popup.stopsPlay) RynData::TouchEnabled = false;
+    MoveTo(panel, popup.shown);
 }
 
 void Close(PopupId id, GameObject* panel) {
-    const PopupSpec& spec = PopupTable::Of(id);
-    if (spec.flag) *spec.flag = false;
-    if (spec.stopsPlay) RynData::TouchEnabled = true;
-    MoveTo(panel, spec.parked);
+    const PopupEntry& popup = PopupTable::Of(id);
+    if (popup.flag) *popup.flag = false;
+    if (popup.stopsPlay) RynData::TouchEnabled = true;
+    MoveTo(panel, popup.parked);
 }
 
 bool IsOpen(PopupId id) {

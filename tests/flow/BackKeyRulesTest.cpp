@@ -50,10 +50,10 @@ TEST_F(BackKeyRulesTest, WithoutPopupsGoesBackOrTogglesTheExitDialog) {
 }
 
 TEST_F(BackKeyRulesTest, PopupTableRowsAreInIdOrderAndParkedOffScreen) {
-    for (const PopupSpec& spec : PopupTable::All()) {
-        EXPECT_EQ(&PopupTable::Of(spec.id), &spec) << spec.name;
-        const bool offScreen = std::abs(spec.parked.x) > 1000 || std::abs(spec.parked.y) > 1500;
-        EXPECT_TRUE(offScreen) << spec.name;
+    for (const PopupEntry& popup : PopupTable::All()) {
+        EXPECT_EQ(&PopupTable::Of(popup.id), &popup) << popup.name;
+        const bool offScreen = std::abs(popup.parked.x) > 1000 || std::abs(popup.parked.y) > 1500;
+        EXPECT_TRUE(offScreen) << popup.name;
     }
 }
 
