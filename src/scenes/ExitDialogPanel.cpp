@@ -60,8 +60,8 @@ GameObject& QuitCover(Engine& engine, GameObject& canvas, const PlayTheme& theme
 
 }  // namespace
 
-GameObject& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
-                                   AndroidBackButtonCtrl& back) {
+ExitDialogColor& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                       AndroidBackButtonCtrl& back) {
     const PopupPanelObjects objects =
         PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme, {.size = AdsOn() ? kDialogWithAd : kDialogWithoutAd});
     GameObject& dialog = *objects.panel;
@@ -72,7 +72,7 @@ GameObject& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const Pla
     colour.Menus = &MenuBlock(engine, dialog, PlayTheme::For(THEME::WHITE), back, colour);
     back.SetPanel(PopupId::ExitDialog, dialog);
     back.QuitBG = &QuitCover(engine, canvas, theme);
-    return dialog;
+    return colour;
 }
 
 }  // namespace ryn

@@ -7,6 +7,7 @@ namespace ryn {
 
 class AndroidBackButtonCtrl;
 class Engine;
+class ExitDialogColor;
 class GameObject;
 struct PlayTheme;
 
@@ -14,7 +15,9 @@ struct ExitDialogPanel final {
     static constexpr const char* kName = "ExitDialog";
     static constexpr const char* kCoverName = "QuitBG";
 
-    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back);
+    // Returns the dialog card's colour rule, which a theme flip on the menu runs again.
+    static ExitDialogColor& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+                                  AndroidBackButtonCtrl& back);
 };
 
 }  // namespace ryn

@@ -189,8 +189,7 @@ void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, An
     GameObject& ads = engine.CreateObject("AdManager");
     ads.AddComponent<AdManager>();
     ads.AddComponent<RewardAdController>();
-    GameObject& exitDialog = ExitDialogPanel::Build(engine, canvas, theme, back);
-    ObjectRef exitCard = &exitDialog.GetComponentsInChildren<ExitDialogColor>().front()->GetGameObject();
+    const ObjectRef exitCard = &ExitDialogPanel::Build(engine, canvas, theme, back).GetGameObject();
     painter.Follow([exitCard] {
         if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
     });
