@@ -28,6 +28,7 @@ namespace ryn {
 static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
 static_assert(ZelData::Zel_GetStar10 == RynData::Zel_GetStar10);
 static_assert(ZelData::Zel_GetStar20 == RynData::Zel_GetStar20);
+static_assert(ZelData::TotalLevel == RynData::_num_ZelLevel);
 
 namespace {
 
@@ -142,7 +143,7 @@ void BlockController::ProgressStep() {
     if (step.newCleared) SecurePlayerPrefs::SetInt(ZelData::Zel_ClearedLevel, *step.newCleared);
     if (step.rewardKey) {
         SecurePlayerPrefs::SetInt(*step.rewardKey, 1);
-        StarCoins::Earn(CoinGain::BlockMilestone);
+        StarCoins::Earn(*step.rewardKey == ZelData::Zel_GetStar10 ? CoinGain::BlockLevel10 : CoinGain::BlockLevel20);
         ShowReward();
     }
     // After the reward, so the cloud copy carries its coins and flag too.

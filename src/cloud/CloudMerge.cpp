@@ -1,20 +1,21 @@
-// The merge decision over the six world progress values.
+// The merge, value by value.
 #include "cloud/CloudMerge.h"
 
 #include <algorithm>
 
 namespace ryn {
 
-int CloudMerge::Decide(const WorldProgress& local, const WorldProgress& cloud) {
-    bool cloudAhead = false, localAhead = false;
-    for (std::size_t w = 0; w < local.size(); ++w) {
-        cloudAhead = cloudAhead || local[w] < cloud[w];
-        localAhead = localAhead || local[w] > cloud[w];
-    }
-    if (cloudAhead && localAhead) return kBothAhead;
-    if (cloudAhead) return kCloudAhead;
-    if (localAhead) return kLocalAhead;
-    return kSame;
+SavedGameData CloudMerge::Merge(const SavedGameData& local, const SavedGameData& cloud) {
+    SavedGameData merged = local;
+    merged.SetProgress(LargerOfEach(local.Progress(), cloud.Progress()));
+    merged.Coins.Merge(cloud.Coins);
+    merged.NumStarcoin = merged.Coins.Balance();
+    merged.FbRequest = std::max(local.FbRequest, cloud.FbRequest);
+    merged.ReviewReuqest = std::max(local.ReviewReuqest, cloud.ReviewReuqest);
+    merged.Zel_ClearedLevel = std::max(local.Zel_ClearedLevel, cloud.Zel_ClearedLevel);
+    merged.Zel_GetStar10 = std::max(local.Zel_GetStar10, cloud.Zel_GetStar10);
+    merged.Zel_GetStar20 = std::max(local.Zel_GetStar20, cloud.Zel_GetStar20);
+    return merged;
 }
 
 WorldProgress CloudMerge::LargerOfEach(const WorldProgress& local, const WorldProgress& cloud) {

@@ -1,9 +1,11 @@
 // nlohmann's ordered_json keeps the members in the order they are added, which is the record's order.
 #include "cloud/SavedGameData.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "economy/StarCoins.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -24,6 +26,17 @@ void ReadInt(const Json& doc, const char* name, int& out) {
     }
     const auto value = it->get<std::int64_t>();
     if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) out = static_cast<int>(value);
+}
+
+int Flag(int value) { return std::clamp(value, 0, 1); }
+
+void ReadCoins(const Json& doc, SavedGameData& data, std::size_t* skipped) {
+    std::size_t count = 0;
+    const auto it = doc.find("Coins");
+    std::optional<CoinLedger> ledger = it == doc.end() ? std::nullopt : CoinLedger::FromJson(*it, count);
+    if (skipped) *skipped = count;
+    const PreferenceKey* coinKey = RynData::FindPreferenceKey(RynData::dataNumCoin);
+    data.Coins = ledger ? *ledger : CoinLedger::FromBalance(data.NumStarcoin, coinKey ? coinKey->firstLaunch.number : 0);
 }
 
 }  // namespace
@@ -57,13 +70,33 @@ SavedGameData SavedGameData::FromPreferences(std::string version) {
     SavedGameData data;
     data.Version = std::move(version);
     data.SetProgress(LocalWorldProgress());
-    data.NumStarcoin = SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0);
+    data.Coins = StarCoins::Ledger();
+    data.NumStarcoin = data.Coins.Balance();
     data.IsAds = SecurePlayerPrefs::GetInt(RynData::dataAds, 1);
     data.FbRequest = SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0);
     data.ReviewReuqest = SecurePlayerPrefs::GetInt(RynData::dataReviewReq, 0);
     data.Zel_ClearedLevel = SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1);
     data.Zel_GetStar10 = SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0);
     data.Zel_GetStar20 = SecurePlayerPrefs::GetInt(RynData::Zel_GetStar20, 0);
+    return data.InRange();
+}
+
+SavedGameData SavedGameData::InRange() const {
+    SavedGameData data = *this;
+    WorldProgress progress = Progress();
+    for (int w = 1; w <= RynData::_num_World; ++w) {
+        int& p = progress[static_cast<std::size_t>(w - 1)];
+        p = std::clamp(p, 1, RynData::LevelCountOfWorld(w) + 1);
+    }
+    data.SetProgress(progress);
+    data.NumStarcoin = std::clamp(NumStarcoin, 0, CoinLedger::kMaxBalance);
+    data.IsAds = Flag(IsAds);
+    data.FbRequest = Flag(FbRequest);
+    data.ReviewReuqest = Flag(ReviewReuqest);
+    // 0 means "none cleared", as 1 does.
+    data.Zel_ClearedLevel = std::clamp(Zel_ClearedLevel, 1, RynData::_num_ZelLevel + 1);
+    data.Zel_GetStar10 = Flag(Zel_GetStar10);
+    data.Zel_GetStar20 = Flag(Zel_GetStar20);
     return data;
 }
 
@@ -83,6 +116,7 @@ std::string SavedGameData::ToJson() const {
     doc["Zel_ClearedLevel"] = Zel_ClearedLevel;
     doc["Zel_GetStar10"] = Zel_GetStar10;
     doc["Zel_GetStar20"] = Zel_GetStar20;
+    doc["Coins"] = Coins.ToJson();
     return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -91,7 +125,7 @@ std::vector<std::uint8_t> SavedGameData::ToBytes() const {
     return {text.begin(), text.end()};
 }
 
-std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text) {
+std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text, std::size_t* skippedCoins) {
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     SavedGameData data;
@@ -109,11 +143,13 @@ std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text) {
     ReadInt(doc, "Zel_ClearedLevel", data.Zel_ClearedLevel);
     ReadInt(doc, "Zel_GetStar10", data.Zel_GetStar10);
     ReadInt(doc, "Zel_GetStar20", data.Zel_GetStar20);
+    data = data.InRange();
+    ReadCoins(doc, data, skippedCoins);
     return data;
 }
 
-std::optional<SavedGameData> SavedGameData::FromBytes(const std::vector<std::uint8_t>& bytes) {
-    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::optional<SavedGameData> SavedGameData::FromBytes(const std::vector<std::uint8_t>& bytes, std::size_t* skippedCoins) {
+    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), skippedCoins);
 }
 
 }  // namespace ryn

@@ -1,6 +1,8 @@
 // The cloud record: the progress, balance and flags the saved game "savedgamedata" carries, as
-// compact UTF-8 JSON with the members in this order and spelt so (`ReviewReuqest` included).
-// Reading takes the default of every missing or unusable member and ignores members it does not know.
+// compact UTF-8 JSON with the members in this order and spelt so (`ReviewReuqest` included), then the
+// coin ledger under "Coins". Reading takes the default of every missing or unusable member, brings
+// every value into its range and ignores members it does not know; a record without "Coins" (written
+// before the ledger) reads its balance as the ledger's first-launch entry.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/CoinLedger.h"
 #include "state/WorldProgress.h"
 
 namespace ryn {
@@ -28,19 +31,26 @@ struct SavedGameData {
     int Zel_ClearedLevel = 1;
     int Zel_GetStar10 = 0;
     int Zel_GetStar20 = 0;
+    CoinLedger Coins;
 
     // World progress of worlds 1 to 6, index = world - 1.
     WorldProgress Progress() const;
     void SetProgress(const WorldProgress& progress);
 
-    // From the local preferences, with the given version text.
+    // Every value brought into its range: progress 1 to the world's level count + 1 (block levels
+    // likewise), the balance 0 to CoinLedger::kMaxBalance, flags 0 or 1.
+    SavedGameData InRange() const;
+
+    // From the local preferences, with the given version text, in range.
     static SavedGameData FromPreferences(std::string version);
 
     std::string ToJson() const;
     std::vector<std::uint8_t> ToBytes() const;
-    // Nothing when the text is not a JSON object (or not UTF-8).
-    static std::optional<SavedGameData> FromJson(std::string_view text);
-    static std::optional<SavedGameData> FromBytes(const std::vector<std::uint8_t>& bytes);
+    // Nothing when the text is not a JSON object (or not UTF-8). `skippedCoins` counts the ledger
+    // entries that could not be read.
+    static std::optional<SavedGameData> FromJson(std::string_view text, std::size_t* skippedCoins = nullptr);
+    static std::optional<SavedGameData> FromBytes(const std::vector<std::uint8_t>& bytes,
+                                                  std::size_t* skippedCoins = nullptr);
 
     bool operator==(const SavedGameData&) const = default;
 };

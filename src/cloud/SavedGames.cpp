@@ -1,6 +1,7 @@
-// The cloud save's operations: open, then read and merge or write, then finish.
+// The cloud save's operations: open, read, merge, (set aside), write, finish.
 #include "cloud/SavedGames.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iomanip>
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kPickerTitle = "Select saved game";
 constexpr const char* kPickerTitleKey = "SelectSavedGame";
 constexpr unsigned kPickerCount = 5;
+constexpr const char* kSetAsideDescription = "Set aside: not a readable saved game";
 
 std::tm ToTm(const LocalDateTime& t) {
     std::tm tm{};
@@ -62,10 +64,38 @@ std::string NewSaveName() {
     return "save" + std::to_string(ms.count());
 }
 
-void StoreProgress(const WorldProgress& progress) {
+// "<name>-damaged-" and the date, time and operation: a name no other saved game has.
+std::string SetAsideName(const std::string& name, const LocalDateTime& t, std::uint64_t operation) {
+    std::ostringstream text;
+    text << name << "-damaged-" << std::setfill('0') << std::setw(4) << t.year << std::setw(2) << t.month
+         << std::setw(2) << t.day << std::setw(2) << t.hour << std::setw(2) << t.minute << std::setw(2) << t.second
+         << '-' << operation;
+    return text.str();
+}
+
+void SetIfChanged(std::string_view key, int was, int now) {
+    if (was != now) SecurePlayerPrefs::SetInt(key, now);
+}
+
+// Stores what the merge added to the local record; the merge never lowers a local value.
+void StoreLocally(const SavedGameData& local, const SavedGameData& merged) {
     for (int w = 1; w <= RynData::_num_World; ++w) {
-        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w), progress[static_cast<std::size_t>(w - 1)]);
+        const auto i = static_cast<std::size_t>(w - 1);
+        SetIfChanged(RynData::dataClearedLevelWorld(w), local.Progress()[i], merged.Progress()[i]);
     }
+    if (merged.Coins != local.Coins) StarCoins::Merge(merged.Coins);
+    SetIfChanged(RynData::dataFBRequest, local.FbRequest, merged.FbRequest);
+    SetIfChanged(RynData::dataReviewReq, local.ReviewReuqest, merged.ReviewReuqest);
+    SetIfChanged(RynData::Zel_ClearedLevel, local.Zel_ClearedLevel, merged.Zel_ClearedLevel);
+    SetIfChanged(RynData::Zel_GetStar10, local.Zel_GetStar10, merged.Zel_GetStar10);
+    SetIfChanged(RynData::Zel_GetStar20, local.Zel_GetStar20, merged.Zel_GetStar20);
+}
+
+// The longer of the two played times: each device adds its own play to what it last knew.
+void TakePlayedTime(const SavedGameData& cloud, PlayedDuration cloudPlayed) {
+    if (cloud.Version == "0") return;
+    const PlayedDuration stored = PlayedTime::Parse(SecurePlayerPrefs::GetString(RynData::PlayedTime, "0"));
+    if (cloudPlayed > stored) SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(cloudPlayed));
 }
 
 }  // namespace
@@ -84,8 +114,9 @@ void SavedGames::Release(const Engine& engine) {
     engine_ = nullptr;
     // Operations still under way answer on the released engine's main thread, so they never finish
     // here: the next engine's first operation must not wait for them.
-    running_ = 0;
+    running_.clear();
     isSaving = false;
+    savePending_ = false;
     RynData::isGPGSProcessing = false;
 }
 
@@ -100,10 +131,8 @@ void SavedGames::GPGSave() { Start(true); }
 
 void SavedGames::Start(bool saving) {
     BoundEngine();
-    RynData::isGPGSProcessing = true;
-    ++running_;
     isSaving = saving;
-    OpenSavedGame(std::string(RynData::SavedGame), Operation{.saving = saving, .counted = true});
+    Open(Operation{.name = std::string(RynData::SavedGame), .saving = saving, .counted = true});
 }
 
 void SavedGames::OpenSavedGameUI() {
@@ -129,49 +158,106 @@ void SavedGames::OnSavedGameSelected(SelectUIStatus status, const SavedGameMetad
 }
 
 void SavedGames::OpenSavedGame(const std::string& name) {
-    OpenSavedGame(name, Operation{.saving = isSaving, .counted = false});
+    Open(Operation{.name = name, .saving = isSaving, .counted = false});
 }
 
-void SavedGames::OpenSavedGame(const std::string& name, Operation operation) {
-    GameServices::Get().OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+void SavedGames::Open(Operation operation) {
+    EndOverdue();
+    operation.id = nextId_++;
+    running_[operation.id] = Running{BoundEngine().GetTime().unscaledTime, operation.counted};
+    UpdateProcessing();
+    GameServices::Get().OpenSavedGame(operation.name, SavedGameSource::ReadCacheOrNetwork,
+                                      ConflictResolution::UseLongestPlaytime,
                                       [this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
-                                          SavedGameOpened(operation, status, metadata);
+                                          Opened(operation, status, metadata);
                                       });
 }
 
-void SavedGames::SavedGameOpened(Operation operation, SavedGameStatus status, const SavedGameMetadata& metadata) {
+void SavedGames::Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata) {
+    if (!Live(operation)) return;
     if (status != SavedGameStatus::Success) {
         BoundEngine().GetLog().Info(std::string("cloud save: open failed: ") + SavedGameStatusName(status));
-        Finish(operation);
-        return;
-    }
-    if (operation.saving) {
-        // What the cloud holds first, so the write can keep a world in which it is ahead.
-        GameServices::Get().ReadSavedGame(
-            metadata, [this, operation, metadata](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
-                WriteLocalRecord(operation, metadata,
-                                 s == SavedGameStatus::Success ? SavedGameData::FromBytes(bytes) : std::nullopt);
-            });
+        Finish(operation, false);
         return;
     }
     GameServices::Get().ReadSavedGame(
-        metadata, [this, operation, played = metadata.totalPlayedTime](SavedGameStatus s,
-                                                                       const std::vector<std::uint8_t>& bytes) {
-            SavedGameLoaded(operation, played, s, bytes);
+        metadata, [this, operation, metadata](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
+            Loaded(operation, metadata, s, bytes);
         });
 }
 
-void SavedGames::WriteLocalRecord(Operation operation, const SavedGameMetadata& opened,
-                                  const std::optional<SavedGameData>& cloud) {
-    Engine& engine = BoundEngine();
-    SavedGameData record = SavedGameData::FromPreferences(GameVersion());
-    // Another device may have gone further in some world since this one last synced; a save never
-    // takes that progress back out of the cloud. The local values stay as they are until a sync.
-    if (cloud) record.SetProgress(CloudMerge::LargerOfEach(record.Progress(), cloud->Progress()));
+void SavedGames::Loaded(const Operation& operation, const SavedGameMetadata& opened, SavedGameStatus status,
+                        const std::vector<std::uint8_t>& bytes) {
+    if (!Live(operation)) return;
+    Log& log = BoundEngine().GetLog();
+    if (status != SavedGameStatus::Success) {
+        log.Info(std::string("cloud save: read failed (") + SavedGameStatusName(status) +
+                 "); nothing written, the next cloud operation merges again");
+        Finish(operation, false);
+        return;
+    }
+    if (bytes.empty()) {
+        MergeAndWrite(operation, opened, std::nullopt);
+        return;
+    }
+    std::size_t skipped = 0;
+    const auto cloud = SavedGameData::FromBytes(bytes, &skipped);
+    if (!cloud) {
+        log.Warning("cloud save: '" + operation.name + "' is not a readable record; it is set aside before the write");
+        SetAside(operation, opened, bytes);
+        return;
+    }
+    if (skipped > 0) log.Warning("cloud save: " + std::to_string(skipped) + " coin entries of the record could not be read");
+    TakePlayedTime(*cloud, opened.totalPlayedTime);
+    MergeAndWrite(operation, opened, cloud);
+}
 
-    const LocalDateTime now = engine.GetWallClock().Now();
-    const PlayedDuration stored =
-        PlayedTime::Parse(SecurePlayerPrefs::GetString(RynData::PlayedTime, "0"));
+// The damaged record goes under a name of its own first; the write over it waits for that copy.
+void SavedGames::SetAside(const Operation& operation, const SavedGameMetadata& opened,
+                          std::vector<std::uint8_t> damaged) {
+    const std::string aside = SetAsideName(operation.name, BoundEngine().GetWallClock().Now(), operation.id);
+    GameServices::Get().OpenSavedGame(
+        aside, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+        [this, operation, opened, aside, damaged = std::move(damaged)](SavedGameStatus status,
+                                                                     const SavedGameMetadata& copy) mutable {
+            if (!Live(operation)) return;
+            if (status != SavedGameStatus::Success) {
+                BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
+                Finish(operation, false);
+                return;
+            }
+            SavedGameMetadataUpdate update;
+            update.description = kSetAsideDescription;
+            GameServices::Get().CommitSavedGame(
+                copy, update, std::move(damaged),
+                [this, operation, opened, aside](SavedGameStatus s, const SavedGameMetadata&) {
+                    if (!Live(operation)) return;
+                    if (s != SavedGameStatus::Success) {
+                        BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
+                        Finish(operation, false);
+                        return;
+                    }
+                    BoundEngine().GetLog().Info("cloud save: the damaged record is kept as '" + aside + "'");
+                    MergeAndWrite(operation, opened, std::nullopt);
+                });
+        });
+}
+
+void SavedGames::MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,
+                               const std::optional<SavedGameData>& cloud) {
+    const SavedGameData local = SavedGameData::FromPreferences(GameVersion());
+    const SavedGameData merged = cloud ? CloudMerge::Merge(local, *cloud) : local;
+    StoreLocally(local, merged);
+    if (!operation.saving && !savePending_ && cloud && merged == *cloud) {
+        Finish(operation, true);
+        return;
+    }
+    Write(operation, opened, merged);
+}
+
+void SavedGames::Write(const Operation& operation, const SavedGameMetadata& opened, const SavedGameData& record) {
+    const LocalDateTime now = BoundEngine().GetWallClock().Now();
+    const PlayedDuration stored = PlayedTime::Parse(SecurePlayerPrefs::GetString(RynData::PlayedTime, "0"));
     const PlayedDuration total = PlayedTime::SaturatingAdd(stored, PlayedTime::Between(RynData::LoadedTime, now));
     SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(total));
     RynData::LoadedTime = now;
@@ -180,79 +266,67 @@ void SavedGames::WriteLocalRecord(Operation operation, const SavedGameMetadata& 
     update.playedTime = total;
     update.description = "Saved Game at " + DeviceDateTime(now);
     GameServices::Get().CommitSavedGame(opened, update, record.ToBytes(),
-                                        [this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
-                                            SavedGameWritten(operation, status, metadata);
+                                        [this, operation](SavedGameStatus status, const SavedGameMetadata&) {
+                                            Written(operation, status);
                                         });
 }
 
-void SavedGames::SavedGameWritten(Operation operation, SavedGameStatus status, const SavedGameMetadata&) {
+void SavedGames::Written(const Operation& operation, SavedGameStatus status) {
+    if (!Live(operation)) return;
+    if (status == SavedGameStatus::ConflictLost && operation.tries < 2) {
+        // Another device wrote meanwhile: merge its version too and write again.
+        BoundEngine().GetLog().Info("cloud save: another version was written meanwhile; merging it");
+        Operation again = operation;
+        ++again.tries;
+        running_.erase(operation.id);
+        Open(again);
+        return;
+    }
     if (status != SavedGameStatus::Success) {
-        BoundEngine().GetLog().Info(std::string("cloud save: write not kept: ") + SavedGameStatusName(status));
+        BoundEngine().GetLog().Info(std::string("cloud save: write not kept (") + SavedGameStatusName(status) +
+                                    "); the next cloud operation writes again");
     }
-    Finish(operation);
+    Finish(operation, status == SavedGameStatus::Success);
 }
 
-void SavedGames::SavedGameLoaded(Operation operation, PlayedDuration cloudTotalPlayedTime, SavedGameStatus status,
-                                 const std::vector<std::uint8_t>& bytes) {
-    if (status != SavedGameStatus::Success) {
-        BoundEngine().GetLog().Info(std::string("cloud save: read failed: ") + SavedGameStatusName(status));
-        Finish(operation);
-        return;
-    }
-    ProcessCloudData(operation, cloudTotalPlayedTime, bytes);
+bool SavedGames::Live(const Operation& operation) {
+    EndOverdue();
+    if (running_.contains(operation.id)) return true;
+    if (engine_) engine_->GetLog().Info("cloud save: an answer came after its operation had ended; ignored");
+    return false;
 }
 
-void SavedGames::ProcessCloudData(Operation operation, PlayedDuration cloudTotalPlayedTime, const std::vector<std::uint8_t>& bytes) {
-    const Operation write{.saving = true, .counted = operation.counted};
-    if (bytes.empty()) {
-        isSaving = true;
-        OpenSavedGame(std::string(RynData::SavedGame), write);
-        return;
+void SavedGames::EndOverdue() {
+    if (!engine_) return;
+    const double now = engine_->GetTime().unscaledTime;
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (now - it->second.startedAt < kAnswerSeconds) {
+            ++it;
+            continue;
+        }
+        engine_->GetLog().Warning("cloud save: no answer from the game services in time; the operation ended");
+        savePending_ = true;
+        it = running_.erase(it);
     }
-    const auto record = SavedGameData::FromBytes(bytes);
-    if (!record) {
-        // Writing over it would replace what may be the player's only other copy; leave both alone.
-        BoundEngine().GetLog().Warning("cloud save: the saved game is not a readable record; nothing merged");
-        Finish(operation);
-        return;
-    }
-    switch (NeedUpdate(*record)) {
-        case CloudMerge::kBothAhead:
-            StoreProgress(CloudMerge::LargerOfEach(LocalWorldProgress(), record->Progress()));
-            [[fallthrough]];
-        case CloudMerge::kLocalAhead:
-            isSaving = true;
-            OpenSavedGame(std::string(RynData::SavedGame), write);
-            return;
-        case CloudMerge::kCloudAhead:
-            TakeOver(*record, cloudTotalPlayedTime);
-            break;
-        default:
-            break;
-    }
-    Finish(operation);
+    UpdateProcessing();
 }
 
-void SavedGames::TakeOver(const SavedGameData& record, PlayedDuration cloudTotalPlayedTime) {
-    StoreProgress(record.Progress());
-    StarCoins::Restore(record.NumStarcoin);
-    if (record.FbRequest == 1) SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 1);
-    if (record.ReviewReuqest == 1) SecurePlayerPrefs::SetInt(RynData::dataReviewReq, 1);
-    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, record.Zel_ClearedLevel == 0 ? 1 : record.Zel_ClearedLevel);
-    SecurePlayerPrefs::SetInt(RynData::Zel_GetStar10, record.Zel_GetStar10);
-    SecurePlayerPrefs::SetInt(RynData::Zel_GetStar20, record.Zel_GetStar20);
-    if (record.Version != "0") SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(cloudTotalPlayedTime));
+bool SavedGames::Processing() {
+    EndOverdue();
+    return RynData::isGPGSProcessing;
 }
 
-int SavedGames::NeedUpdate(const SavedGameData& record) const {
-    return CloudMerge::Decide(LocalWorldProgress(), record.Progress());
+void SavedGames::UpdateProcessing() {
+    RynData::isGPGSProcessing =
+        std::any_of(running_.begin(), running_.end(), [](const auto& entry) { return entry.second.counted; });
 }
 
-void SavedGames::Finish(Operation operation) {
+void SavedGames::Finish(const Operation& operation, bool reachedCloud) {
     Engine& engine = BoundEngine();
+    savePending_ = !reachedCloud;
+    running_.erase(operation.id);
+    UpdateProcessing();
     if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainMenuObject), "LoadDone");
-    if (operation.counted && running_ > 0) --running_;
-    RynData::isGPGSProcessing = running_ > 0;
 }
 
 }  // namespace ryn

@@ -1,15 +1,21 @@
 // The cloud save: one saved game, "savedgamedata", on the game-services platform carries the world
-// progress, the coin balance and a few flags (SavedGameData), so they survive a reinstall or a new
-// device. A sync reads it and merges it with the local preferences (CloudMerge); a save writes the
-// local values, keeping any world in which the cloud is further; the picker lets the player choose or
-// create another saved game. The saved game's played time, kept under "PlayedTime", is what the
-// platform settles conflicting versions by.
+// progress, the coins and a few flags (SavedGameData), so they survive a reinstall or a new device.
+// Every operation, sync or save, reads the cloud record, merges it with the local one by rules that
+// lose nothing (CloudMerge), stores the merge locally and writes it back when the cloud lacks any of
+// it; a save always writes. A save never writes a record it has not merged: when the cloud cannot be
+// read, the save waits for the next operation; a cloud record that cannot be decoded is first set
+// aside under a name of its own. The picker lets the player choose or create another saved game. The
+// saved game's played time, kept under "PlayedTime", is what the platform settles conflicting versions by.
+//
+// Each operation has kAnswerSeconds to finish; one the platform leaves unanswered then ends, and an
+// answer that comes after that does nothing.
 //
 // A plain single instance. The program binds the engine whose clock dates the saves and whose "Main"
 // scene hears "LoadDone" when an operation ends; the platform is GameServices::Get().
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +29,8 @@ class Engine;
 
 class SavedGames final {
 public:
+    static constexpr double kAnswerSeconds = 15.0;
+
     static SavedGames& Instance();
 
     void Bind(Engine& engine);
@@ -35,38 +43,53 @@ public:
 
     void OnSavedGameSelected(SelectUIStatus status, const SavedGameMetadata& metadata);
     void OpenSavedGame(const std::string& name);
-    int NeedUpdate(const SavedGameData& record) const;
+
+    // Operations under way, after ending those whose answer is overdue (isGPGSProcessing follows).
+    bool Processing();
+    // A write that could not reach the cloud: the next operation writes even if nothing else changed.
+    bool SavePending() const { return savePending_; }
 
     // The version text written into every record.
     static std::string GameVersion();
 
 private:
-    // One cloud operation from its open to its finish. Each keeps the mode it was started in, and a
-    // read carries the played time of the version it opened, so a save started while a sync waits for
-    // the platform can neither turn that sync into a write nor change what the sync takes over.
+    // One cloud operation from its open to its finish. Each keeps the mode it was started in, so a
+    // save started while a sync waits for the platform cannot turn that sync into a write.
     struct Operation {
+        std::uint64_t id = 0;
+        std::string name;
         bool saving = false;
         bool counted = false;  // started by GPGSync or GPGSave, so it holds isGPGSProcessing up
+        int tries = 1;         // a write that lost a conflict is merged and tried once more
     };
 
     SavedGames() = default;
 
     void Start(bool saving);
-    void OpenSavedGame(const std::string& name, Operation operation);
-    void SavedGameOpened(Operation operation, SavedGameStatus status, const SavedGameMetadata& metadata);
-    void SavedGameWritten(Operation operation, SavedGameStatus status, const SavedGameMetadata& metadata);
-    void SavedGameLoaded(Operation operation, PlayedDuration cloudTotalPlayedTime, SavedGameStatus status,
-                         const std::vector<std::uint8_t>& bytes);
-    void ProcessCloudData(Operation operation, PlayedDuration cloudTotalPlayedTime,
-                          const std::vector<std::uint8_t>& bytes);
-    void WriteLocalRecord(Operation operation, const SavedGameMetadata& opened,
-                          const std::optional<SavedGameData>& cloud);
-    void TakeOver(const SavedGameData& record, PlayedDuration cloudTotalPlayedTime);
-    void Finish(Operation operation);
+    void Open(Operation operation);
+    void Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata);
+    void Loaded(const Operation& operation, const SavedGameMetadata& opened, SavedGameStatus status,
+                const std::vector<std::uint8_t>& bytes);
+    void SetAside(const Operation& operation, const SavedGameMetadata& opened, std::vector<std::uint8_t> damaged);
+    void MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,
+                       const std::optional<SavedGameData>& cloud);
+    void Write(const Operation& operation, const SavedGameMetadata& opened, const SavedGameData& record);
+    void Written(const Operation& operation, SavedGameStatus status);
+    void Finish(const Operation& operation, bool reachedCloud);
+    // False, with a log line, for an answer to an operation that has already ended.
+    bool Live(const Operation& operation);
+    void EndOverdue();
+    void UpdateProcessing();
     Engine& BoundEngine() const;
 
     bool isSaving = false;  // mode of the last operation; an existing saved game chosen in the picker opens in it
-    int running_ = 0;       // operations holding isGPGSProcessing up
+    bool savePending_ = false;
+    std::uint64_t nextId_ = 1;
+    struct Running {
+        double startedAt = 0;  // the engine's unscaled time
+        bool counted = false;
+    };
+    std::map<std::uint64_t, Running> running_;
     Engine* engine_ = nullptr;
 };
 

@@ -29,6 +29,7 @@ struct RynData final {
     static constexpr std::string_view ScreenshotName = "varnok_ryn.png";
     static constexpr int Max_Node = 30;
     static constexpr int _num_World = 6;
+    static constexpr int _num_ZelLevel = 20;  // block colour levels, for the cloud record's range
     static constexpr int _set_Not_Requested = 0;
     static constexpr int _set_Requested = 1;
     static constexpr int _set_Off = 0;
@@ -123,6 +124,8 @@ struct RynData final {
     static constexpr std::string_view Zel_ClearedLevel = "Zel_ClearedLevel";
     static constexpr std::string_view Zel_GetStar10 = "Zel_GetStar10";
     static constexpr std::string_view Zel_GetStar20 = "Zel_GetStar20";
+    static constexpr std::string_view dataCoinLedger = "dataCoinLedger";
+    static constexpr std::string_view dataDeviceId = "dataDeviceId";
 
     // The progress key ("data51" to "data56") and the level-count key ("data61" to "data66") of
     // world 1 to 6; a world outside that range throws std::out_of_range.

@@ -58,6 +58,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::AgreeTermsOfUse, Int, V::Absent(), V::Int(0), V::Absent()},
     PreferenceKey{RynData::AgreePrivacyPolicy, Int, V::Absent(), V::Int(0), V::Absent()},
     PreferenceKey{RynData::SelectTheme, Int, V::Absent(), V::Int(0), V::Absent()},
+    PreferenceKey{RynData::dataCoinLedger, Text, V::Absent(), V::Text(""), V::Absent()},
+    PreferenceKey{RynData::dataDeviceId, Text, V::Absent(), V::Text(""), V::Absent()},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
@@ -83,12 +84,34 @@ protected:
         if (local_->Store().LoadSavedGame(name, game) != LocalCloudStore::LoadStatus::Found) return std::nullopt;
         return SavedGameData::FromBytes(game.data);
     }
-    static SavedGameData Record(const std::array<int, 6>& progress, int coins) {
+    // A ledger from entries of {name, earned, spent}.
+    static CoinLedger Ledger(std::initializer_list<std::tuple<const char*, int, int>> entries) {
+        CoinLedger ledger;
+        for (const auto& [name, earned, spent] : entries) {
+            ledger.Earn(name, earned);
+            ledger.Spend(name, spent);
+        }
+        return ledger;
+    }
+    // The local coins as a store from before the ledger kept them: "data3" alone.
+    static void SetLocalBalance(int coins) {
+        SecurePlayerPrefs::DeleteKey(RynData::dataCoinLedger);
+        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, coins);
+    }
+    static void SetLocalCoins(const CoinLedger& ledger) {
+        SecurePlayerPrefs::SetString(RynData::dataCoinLedger, ledger.ToText());
+        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, ledger.Balance());
+    }
+    static SavedGameData Record(const std::array<int, 6>& progress, const CoinLedger& coins) {
         SavedGameData record;
         record.Version = "0.1";
         record.SetProgress(progress);
-        record.NumStarcoin = coins;
+        record.Coins = coins;
+        record.NumStarcoin = coins.Balance();
         return record;
+    }
+    static SavedGameData Record(const std::array<int, 6>& progress, int coins) {
+        return Record(progress, CoinLedger::FromBalance(coins, 15));
     }
 
     std::unique_ptr<HeadlessHarness> harness_;

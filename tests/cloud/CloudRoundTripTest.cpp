@@ -1,6 +1,6 @@
 // The cloud save end to end on real files: games with their own data folders (preference files on
 // disk) and one shared cloud folder. Progress survives deleting the preferences, and two games playing
-// different worlds both end with the larger progress of every world.
+// different worlds both end with the larger progress of every world and the coins of both.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
+#include "economy/StarCoins.h"
 #include "engine/HeadlessHarness.h"
 #include "platform/LocalGameServices.h"
 #include "state/FirstLaunch.h"
@@ -57,7 +58,13 @@ public:
         Activate();
         const auto key = RynData::dataClearedLevelWorld(world);
         SecurePlayerPrefs::SetInt(key, SecurePlayerPrefs::GetInt(key, 1) + levels);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0) + coins);
+        for (int i = 0; i < coins; ++i) StarCoins::Earn(CoinGain::DailyBonus);
+        SavedGames::Instance().GPGSave();
+        RunToFinish();
+    }
+    void BuyHint() {
+        Activate();
+        ASSERT_TRUE(StarCoins::Spend(CoinPrice::Hint));
         SavedGames::Instance().GPGSave();
         RunToFinish();
     }
@@ -113,6 +120,21 @@ TEST_F(CloudRoundTripTest, TwoGamesOnOneCloudEndWithTheLargerProgressOfEveryWorl
     EXPECT_EQ(LocalWorldProgress(), (Progress{31, 8, 5, 1, 1, 1}));
     b.Activate();
     EXPECT_EQ(LocalWorldProgress(), (Progress{31, 8, 5, 1, 1, 1}));
+}
+
+TEST_F(CloudRoundTripTest, CoinsEarnedOnOneGameAndSpentOnTheOtherAddUpOnBoth) {
+    Game a(root_ / "a", root_ / "cloud");
+    Game b(root_ / "b", root_ / "cloud");
+    a.SignInAndSync();
+    b.SignInAndSync();
+    a.Clear(1, 5, 4);  // 15 first-launch coins, once for the player, and 4 more
+    b.BuyHint();       // b has not synced since: 14 there, and the cloud's 19 merged in
+    a.SignInAndSync();
+    b.SignInAndSync();
+    for (Game* game : {&a, &b}) {
+        game->Activate();
+        EXPECT_EQ(StarCoins::Balance(), 18);
+    }
 }
 
 }  // namespace

@@ -13,15 +13,43 @@ namespace {
 TEST(SavedGameDataTest, WritesCompactJsonInTheRecordsOrderAndSpelling) {
     SavedGameData record;
     record.Version = "0.1";
-    record.SetProgress({5, 2, 1, 1, 1, 141});
+    record.SetProgress({5, 2, 1, 1, 1, 101});
     record.NumStarcoin = 17;
     record.IsAds = 1;
     record.ReviewReuqest = 1;
+    record.Coins.PayOnce("first", 15);
+    record.Coins.Earn("d1", 4);
+    record.Coins.Spend("d1", 2);
     EXPECT_EQ(record.ToJson(),
               R"({"Version":"0.1","ClearedLevelWorld1":5,"ClearedLevelWorld2":2,"ClearedLevelWorld3":1,)"
-              R"("ClearedLevelWorld4":1,"ClearedLevelWorld5":1,"ClearedLevelWorld6":141,"NumStarcoin":17,"IsAds":1,)"
-              R"("FbRequest":0,"ReviewReuqest":1,"Zel_ClearedLevel":1,"Zel_GetStar10":0,"Zel_GetStar20":0})");
+              R"("ClearedLevelWorld4":1,"ClearedLevelWorld5":1,"ClearedLevelWorld6":101,"NumStarcoin":17,"IsAds":1,)"
+              R"("FbRequest":0,"ReviewReuqest":1,"Zel_ClearedLevel":1,"Zel_GetStar10":0,"Zel_GetStar20":0,)"
+              R"("Coins":{"d1":[4,2],"first":[15,0]}})");
     EXPECT_EQ(SavedGameData::FromJson(record.ToJson()), record);
+}
+
+TEST(SavedGameDataTest, EveryValueReadIsBroughtIntoItsRange) {
+    std::size_t skipped = 0;
+    const auto record = SavedGameData::FromJson(
+        R"({"ClearedLevelWorld1":2147483647,"ClearedLevelWorld2":2147483647,"ClearedLevelWorld3":-7,)"
+        R"("NumStarcoin":-5,"FbRequest":7,"Zel_ClearedLevel":999,"Zel_GetStar20":-1,)"
+        R"("Coins":{"ok":[3,1],"../x":[1,0],"neg":[-1,0],"short":[1],"huge":[18446744073709551615,0]}})",
+        &skipped);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Progress(), (std::array<int, 6>{141, 121, 1, 1, 1, 1}));
+    EXPECT_EQ(record->NumStarcoin, 0);
+    EXPECT_EQ(record->FbRequest, 1);
+    EXPECT_EQ(record->Zel_ClearedLevel, 21);
+    EXPECT_EQ(record->Zel_GetStar20, 0);
+    EXPECT_EQ(skipped, 3u);
+    EXPECT_EQ(record->Coins.Entries().at("ok"), (CoinTotals{3, 1}));
+    EXPECT_EQ(record->Coins.Entries().at("huge").earned, CoinLedger::kMaxTotal);
+    EXPECT_EQ(record->Coins.Balance(), CoinLedger::kMaxBalance);
+
+    const auto zero = SavedGameData::FromJson(R"({"Zel_ClearedLevel":0,"NumStarcoin":40})");
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->Zel_ClearedLevel, 1) << "0 means none cleared";
+    EXPECT_EQ(zero->Coins.Balance(), 40) << "a record from before the ledger keeps its balance";
 }
 
 TEST(SavedGameDataTest, ReadingTakesDefaultsAndIgnoresStrangers) {

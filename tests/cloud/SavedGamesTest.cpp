@@ -1,11 +1,16 @@
-// The cloud save against the local game services: the merge table (with larger progress of every
-// world kept), failures that leave local values alone, the picker's new saved game, played time,
-// the finish ("LoadDone", isGPGSProcessing) and results on the main thread.
+// The cloud save against the local game services: the merge table (every world's larger progress, the
+// coins of every device), records from before the coin ledger, failures that write nothing unmerged
+// and leave the write pending, damaged records set aside, unanswered operations that end, the
+// picker's new saved game, played time, the finish ("LoadDone", isGPGSProcessing) and results on
+// the main thread.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "CloudFixture.h"
 #include "cloud/CloudMerge.h"
 #include "cloud/PlayedTime.h"
+#include "economy/StarCoins.h"
 #include "platform/GameServicesScreens.h"
 
 namespace ryn {
@@ -15,56 +20,78 @@ using Progress = std::array<int, 6>;
 
 class SavedGamesTest : public CloudFixture {};
 
-TEST_F(SavedGamesTest, SyncMergesByWorldProgressAndNeverLowersAWorld) {
+TEST_F(SavedGamesTest, SyncMergesEveryValueAndWritesWhatTheCloudLacks) {
     struct Case {
         const char* name;
         Progress local;
-        int localCoins;
+        CoinLedger localCoins;
         Progress cloud;
-        int cloudCoins;
-        Progress localAfter;
-        int coinsAfter;
-        Progress cloudAfter;
-        int cloudCoinsAfter;
+        CoinLedger cloudCoins;
+        Progress after;
+        int balanceAfter;
     };
+    const CoinLedger start = Ledger({{"first", 15, 0}});
     const Case cases[] = {
-        {"cloud ahead in world 2, local ahead in world 1: each world keeps the larger, local coins written",
-         {5, 1, 1, 1, 1, 1}, 20, {3, 2, 1, 1, 1, 1}, 9, {5, 2, 1, 1, 1, 1}, 20, {5, 2, 1, 1, 1, 1}, 20},
-        {"local ahead: the local record is written",
-         {5, 2, 1, 1, 1, 1}, 20, {3, 2, 1, 1, 1, 1}, 9, {5, 2, 1, 1, 1, 1}, 20, {5, 2, 1, 1, 1, 1}, 20},
-        {"cloud ahead only: the record is taken over, balance too",
-         {3, 1, 1, 1, 1, 1}, 20, {3, 2, 1, 1, 1, 1}, 9, {3, 2, 1, 1, 1, 1}, 9, {3, 2, 1, 1, 1, 1}, 9},
-        {"equal progress, different balances: nothing changes on either side",
-         {4, 4, 1, 1, 1, 1}, 20, {4, 4, 1, 1, 1, 1}, 9, {4, 4, 1, 1, 1, 1}, 20, {4, 4, 1, 1, 1, 1}, 9},
+        {"each side ahead in a world: each world keeps the larger, coins of both devices count",
+         {5, 1, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"A", 10, 5}}), {3, 2, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"B", 3, 6}}), {5, 2, 1, 1, 1, 1}, 17},
+        {"local ahead everywhere: the cloud gets the local record", {5, 2, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 4, 0}}), {3, 2, 1, 1, 1, 1}, start, {5, 2, 1, 1, 1, 1}, 19},
+        {"cloud ahead everywhere: the local values come up to it", {3, 1, 1, 1, 1, 1}, start,
+         {3, 2, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"B", 0, 6}}), {3, 2, 1, 1, 1, 1}, 9},
+        {"the same device seen twice: its larger totals, not their sum", {4, 4, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 9, 3}}), {4, 4, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"A", 6, 3}}),
+         {4, 4, 1, 1, 1, 1}, 21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetLocalProgress(c.local);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, c.localCoins);
+        SetLocalCoins(c.localCoins);
         PutCloud(Record(c.cloud, c.cloudCoins));
         SignIn();
         SavedGames::Instance().GPGSync();
         EXPECT_TRUE(RynData::isGPGSProcessing);
         RunToFinish();
-        EXPECT_EQ(LocalWorldProgress(), c.localAfter);
-        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), c.coinsAfter);
+        EXPECT_EQ(LocalWorldProgress(), c.after);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), c.balanceAfter);
         const auto cloud = Cloud();
         ASSERT_TRUE(cloud);
-        EXPECT_EQ(cloud->Progress(), c.cloudAfter);
-        EXPECT_EQ(cloud->NumStarcoin, c.cloudCoinsAfter);
+        EXPECT_EQ(cloud->Progress(), c.after);
+        EXPECT_EQ(cloud->NumStarcoin, c.balanceAfter);
+        EXPECT_EQ(cloud->Coins, StarCoins::Ledger());
+        EXPECT_FALSE(SavedGames::Instance().SavePending());
     }
 }
 
-TEST_F(SavedGamesTest, TheDecisionTable) {
-    EXPECT_EQ(CloudMerge::Decide({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}), CloudMerge::kSame);
-    EXPECT_EQ(CloudMerge::Decide({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 2}), CloudMerge::kCloudAhead);
-    EXPECT_EQ(CloudMerge::Decide({2, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}), CloudMerge::kLocalAhead);
-    EXPECT_EQ(CloudMerge::Decide({5, 1, 1, 1, 1, 1}, {3, 2, 1, 1, 1, 1}), CloudMerge::kBothAhead);
-    EXPECT_EQ(CloudMerge::LargerOfEach({5, 1, 7, 1, 1, 1}, {3, 2, 7, 1, 1, 9}), (Progress{5, 2, 7, 1, 1, 9}));
+TEST_F(SavedGamesTest, ABalanceFromBeforeTheLedgerMergesAsOneDevicesTotals) {
+    struct Case {
+        const char* name;
+        int local;
+        int cloud;
+        int after;
+    };
+    // Both started from the 15 first-launch coins: what each gained or spent beyond them counts.
+    const Case cases[] = {
+        {"both kept the same balance", 40, 40, 40},
+        {"one gained 25, the other spent 5", 40, 10, 35},
+        {"both spent, the larger spending counts", 12, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLocalProgress({1, 1, 1, 1, 1, 1});
+        SetLocalBalance(c.local);
+        PutCloud(std::string(R"({"ClearedLevelWorld1":1,"NumStarcoin":)") + std::to_string(c.cloud) + "}");
+        SignIn();
+        SavedGames::Instance().GPGSync();
+        RunToFinish();
+        EXPECT_EQ(StarCoins::Balance(), c.after);
+        EXPECT_EQ(Cloud()->NumStarcoin, c.after);
+    }
 }
 
-TEST_F(SavedGamesTest, TakingOverFollowsEachMembersRule) {
+TEST_F(SavedGamesTest, MergingFollowsEachMembersRule) {
     SetLocalProgress({1, 1, 1, 1, 1, 1});
+    SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 6);
     SecurePlayerPrefs::SetInt(RynData::dataAds, 1);
     SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 1);
     SecurePlayerPrefs::SetString(RynData::PlayedTime, "500");
@@ -72,7 +99,7 @@ TEST_F(SavedGamesTest, TakingOverFollowsEachMembersRule) {
     record.IsAds = 0;
     record.FbRequest = 0;     // never sets a flag back to 0
     record.ReviewReuqest = 1;
-    record.Zel_ClearedLevel = 0;  // stored as 1
+    record.Zel_ClearedLevel = 4;  // behind: the local 6 stays
     record.Zel_GetStar10 = 1;
     PutCloud(record, std::chrono::milliseconds(90'000));
     SignIn();
@@ -81,8 +108,10 @@ TEST_F(SavedGamesTest, TakingOverFollowsEachMembersRule) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataAds, 0), 1) << "IsAds is never taken over";
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataReviewReq, 0), 1);
-    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 9), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 9), 6);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 1);
+    EXPECT_EQ(Cloud()->Zel_ClearedLevel, 6);
+    EXPECT_EQ(Cloud()->FbRequest, 1);
     EXPECT_EQ(SecurePlayerPrefs::GetString(RynData::PlayedTime, ""), "90000");
 }
 
@@ -101,8 +130,8 @@ TEST_F(SavedGamesTest, FailuresLeaveLocalValuesAndFinish) {
     for (const Call failing : {Call::Open, Call::Read, Call::Commit}) {
         SCOPED_TRACE(static_cast<int>(failing));
         SetLocalProgress({2, 1, 1, 1, 1, 1});
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 20);
-        PutCloud(Record({1, 3, 1, 1, 1, 1}, 9));
+        SetLocalBalance(20);
+        PutCloud(Record({1, 3, 1, 1, 1, 1}, 20));
         SignIn();
         services_->FailNext(failing);
         const int loadDoneBefore = loadDone_;
@@ -117,19 +146,72 @@ TEST_F(SavedGamesTest, FailuresLeaveLocalValuesAndFinish) {
         }
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 20);
         EXPECT_EQ(Cloud()->Progress(), (Progress{1, 3, 1, 1, 1, 1}));
+        EXPECT_TRUE(SavedGames::Instance().SavePending());
     }
+    // The next operation, a plain sync, writes what the failed one could not.
+    SavedGames::Instance().GPGSync();
+    RunToFinish();
+    EXPECT_EQ(Cloud()->Progress(), (Progress{2, 3, 1, 1, 1, 1}));
+    EXPECT_FALSE(SavedGames::Instance().SavePending());
 }
 
-TEST_F(SavedGamesTest, AnUnreadableRecordIsLeftAloneOnBothSides) {
+TEST_F(SavedGamesTest, ASaveWhoseReadFailsWritesNothingAndTheNextSaveMergesFirst) {
+    SetLocalProgress({4, 1, 1, 1, 1, 1});
+    PutCloud(Record({1, 7, 1, 1, 1, 1}, 15));
+    SignIn();
+    services_->FailNext(Call::Read);
+    SavedGames::Instance().GPGSave();
+    RunToFinish();
+    EXPECT_EQ(Cloud()->Progress(), (Progress{1, 7, 1, 1, 1, 1})) << "an unmerged record never reaches the cloud";
+    SavedGames::Instance().GPGSave();
+    RunToFinish();
+    EXPECT_EQ(Cloud()->Progress(), (Progress{4, 7, 1, 1, 1, 1}));
+}
+
+
+TEST_F(SavedGamesTest, AnUnreadableRecordIsSetAsideBeforeTheLocalRecordIsWritten) {
     SetLocalProgress({2, 1, 1, 1, 1, 1});
     PutCloud(std::string("not json"));
     SignIn();
     SavedGames::Instance().GPGSync();
     RunToFinish();
     EXPECT_EQ(LocalWorldProgress(), (Progress{2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Cloud()->Progress(), (Progress{2, 1, 1, 1, 1, 1}));
+    const auto games = local_->Store().ListSavedGames();
+    const auto aside = std::find_if(games.begin(), games.end(), [](const SavedGameMetadata& m) {
+        return m.fileName.starts_with("savedgamedata-damaged-");
+    });
+    ASSERT_NE(aside, games.end());
+    StoredSavedGame game;
+    local_->Store().LoadSavedGame(aside->fileName, game);
+    EXPECT_EQ(std::string(game.data.begin(), game.data.end()), "not json");
+}
+
+TEST_F(SavedGamesTest, AnUnreadableRecordThatCannotBeSetAsideIsNotWrittenOver) {
+    SetLocalProgress({2, 1, 1, 1, 1, 1});
+    PutCloud(std::string("not json"));
+    SignIn();
+    services_->FailNext(Call::Commit);  // the copy's write
+    SavedGames::Instance().GPGSync();
+    RunToFinish();
     StoredSavedGame game;
     local_->Store().LoadSavedGame(std::string(RynData::SavedGame), game);
     EXPECT_EQ(std::string(game.data.begin(), game.data.end()), "not json");
+    EXPECT_TRUE(SavedGames::Instance().SavePending());
+}
+
+TEST_F(SavedGamesTest, AnUnansweredOperationEndsAndItsLateAnswerDoesNothing) {
+    SetLocalProgress({1, 1, 1, 1, 1, 1});
+    PutCloud(Record({5, 1, 1, 1, 1, 1}, 15));
+    SignIn();
+    const int overdue = static_cast<int>(SavedGames::kAnswerSeconds * 60) + 30;
+    services_->DelayResults(Call::Open, overdue + 100);
+    SavedGames::Instance().GPGSync();
+    harness_->RunFrames(overdue);
+    EXPECT_FALSE(SavedGames::Instance().Processing());
+    EXPECT_FALSE(RynData::isGPGSProcessing);
+    harness_->RunFrames(200);  // the answer comes
+    EXPECT_EQ(LocalWorldProgress(), (Progress{1, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(SavedGamesTest, AnEmptySavedGameGetsTheLocalRecordWithPlayedTime) {
@@ -162,16 +244,17 @@ TEST_F(SavedGamesTest, ASaveStartedDuringASyncDoesNotTurnTheSyncIntoAWrite) {
     EXPECT_EQ(Cloud()->Progress(), (Progress{9, 1, 1, 1, 1, 1}));
 }
 
-TEST_F(SavedGamesTest, ASaveWritesLocalValuesButKeepsAWorldInWhichTheCloudIsFurther) {
+TEST_F(SavedGamesTest, ASaveMergesBeforeItWrites) {
     SetLocalProgress({6, 1, 1, 1, 1, 1});
-    SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 3);  // just spent on a hint
-    PutCloud(Record({2, 9, 1, 1, 1, 1}, 12));
+    SetLocalCoins(Ledger({{"first", 15, 0}, {StarCoins::DeviceId().c_str(), 0, 12}}));  // just spent
+    PutCloud(Record({2, 9, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"B", 3, 0}})));
     SignIn();
     SavedGames::Instance().GPGSave();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{6, 9, 1, 1, 1, 1}));
-    EXPECT_EQ(Cloud()->NumStarcoin, 3);
-    EXPECT_EQ(LocalWorldProgress(), (Progress{6, 1, 1, 1, 1, 1})) << "local values change only through a sync";
+    EXPECT_EQ(Cloud()->NumStarcoin, 6);
+    EXPECT_EQ(LocalWorldProgress(), (Progress{6, 9, 1, 1, 1, 1}));
+    EXPECT_EQ(StarCoins::Balance(), 6);
 }
 
 TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {

@@ -1,5 +1,6 @@
 // The rewarded-video handlers: what each purpose earns, what the close does to touch and purpose,
 // registration once per run, and the load requests with their test devices.
+#include "support/StoredBalance.h"
 #include "economy/RewardAdController.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         RynData::AdRewardID = "rewarded-unit";
         RynData::AdTestDeviceFirst = "device-1";
         RynData::AdTestDeviceSecond = "device-2";
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 1);
+        SetStoredBalance(1);
     }
     ~RewardAdControllerTest() override {
         AdManager::Reset();
@@ -66,7 +67,7 @@ TEST_F(RewardAdControllerTest, EachPurposeEarnsItsRewardAndTheCloseSettlesTouch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 1);
+        SetStoredBalance(1);
         SecurePlayerPrefs::SetInt(RynData::dataHintLevel, 0);
         RynData::Hint = 0;
         RynData::NeedResfreshCoin = RynData::NeedResetforHint = RynData::IsAdClosed = false;

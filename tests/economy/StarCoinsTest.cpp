@@ -1,4 +1,5 @@
-// The balance table: each change once with its amount, spending never below zero.
+// The balance table: each change once with its amount, spending never below zero, once-only
+// rewards counted once, and the ledger of this device's totals that "data3" mirrors.
 #include "economy/StarCoins.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,11 @@ protected:
         SecurePlayerPrefs::Use(store_, StoreSecrets{std::string(32, 'a'), std::string(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     void TearDown() override { SecurePlayerPrefs::Release(store_); }
-    static void SetBalance(int coins) { SecurePlayerPrefs::SetInt(RynData::dataNumCoin, coins); }
+    // A balance as a store from before the coin ledger kept it.
+    static void SetBalance(int coins) {
+        SecurePlayerPrefs::DeleteKey(RynData::dataCoinLedger);
+        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, coins);
+    }
 
     KeyValueStore store_;
 };
@@ -32,7 +37,8 @@ TEST_F(StarCoinsTest, EachGainAddsItsAmountOnce) {
     const Case cases[] = {
         {"daily bonus", CoinGain::DailyBonus, 1},        {"more games", CoinGain::MoreGamesBonus, 2},
         {"social page", CoinGain::SocialPageRequest, 5}, {"coin video", CoinGain::RewardedVideo, 3},
-        {"fifth clear", CoinGain::FifthNewClear, 1},     {"block milestone", CoinGain::BlockMilestone, 5},
+        {"fifth clear", CoinGain::FifthNewClear, 1},     {"block level 10", CoinGain::BlockLevel10, 5},
+        {"block level 20", CoinGain::BlockLevel20, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,13 +58,13 @@ TEST_F(StarCoinsTest, SpendingNeedsTheWholePriceAndNeverGoesBelowZero) {
     const Case cases[] = {
         {"hint with 0", CoinPrice::Hint, 0, std::nullopt},      {"hint with 1", CoinPrice::Hint, 1, 0},
         {"solution with 2", CoinPrice::Solution, 2, std::nullopt}, {"solution with 3", CoinPrice::Solution, 3, 0},
-        {"solution with 10", CoinPrice::Solution, 10, 7},       {"hint after a negative restore", CoinPrice::Hint, -4, std::nullopt},
+        {"solution with 10", CoinPrice::Solution, 10, 7},       {"hint with a negative stored balance", CoinPrice::Hint, -4, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetBalance(c.before);
         EXPECT_EQ(StarCoins::Spend(c.price), c.after);
-        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(c.before));
+        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(std::max(c.before, 0)));
     }
 }
 
@@ -68,15 +74,39 @@ TEST_F(StarCoinsTest, MissingBalanceReadsAsTheDefaultAndGainsStartFromZero) {
     EXPECT_EQ(StarCoins::Earn(CoinGain::DailyBonus), 1);
 }
 
-TEST_F(StarCoinsTest, BalanceStopsAtTheLargestValueInsteadOfWrapping) {
-    SetBalance(std::numeric_limits<std::int32_t>::max() - 1);
-    EXPECT_EQ(StarCoins::Earn(CoinGain::RewardedVideo), std::numeric_limits<std::int32_t>::max());
+TEST_F(StarCoinsTest, BalanceStopsAtItsMaximumInsteadOfWrapping) {
+    SetBalance(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(StarCoins::Balance(), CoinLedger::kMaxBalance);
+    EXPECT_EQ(StarCoins::Earn(CoinGain::RewardedVideo), CoinLedger::kMaxBalance);
 }
 
-TEST_F(StarCoinsTest, RestoreTakesTheCloudCountAsItIs) {
-    SetBalance(40);
-    StarCoins::Restore(-2);
-    EXPECT_EQ(StarCoins::Balance(), -2);
+TEST_F(StarCoinsTest, AOnceOnlyRewardCountsOnceHoweverOftenItIsPaid) {
+    SetBalance(10);
+    StarCoins::Earn(CoinGain::BlockLevel10);
+    EXPECT_EQ(StarCoins::Earn(CoinGain::BlockLevel10), 15);
+    EXPECT_EQ(StarCoins::Earn(CoinGain::DailyBonus), 16);
+    EXPECT_EQ(StarCoins::Earn(CoinGain::DailyBonus), 17);
+}
+
+TEST_F(StarCoinsTest, TheLedgerKeepsThisDevicesTotalsUnderItsOwnLastingId) {
+    SetBalance(15);
+    StarCoins::Earn(CoinGain::RewardedVideo);
+    StarCoins::Spend(CoinPrice::Hint);
+    const std::string id = StarCoins::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(StarCoins::DeviceId(), id);
+    const CoinLedger ledger = StarCoins::Ledger();
+    EXPECT_EQ(ledger.Entries().at(id), (CoinTotals{3, 1}));
+    EXPECT_EQ(ledger.Entries().at("first"), (CoinTotals{15, 0}));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 17) << "data3 mirrors the ledger";
+}
+
+TEST_F(StarCoinsTest, ADamagedLedgerStartsAgainFromTheMirroredBalance) {
+    SetBalance(15);
+    StarCoins::Earn(CoinGain::RewardedVideo);
+    SecurePlayerPrefs::SetString(RynData::dataCoinLedger, "{not json");
+    EXPECT_EQ(StarCoins::Balance(), 18);
+    EXPECT_EQ(StarCoins::Spend(CoinPrice::Solution), 15);
 }
 
 }  // namespace

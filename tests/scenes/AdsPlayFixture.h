@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "support/StoredBalance.h"
 #include "economy/AdManager.h"
 #include "PlayFixture.h"
 #include "platform/AdService.h"
@@ -20,7 +21,7 @@ protected:
         BindStore();
     }
 
-    void SetCoins(int coins) { SecurePlayerPrefs::SetInt(RynData::dataNumCoin, coins); }
+    void SetCoins(int coins) { SetStoredBalance(coins); }
     int Coins() const { return SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0); }
     // Waits for the scene's first video request to fill.
     void PlayWithVideo(int world = 1, int level = 1) {

@@ -2,6 +2,7 @@
 // the one-time flags, and the links they open.
 #include <gtest/gtest.h>
 
+#include "support/StoredBalance.h"
 #include "economy/AdManager.h"
 #include "economy/MoreBonus.h"
 #include "engine/Button.h"
@@ -35,7 +36,7 @@ protected:
         SetDay(2024, 5, 1);
         SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, Today());
         SecurePlayerPrefs::SetInt(RynData::dataMoreBonusDay, Today());
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 10);
+        SetStoredBalance(10);
     }
     void SetDay(int year, int month, int day) { harness_.Clock().SetDate(year, month, day); }
     int Today() { return harness_.Clock().Now().dayOfYear; }
@@ -70,7 +71,7 @@ TEST_F(BonusPopupsTest, DailyBonusPaysOncePerDayNumber) {
         SetDay(c.storedYear, c.storedMonth, c.storedDay);
         SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, Today());
         SetDay(c.year, c.month, c.day);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 10);
+        SetStoredBalance(10);
         Open();
         EXPECT_EQ(Shown("DailyBonus", PopupId::DailyBonus), c.pays);
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataLaunchDay, 0), Today()) << "the day is spent on showing";
@@ -182,7 +183,7 @@ TEST_F(BonusPopupsTest, SocialPagePaysFiveOnTheTapAndFallsBackToTheBrowser) {
     for (bool appTakesIt : {true, false}) {
         SCOPED_TRACE(appTakesIt ? "the social app opens it" : "no app: the browser");
         SecurePlayerPrefs::SetInt(RynData::dataFBRequest, 0);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 10);
+        SetStoredBalance(10);
         harness_.Device().openedUrls.clear();
         RynData::Level = 60;
         Open();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/StoredBalance.h"
 #include "PlayFixture.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animator.h"
@@ -36,7 +37,7 @@ protected:
     ResultsTest() {
         StartedBefore();
         SecurePlayerPrefs::SetInt(RynData::SelectTheme, 1);
-        SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 15);
+        SetStoredBalance(15);
     }
     ~ResultsTest() override {
         if (ads_) AdService::Release(*ads_);
@@ -225,7 +226,7 @@ TEST_F(ResultsTest, AWatchedCoinVideoRefreshesTheLabelHalfASecondAfterItCloses) 
     EXPECT_EQ(harness_.Get<CanvasGroup>("ResultStarReward")->alpha, 0);
     EXPECT_EQ(provider_->videosShown, 1);
     // What the rewarded-video handlers do when the video pays and closes.
-    SecurePlayerPrefs::SetInt(RynData::dataNumCoin, 18);
+    SetStoredBalance(18);
     RynData::NeedResfreshCoin = true;
     RynData::IsAdClosed = true;
     harness_.Advance(0.3);
