@@ -22,6 +22,7 @@ public:
 
     // The next `count` calls of this kind fail without reaching the inner service.
     void FailNext(Call call, int count = 1) { failures_[call] += count; }
+    void ClearFailures() { failures_.clear(); }
     // Results of this kind arrive `frames` frames later than the inner service delivers them.
     void DelayResults(Call call, int frames) { delays_[call] = frames; }
     void SetSupported(bool supported) { supported_ = supported; }
