@@ -216,31 +216,37 @@ void SavedGames::Loaded(const Operation& operation, const SavedGameMetadata& ope
 void SavedGames::SetAside(const Operation& operation, const SavedGameMetadata& opened,
                           std::vector<std::uint8_t> damaged) {
     const std::string aside = SetAsideName(operation.name, BoundEngine().GetWallClock().Now(), operation.id);
-    GameServices::Get().OpenSavedGame(
-        aside, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
-        [this, operation, opened, aside, damaged = std::move(damaged)](SavedGameStatus status,
-                                                                     const SavedGameMetadata& copy) mutable {
+    GameServices::Get().OpenSavedGame(aside, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                                      [this, operation, opened, damaged = std::move(damaged)](
+                                          SavedGameStatus status, const SavedGameMetadata& copy) mutable {
+                                          if (!Live(operation)) return;
+                                          if (status != SavedGameStatus::Success) {
+                                              NotSetAside(operation);
+                                              return;
+                                          }
+                                          WriteAside(operation, opened, copy, std::move(damaged));
+                                      });
+}
+
+void SavedGames::WriteAside(const Operation& operation, const SavedGameMetadata& opened,
+                            const SavedGameMetadata& copy, std::vector<std::uint8_t> damaged) {
+    SavedGameMetadataUpdate update;
+    update.description = kSetAsideDescription;
+    GameServices::Get().CommitSavedGame(
+        copy, update, std::move(damaged), [this, operation, opened](SavedGameStatus status, const SavedGameMetadata& kept) {
             if (!Live(operation)) return;
             if (status != SavedGameStatus::Success) {
-                BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
-                Finish(operation, false);
+                NotSetAside(operation);
                 return;
             }
-            SavedGameMetadataUpdate update;
-            update.description = kSetAsideDescription;
-            GameServices::Get().CommitSavedGame(
-                copy, update, std::move(damaged),
-                [this, operation, opened, aside](SavedGameStatus s, const SavedGameMetadata&) {
-                    if (!Live(operation)) return;
-                    if (s != SavedGameStatus::Success) {
-                        BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
-                        Finish(operation, false);
-                        return;
-                    }
-                    BoundEngine().GetLog().Info("cloud save: the damaged record is kept as '" + aside + "'");
-                    MergeAndWrite(operation, opened, std::nullopt);
-                });
+            BoundEngine().GetLog().Info("cloud save: the damaged record is kept as '" + kept.fileName + "'");
+            MergeAndWrite(operation, opened, std::nullopt);
         });
+}
+
+void SavedGames::NotSetAside(const Operation& operation) {
+    BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
+    Finish(operation, false);
 }
 
 void SavedGames::MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,

@@ -71,6 +71,9 @@ private:
     void Loaded(const Operation& operation, const SavedGameMetadata& opened, SavedGameStatus status,
                 const std::vector<std::uint8_t>& bytes);
     void SetAside(const Operation& operation, const SavedGameMetadata& opened, std::vector<std::uint8_t> damaged);
+    void WriteAside(const Operation& operation, const SavedGameMetadata& opened, const SavedGameMetadata& copy,
+                    std::vector<std::uint8_t> damaged);
+    void NotSetAside(const Operation& operation);
     void MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,
                        const std::optional<SavedGameData>& cloud);
     void Write(const Operation& operation, const SavedGameMetadata& opened, const SavedGameData& record);
