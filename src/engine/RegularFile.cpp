@@ -33,6 +33,12 @@ private:
 
 }  // namespace
 
+std::string RegularFileText::Problem() const {
+    if (status == Status::Missing) return "is missing";
+    if (status == Status::Unreadable) return "cannot be read: " + reason;
+    return reason;
+}
+
 RegularFileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
     const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
