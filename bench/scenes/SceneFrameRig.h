@@ -3,7 +3,6 @@
 // as the desktop loop has them. Draw() is one frame: the draw list, then the rendering.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -23,7 +22,7 @@ class SceneFrameRig final {
 public:
     SceneFrameRig() {
         harness_.GetEngine().SetRenderer(&renderer_);
-        binding_.emplace(harness_.Store(), Config::Load(config_));
+        binding_.emplace(harness_.Store(), config_);
         RegisterGameScenes(harness_.GetEngine());
         StartupSteps::OnSceneCreated(harness_.GetEngine());
         StartupSteps::OnSceneStart(harness_.GetEngine());
@@ -45,14 +44,7 @@ public:
     const DrawList& LastFrame() const { return frame_; }
 
 private:
-    // The program reads its configuration from the path in the environment; so do the scenes here.
-    static std::filesystem::path BindConfigPath() {
-        const std::filesystem::path config = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-        ::setenv(Config::kPathVariable, config.c_str(), 1);
-        return config;
-    }
-
-    const std::filesystem::path config_ = BindConfigPath();
+    Config config_ = Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json");
     Log quiet_{[](LogLevel, std::string_view) {}};
     OffscreenRenderer renderer_{1080, 1920, quiet_};
     HeadlessHarness harness_;

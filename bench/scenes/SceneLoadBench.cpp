@@ -9,7 +9,6 @@
 // no layer kept): the cost of a screen's first visit in a run.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,8 +31,7 @@ namespace {
 
 void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, bool cold) {
     const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    ::setenv(Config::kPathVariable, configFile.c_str(), 1);
-    const Config config = Config::Load(configFile);
+    Config config = Config::Load(configFile);
     Log quiet([](LogLevel, std::string_view) {});
     auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
     HeadlessHarness harness({.screenWidth = 540, .screenHeight = 960});
@@ -43,7 +41,7 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, boo
     {
         const StoreBinding binding(harness.Store(), config);
         LocalServicesRun services(CommandLine{}, config, engine);
-        LocalAds ads(engine);
+        LocalAds ads(engine, config);
         RegisterGameScenes(engine);
         StartupSteps::OnSceneCreated(engine);
         StartupSteps::OnSceneStart(engine);

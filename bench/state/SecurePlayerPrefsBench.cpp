@@ -26,16 +26,10 @@ void SetIntGetIntRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(SetIntGetIntRoundTrip);
 
-// Runs once per process; each iteration forces a fresh derivation by alternating two salts.
+// Runs once per binding: the keys are derived anew each time, since the secrets are not kept.
 void KeyDerivation(benchmark::State& state) {
     KeyValueStore store;
-    StoreSecrets secrets[2] = {DevelopmentSecrets(), DevelopmentSecrets()};
-    secrets[1].salt[0] ^= 1;
-    int which = 0;
-    for (auto _ : state) {
-        SecurePlayerPrefs::Use(store, secrets[which]);
-        which ^= 1;
-    }
+    for (auto _ : state) SecurePlayerPrefs::Use(store, DevelopmentSecrets());
 }
 BENCHMARK(KeyDerivation)->Unit(benchmark::kMillisecond);
 

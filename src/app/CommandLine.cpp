@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -18,10 +19,15 @@ bool ToInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The parser reads "inf", "nan" and "1e300" as numbers; none is a time a run can wait for.
 bool ToSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0 && out <= CommandLine::kMaxSeconds;
+}
+
+bool ToPixels(const std::string& text, int& out) {
+    return ToInt(text, out) && out >= CommandLine::kMinPixels && out <= CommandLine::kMaxPixels;
 }
 
 // "W-L" with a world from 1 and a level from 1.
@@ -58,22 +64,33 @@ std::string SceneList() {
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
-const std::map<std::string, Setter>& ValueOptions() {
-    static const std::map<std::string, Setter> options{
-        {"--data", [](CommandLine& c, const std::string& v) { c.dataFolder = v; return !v.empty(); }},
-        {"--cloud", [](CommandLine& c, const std::string& v) { c.cloudFolder = v; return !v.empty(); }},
-        {"--sign-in", [](CommandLine& c, const std::string& v) { c.signInFails = v == "fail"; return v == "ok" || v == "fail"; }},
-        {"--assets", [](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }},
-        {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
-        {"--play", [](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); }},
-        {"--zel", [](CommandLine& c, const std::string& v) { return ToInt(v, c.zel) && c.zel >= 0 && c.zel <= 20; }},
-        {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
-        {"--after", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }},
-        {"--touch", [](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }},
-        {"--settle", [](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }},
-        {"--language", [](CommandLine& c, const std::string& v) { c.language = v; return !v.empty(); }},
-        {"--width", [](CommandLine& c, const std::string& v) { return ToInt(v, c.width) && c.width >= 64; }},
-        {"--height", [](CommandLine& c, const std::string& v) { return ToInt(v, c.height) && c.height >= 64; }},
+struct ValueOption {
+    Setter set;
+    std::string takes;  // what a good value is, for the refusal of a bad one
+};
+
+const std::map<std::string, ValueOption>& ValueOptions() {
+    static const std::string seconds = "seconds of game time, 0 to " + std::to_string(CommandLine::kMaxSeconds);
+    static const std::string pixels = "pixels, " + std::to_string(CommandLine::kMinPixels) + " to " +
+                                      std::to_string(CommandLine::kMaxPixels);
+    static const std::map<std::string, ValueOption> options{
+        {"--data", {[](CommandLine& c, const std::string& v) { c.dataFolder = v; return !v.empty(); }, "a folder"}},
+        {"--cloud", {[](CommandLine& c, const std::string& v) { c.cloudFolder = v; return !v.empty(); }, "a folder"}},
+        {"--sign-in", {[](CommandLine& c, const std::string& v) { c.signInFails = v == "fail"; return v == "ok" || v == "fail"; },
+                       "ok or fail"}},
+        {"--assets", {[](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }, "a folder"}},
+        {"--scene", {[](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }, "a scene name"}},
+        {"--play", {[](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); },
+                    "W-L, a world and a level from 1"}},
+        {"--zel", {[](CommandLine& c, const std::string& v) { return ToInt(v, c.zel) && c.zel >= 0 && c.zel <= 20; },
+                   "a block level, 0 to 20"}},
+        {"--screenshot", {[](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }, "a file"}},
+        {"--after", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }, seconds}},
+        {"--touch", {[](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }, "X,Y;X,Y... in pixels"}},
+        {"--settle", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
+        {"--language", {[](CommandLine& c, const std::string& v) { c.language = v; return !v.empty(); }, "a language code"}},
+        {"--width", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.width); }, pixels}},
+        {"--height", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.height); }, pixels}},
     };
     return options;
 }
@@ -106,8 +123,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             value = args[++i];
         }
-        if (!option->second(line, value)) {
-            error = "bad value for " + name + ": '" + value + "'";
+        if (!option->second.set(line, value)) {
+            error = "bad value for " + name + ": '" + value + "' (it takes " + option->second.takes + ")";
             return std::nullopt;
         }
     }
@@ -134,14 +151,17 @@ std::string CommandLine::Usage() {
            "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n"
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"
-           "  --after SECONDS    game time to run before the screenshot (default 1)\n"
+           "  --after SECONDS    game time to run before the screenshot (default 1, at most " +
+           std::to_string(kMaxSeconds) + ")\n"
            "  --touch X,Y;X,Y..  then press at the first point (pixels of the screenshot) and\n"
            "                     drag through the others before the screenshot is taken\n"
            "  --settle SECONDS   game time to run after the touches, finger still down\n"
-           "                     (default 0.25); long enough shows results, pop-ups, fades\n"
+           "                     (default 0.25, at most " + std::to_string(kMaxSeconds) + "); long enough shows\n"
+           "                     results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
-           "  --width N          window or screenshot width in pixels (default 540)\n"
-           "  --height N         window or screenshot height in pixels (default 960)\n"
+           "  --width N          window or screenshot width in pixels (default 540, " + std::to_string(kMinPixels) +
+           " to " + std::to_string(kMaxPixels) + ")\n"
+           "  --height N         window or screenshot height in pixels (default 960, same range)\n"
            "  --help             show this text\n"
            "\n"
            "Controls: the left mouse button (or a touch) is the finger; Esc is the back key;\n"

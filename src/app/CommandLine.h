@@ -12,6 +12,11 @@
 namespace ryn {
 
 struct CommandLine {
+    // Bounds of the values the options take: a run of game time must end, a picture must fit in memory.
+    static constexpr int kMaxSeconds = 600;
+    static constexpr int kMinPixels = 64;
+    static constexpr int kMaxPixels = 8192;
+
     std::filesystem::path dataFolder;    // empty: the user data folder SDL names
     std::filesystem::path cloudFolder;   // empty: "cloud" in the data folder, beside the preferences
     bool signInFails = false;            // --sign-in fail: the local game services refuse every sign-in

@@ -17,14 +17,6 @@ bool Flag(const nlohmann::json& section, const char* name, bool fallback) {
     return it != section.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-LocalAdOptions OptionsOfTheConfiguration(Engine& engine) {
-    try {
-        return HouseAdOptions(Config::Load(Config::Locate(engine.GetAssets().Root())).Values(), engine.GetLog());
-    } catch (const ConfigError&) {
-        return {};  // start-up reports the broken configuration
-    }
-}
-
 }  // namespace
 
 LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log) {
@@ -47,8 +39,8 @@ LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log) {
     return options;
 }
 
-LocalAds::LocalAds(Engine& engine)
-    : service_(std::make_shared<LocalAdProvider>(engine, OptionsOfTheConfiguration(engine))) {
+LocalAds::LocalAds(Engine& engine, const Config& config)
+    : service_(std::make_shared<LocalAdProvider>(engine, HouseAdOptions(config.Values(), engine.GetLog()))) {
     AdService::Use(service_);
 }
 

@@ -10,6 +10,7 @@
 
 namespace ryn {
 
+class Config;
 class Engine;
 class Log;
 
@@ -18,7 +19,7 @@ LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log);
 
 class LocalAds final {
 public:
-    explicit LocalAds(Engine& engine);
+    LocalAds(Engine& engine, const Config& config);
     ~LocalAds();
     LocalAds(const LocalAds&) = delete;
     LocalAds& operator=(const LocalAds&) = delete;

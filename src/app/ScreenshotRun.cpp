@@ -37,7 +37,7 @@ void PlayTouches(Engine& engine, const std::vector<Vec2>& points, double settle)
 
 }  // namespace
 
-int RunScreenshot(const CommandLine& options, const Config& config, const std::filesystem::path& executable) {
+int RunScreenshot(const CommandLine& options, Config& config, const std::filesystem::path& executable) {
     Log log;
     const EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
     OffscreenRenderer renderer(options.width, options.height, log, engineConfig.assetRoot / "Sprites");
@@ -48,7 +48,7 @@ int RunScreenshot(const CommandLine& options, const Config& config, const std::f
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, config, engine);
-    LocalAds ads(engine);
+    LocalAds ads(engine, config);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     RunFor(engine, options.screenshotAfter);

@@ -10,6 +10,6 @@ class Config;
 struct CommandLine;
 
 // The process exit code: 0 when the image was written. Binds the store once, as the window run does.
-int RunScreenshot(const CommandLine& options, const Config& config, const std::filesystem::path& executable);
+int RunScreenshot(const CommandLine& options, Config& config, const std::filesystem::path& executable);
 
 }  // namespace ryn

@@ -19,7 +19,7 @@
 
 namespace ryn {
 
-int RunInWindow(const CommandLine& options, const Config& config, const std::filesystem::path& executable) {
+int RunInWindow(const CommandLine& options, Config& config, const std::filesystem::path& executable) {
     Log log;
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
@@ -49,7 +49,7 @@ int RunInWindow(const CommandLine& options, const Config& config, const std::fil
     engine.SetDevice(&device);
     engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
     LocalServicesRun services(options, config, engine);
-    LocalAds ads(engine);
+    LocalAds ads(engine, config);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();

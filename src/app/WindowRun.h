@@ -10,6 +10,6 @@ struct CommandLine;
 
 // The process exit code. Owns what happens once per process: the store bound with the configured
 // secrets for the whole run.
-int RunInWindow(const CommandLine& options, const Config& config, const std::filesystem::path& executable);
+int RunInWindow(const CommandLine& options, Config& config, const std::filesystem::path& executable);
 
 }  // namespace ryn

@@ -1,7 +1,6 @@
 // Level reading, board colouring, the block copies and the entrance slide.
 #include "blockpuzzle/Zel_Loader.h"
 
-#include <optional>
 
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
@@ -13,6 +12,7 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/RegularFile.h"
 #include "engine/Tweens.h"
 #include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
@@ -64,12 +64,12 @@ bool Zel_Loader::LoadData(int level) {
 
     const std::string path = LevelPath(level);
     BlockList* list = BlockList::instance;
-    const std::optional<std::string> text = GetEngine().GetAssets().LoadText(path);
-    const ZelLevelReadResult read = text ? ReadZelLevel(*text) : ZelLevelReadResult{};
+    const RegularFileText file = GetEngine().GetAssets().Read(path);
+    const ZelLevelReadResult read = file.Read() ? ReadZelLevel(file.text) : ZelLevelReadResult{};
     if (list == nullptr || !read.ok) {
-        const std::string why = list == nullptr ? "the scene has no block list"
-                                : !text         ? "the file is missing"
-                                                : "line " + std::to_string(read.line) + ": " + read.reason;
+        const std::string why = list == nullptr  ? "the scene has no block list"
+                                : !file.Read() ? "the file " + file.Problem()
+                                               : "line " + std::to_string(read.line) + ": " + read.reason;
         GetEngine().GetLog().Error("Block level file " + path + " could not be loaded: " + why);
         return false;
     }

@@ -23,9 +23,10 @@ bool SafeRelative(const std::filesystem::path& path) {
     return true;
 }
 
-bool IsFile(const std::filesystem::path& path) {
+// Anything by the name counts, not only regular files: what it is, the read says.
+bool IsThere(const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return std::filesystem::exists(path, ec);
 }
 
 }  // namespace
@@ -40,20 +41,26 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path) cons
     for (const char* extension : {".xml", ".txt", ".json"}) {
         std::filesystem::path candidate = base;
         candidate += extension;
-        if (IsFile(candidate)) return candidate;
+        if (IsThere(candidate)) return candidate;
     }
-    if (IsFile(base)) return base;
+    if (IsThere(base)) return base;
     return std::nullopt;
 }
 
 bool Assets::Exists(std::string_view path) const { return Resolve(path).has_value(); }
 
-std::optional<std::string> Assets::LoadText(std::string_view path) const {
+RegularFileText Assets::Read(std::string_view path) const {
     const auto file = Resolve(path);
-    if (!file) return std::nullopt;
-    RegularFileText text = ReadRegularFile(*file, kMaxAssetBytes);
+    if (!file) return {RegularFileText::Status::Missing, {}, "does not exist"};
+    return ReadRegularFile(*file, kMaxAssetBytes);
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path) const {
+    RegularFileText text = Read(path);
     if (!text.Read()) {
-        if (log_) log_->Warning("asset unreadable: " + std::string(path) + " " + text.reason);
+        if (log_ && text.status != RegularFileText::Status::Missing) {
+            log_->Warning("asset " + std::string(path) + " not read: it " + text.Problem());
+        }
         return std::nullopt;
     }
     return std::move(text.text);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/RegularFile.h"
+
 namespace ryn {
 
 class Log;
@@ -15,7 +17,11 @@ class Assets final {
 public:
     explicit Assets(std::filesystem::path root = {}, const Log* log = nullptr) : root_(std::move(root)), log_(log) {}
 
+    // The text, or (logged) nothing.
     std::optional<std::string> LoadText(std::string_view path) const;
+    // The text, or why there is none, unlogged: Missing when nothing has the name; a FIFO, a device,
+    // a folder or a file over the size cap in its place is told apart, for the caller to say so.
+    RegularFileText Read(std::string_view path) const;
     bool Exists(std::string_view path) const;
     const std::filesystem::path& Root() const { return root_; }
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }

@@ -14,6 +14,9 @@ struct RegularFileText final {
     std::string text;    // the content, when read
     std::string reason;  // why it was not read, for a log line
     bool Read() const { return status == Status::Read; }
+    // Why it was not read, as the words after "the file": "is missing", "is not a regular file",
+    // "is larger than N bytes", "cannot be read: <the system's reason>".
+    std::string Problem() const;
 };
 
 RegularFileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);

@@ -109,6 +109,22 @@ private:
                 NoteSpecial(m, r, c, d, index);
             }
         }
+        CheckReverseCells(m, first);
+    }
+
+    void CheckReverseCells(const LevelModel& m, std::size_t first) const {
+        for (std::int32_t r = 0; r < m.numNode; ++r) {
+            for (std::int32_t c = 0; c < m.numNode; ++c) {
+                const std::int32_t d = m.GetEdge(r, c);
+                const auto reverse = EdgeCode::RequiredReverse(d);
+                if (!reverse || m.GetEdge(c, r) == *reverse) continue;
+                const std::size_t index = first + static_cast<std::size_t>(r) * m.numNode + c;
+                throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) + ": edge " +
+                              std::to_string(r) + "-" + std::to_string(c) + " with code " + std::to_string(d) +
+                              " needs " + std::to_string(*reverse) + " in its reverse cell " + std::to_string(c) +
+                              "-" + std::to_string(r) + ", which holds " + std::to_string(m.GetEdge(c, r))};
+            }
+        }
     }
 
     void NoteSpecial(LevelModel& m, std::int32_t r, std::int32_t c, std::int32_t d, std::size_t index) const {

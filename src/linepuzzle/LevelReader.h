@@ -1,5 +1,6 @@
-// Reads the XML text of a level file into a LevelModel. A file that breaks any bound is refused
-// whole, so a board is never built from half a level.
+// Reads the XML text of a level file into a LevelModel. A file that breaks any bound, or pairs the
+// two cells of a line in a way the rules cannot undo exactly, is refused whole, so a board is never
+// built from half a level.
 #pragma once
 
 #include <cstdint>

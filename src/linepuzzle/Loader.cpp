@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/RegularFile.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
@@ -78,12 +79,12 @@ void Loader::ReadLevel() {
         RefuseLevel(path, "the scene has no level model");
         return;
     }
-    const std::optional<std::string> text = GetEngine().GetAssets().LoadText(path);
-    if (!text) {
-        RefuseLevel(path, "the file is missing");
+    const RegularFileText file = GetEngine().GetAssets().Read(path);
+    if (!file.Read()) {
+        RefuseLevel(path, "the file " + file.Problem());
         return;
     }
-    LevelReadResult result = ReadLevelText(*text, {RynData::Width_Margin, RynData::Height_Margin});
+    LevelReadResult result = ReadLevelText(file.text, {RynData::Width_Margin, RynData::Height_Margin});
     if (!result.ok) {
         RefuseLevel(path, result.reason);
         return;

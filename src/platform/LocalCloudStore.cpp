@@ -2,7 +2,6 @@
 #include "platform/LocalCloudStore.h"
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -19,6 +18,16 @@ constexpr const char* kScoresFile = "leaderboards.json";
 constexpr const char* kProgressFile = "achievements.json";
 // A saved game of this game is well under a kilobyte; the cap only keeps a stray file from costing memory.
 constexpr std::size_t kMaxFileBytes = 4u << 20;
+constexpr std::size_t kMaxNameLength = 100;
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// A refused name may hold anything, line breaks included: quoted and escaped as JSON text.
+std::string QuotedName(const std::string& name) {
+    return nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::string SavedGameFile(const std::string& name) { return name + std::string(kSavedGameSuffix); }
 
@@ -96,13 +105,18 @@ LocalCloudStore::LocalCloudStore(std::filesystem::path folder, const Log& log) :
 }
 
 bool LocalCloudStore::IsValidName(std::string_view name) {
-    if (name.empty() || name.size() > 100 || name.front() == '.') return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
-    });
+    return !name.empty() && name.size() <= kMaxNameLength && std::all_of(name.begin(), name.end(), IsNameCharacter);
+}
+
+bool LocalCloudStore::Admits(const std::string& name, const char* operation) const {
+    if (IsValidName(name)) return true;
+    log_.Warning(std::string("cloud saved game not ") + operation + ": the name " + QuotedName(name) +
+                 " is not 1 to 100 ASCII letters, digits, '-' or '_'");
+    return false;
 }
 
 LocalCloudStore::LoadStatus LocalCloudStore::LoadSavedGame(const std::string& name, StoredSavedGame& out) {
+    if (!Admits(name, "read")) return LoadStatus::BadName;
     bool unreadable = false;
     const auto text = ReadFile(SavedGameFile(name), unreadable);
     if (unreadable) return LoadStatus::Unreadable;
@@ -118,10 +132,12 @@ LocalCloudStore::LoadStatus LocalCloudStore::LoadSavedGame(const std::string& na
 }
 
 bool LocalCloudStore::WriteSavedGame(const StoredSavedGame& game) {
+    if (!Admits(game.metadata.fileName, "written")) return false;
     return WriteFile(SavedGameFile(game.metadata.fileName), Serialise(game));
 }
 
 bool LocalCloudStore::DeleteSavedGame(const std::string& name) {
+    if (!Admits(name, "deleted")) return false;
     if (folder_.empty()) return memory_.erase(SavedGameFile(name)) > 0;
     std::error_code ec;
     const bool removed = std::filesystem::remove(folder_ / SavedGameFile(name), ec);
@@ -135,6 +151,7 @@ std::vector<SavedGameMetadata> LocalCloudStore::ListSavedGames() {
         if (!file.ends_with(kSavedGameSuffix)) continue;
         const std::string name = file.substr(0, file.size() - kSavedGameSuffix.size());
         StoredSavedGame game;
+        // Files whose names the store would never write are not its saved games: skipped unlogged.
         if (IsValidName(name) && LoadSavedGame(name, game) == LoadStatus::Found) list.push_back(game.metadata);
     }
     std::sort(list.begin(), list.end(), [](const SavedGameMetadata& a, const SavedGameMetadata& b) {

@@ -37,16 +37,19 @@ struct ProgressEntry {
 
 class LocalCloudStore final {
 public:
-    enum class LoadStatus { Found, Missing, Unreadable };
+    enum class LoadStatus { Found, Missing, Unreadable, BadName };
 
     LocalCloudStore(std::filesystem::path folder, const Log& log);
 
-    // Letters, digits, '-', '_' and '.', at most 100, not starting with '.': a name can never leave
-    // the folder or collide with the store's own files.
+    // ASCII letters, digits, '-' and '_', 1 to 100 of them: every name the game makes
+    // ("savedgamedata", "save" and digits, "savedgamedata-damaged-" and digits). Without '.' or '/'
+    // a name can never leave the folder, nor look like a temp file ("<file>.tmp-XXXXXX") that is
+    // swept at start, nor like a damaged file set aside ("<file>.corrupt-N").
     static bool IsValidName(std::string_view name);
 
     // A damaged saved game is set aside (logged) and reads as Missing, so the next commit can write
-    // a good one; Unreadable is a file that is there but could not be read.
+    // a good one; Unreadable is a file that is there but could not be read. The three refuse a name
+    // that is not valid (logged): BadName, false.
     LoadStatus LoadSavedGame(const std::string& name, StoredSavedGame& out);
     bool WriteSavedGame(const StoredSavedGame& game);
     bool DeleteSavedGame(const std::string& name);
@@ -60,6 +63,8 @@ public:
     std::map<std::string, ProgressEntry> Progress();
 
 private:
+    // IsValidName, with a log line naming the refused name and the operation.
+    bool Admits(const std::string& name, const char* operation) const;
     std::optional<std::string> ReadFile(const std::string& fileName, bool& unreadable);
     bool WriteFile(const std::string& fileName, const std::string& bytes);
     void SetAside(const std::string& fileName);

@@ -24,6 +24,17 @@ bool OtherVersionWins(const SavedGameMetadata& other, const SavedGameMetadata& c
     return other.lastModifiedMs > committed.lastModifiedMs;
 }
 
+// What reading the stored game means for a read or a commit: a missing one reads as empty.
+SavedGameStatus ReadStatus(LocalCloudStore::LoadStatus load) {
+    switch (load) {
+        case LocalCloudStore::LoadStatus::BadName: return SavedGameStatus::BadName;
+        case LocalCloudStore::LoadStatus::Unreadable: return SavedGameStatus::IoError;
+        case LocalCloudStore::LoadStatus::Found:
+        case LocalCloudStore::LoadStatus::Missing: break;
+    }
+    return SavedGameStatus::Success;
+}
+
 }  // namespace
 
 LocalGameServices::LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log)
@@ -119,12 +130,9 @@ void LocalGameServices::OpenSavedGame(const std::string& name, SavedGameSource, 
 SavedGameStatus LocalGameServices::Open(const std::string& name, ConflictResolution resolution,
                                         SavedGameMetadata& out) {
     if (!signedIn_) return SavedGameStatus::NotSignedIn;
-    if (!LocalCloudStore::IsValidName(name)) {
-        log_.Warning("game services: saved game name refused: " + name);
-        return SavedGameStatus::BadName;
-    }
     StoredSavedGame game;
     switch (store_.LoadSavedGame(name, game)) {
+        case LocalCloudStore::LoadStatus::BadName: return SavedGameStatus::BadName;
         case LocalCloudStore::LoadStatus::Unreadable: return SavedGameStatus::IoError;
         case LocalCloudStore::LoadStatus::Missing:
             game.metadata = SavedGameMetadata{};
@@ -145,9 +153,8 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& opened, ReadDone 
         StoredSavedGame game;
         if (!signedIn_) status = SavedGameStatus::NotSignedIn;
         else if (!opened.isOpen) status = SavedGameStatus::NotOpen;
-        else if (store_.LoadSavedGame(opened.fileName, game) == LocalCloudStore::LoadStatus::Unreadable)
-            status = SavedGameStatus::IoError;
-        else data = std::move(game.data);
+        else status = ReadStatus(store_.LoadSavedGame(opened.fileName, game));
+        if (status == SavedGameStatus::Success) data = std::move(game.data);
         if (done) done(status, data);
     });
 }
@@ -164,7 +171,7 @@ void LocalGameServices::CommitSavedGame(const SavedGameMetadata& opened, const S
 SavedGameStatus LocalGameServices::Commit(const SavedGameMetadata& opened, const SavedGameMetadataUpdate& update,
                                           std::vector<std::uint8_t> data, SavedGameMetadata& out) {
     if (!signedIn_) return SavedGameStatus::NotSignedIn;
-    if (!opened.isOpen || !LocalCloudStore::IsValidName(opened.fileName)) return SavedGameStatus::NotOpen;
+    if (!opened.isOpen) return SavedGameStatus::NotOpen;
 
     StoredSavedGame next{.metadata = opened, .data = std::move(data)};
     if (update.playedTime) next.metadata.totalPlayedTime = *update.playedTime;
@@ -175,7 +182,7 @@ SavedGameStatus LocalGameServices::Commit(const SavedGameMetadata& opened, const
     // the open's rule settles, here and now instead of at the next open.
     StoredSavedGame current;
     const auto found = store_.LoadSavedGame(opened.fileName, current);
-    if (found == LocalCloudStore::LoadStatus::Unreadable) return SavedGameStatus::IoError;
+    if (const SavedGameStatus read = ReadStatus(found); read != SavedGameStatus::Success) return read;
     const std::uint64_t currentRevision = found == LocalCloudStore::LoadStatus::Found ? current.metadata.revision : 0;
     if (currentRevision != opened.revision && OtherVersionWins(current.metadata, next.metadata, opened.resolution)) {
         log_.Info("game services: saved game '" + opened.fileName + "' kept the version written meanwhile");

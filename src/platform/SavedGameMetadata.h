@@ -17,7 +17,7 @@ using PlayedDuration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'
 enum class SavedGameStatus {
     Success,
     NotSignedIn,   // no player is signed in
-    BadName,       // the name is not a plain saved-game name (letters, digits, '-', '_', '.')
+    BadName,       // the name is not a plain saved-game name (ASCII letters, digits, '-', '_')
     NotOpen,       // read or commit with metadata that did not come from an open
     IoError,       // the storage could not be read or written
     ConflictLost,  // commit dropped: another version with a longer played time was written meanwhile

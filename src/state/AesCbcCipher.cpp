@@ -1,6 +1,7 @@
 // AES-256-CBC with PKCS #7 padding through libcrypto's EVP interface.
 #include "state/AesCbcCipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -23,7 +24,10 @@ AesCbcCipher::AesCbcCipher(const Key& key, const Iv& iv)
     if (!cipher_ || !context_) throw std::runtime_error("AES-256-CBC is not available from libcrypto");
 }
 
-AesCbcCipher::~AesCbcCipher() = default;
+AesCbcCipher::~AesCbcCipher() {
+    OPENSSL_cleanse(key_.data(), key_.size());
+    OPENSSL_cleanse(iv_.data(), iv_.size());
+}
 
 std::vector<std::uint8_t> AesCbcCipher::Encrypt(std::span<const std::uint8_t> plain) const {
     std::vector<std::uint8_t> out(plain.size() + kBlockBytes);

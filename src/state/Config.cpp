@@ -3,12 +3,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/RegularFile.h"
 
 namespace ryn {
 
 namespace {
+
+// The document the secrets are read from: every text in it, and every buffer of its parser, is
+// wiped when freed.
+using SecretJson = nlohmann::basic_json<std::map, std::vector, SecretText>;
 
 constexpr const char* kSecretsSection = "secureStore";
 constexpr std::size_t kPassPhraseLength = 32;
@@ -18,16 +25,16 @@ constexpr std::size_t kMaxConfigBytes = 1u << 20;
     throw ConfigError("configuration " + origin + ": " + what);
 }
 
-const std::string& RequireText(const nlohmann::json& section, const char* field, const std::string& origin) {
+const SecretText& RequireText(const SecretJson& section, const char* field, const std::string& origin) {
     const auto it = section.find(field);
     if (it == section.end() || !it->is_string()) {
         Fail(origin, std::string(kSecretsSection) + "." + field + " is missing or not text");
     }
-    return it->get_ref<const std::string&>();
+    return it->get_ref<const SecretText&>();
 }
 
-std::string PassPhrase(const nlohmann::json& section, const char* field, const std::string& origin) {
-    const std::string& phrase = RequireText(section, field, origin);
+SecretText PassPhrase(const SecretJson& section, const char* field, const std::string& origin) {
+    const SecretText& phrase = RequireText(section, field, origin);
     const bool ascii = std::all_of(phrase.begin(), phrase.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
     });
@@ -44,8 +51,8 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::array<std::uint8_t, 8> Salt(const nlohmann::json& section, const std::string& origin) {
-    const std::string& hex = RequireText(section, "salt", origin);
+std::array<std::uint8_t, 8> Salt(const SecretJson& section, const std::string& origin) {
+    const SecretText& hex = RequireText(section, "salt", origin);
     std::array<std::uint8_t, 8> salt{};
     const auto malformed = [&] {
         Fail(origin, std::string(kSecretsSection) + ".salt must be 8 bytes written as 16 hexadecimal digits");
@@ -60,6 +67,26 @@ std::array<std::uint8_t, 8> Salt(const nlohmann::json& section, const std::strin
     return salt;
 }
 
+// The parser keeps the start of a text inside its own buffer object, on the stack, before the text
+// outgrows it; the stack the parse used is overwritten once it is over.
+[[gnu::noinline]] void WipeStackOfTheParse() {
+    unsigned char area[64 * 1024];
+    WipeBytes(area, sizeof area);
+}
+
+SecretJson ParseDocument(std::string_view text) {
+    // Without exceptions: a parser message could quote part of a secret.
+    SecretJson doc = SecretJson::parse(text, nullptr, false);
+    WipeStackOfTheParse();
+    return doc;
+}
+
+// The text's bytes are wiped when it goes, however Parse ends.
+struct WipedOnExit {
+    std::string& text;
+    ~WipedOnExit() { WipeText(text); }
+};
+
 }  // namespace
 
 Config::Config(StoreSecrets secrets, nlohmann::json values)
@@ -72,14 +99,14 @@ std::filesystem::path Config::Locate(const std::filesystem::path& assetRoot) {
 }
 
 Config Config::Load(const std::filesystem::path& file) {
-    const RegularFileText text = ReadRegularFile(file, kMaxConfigBytes);
+    RegularFileText text = ReadRegularFile(file, kMaxConfigBytes);
+    const WipedOnExit wiped{text.text};
     if (!text.Read()) Fail(file.string(), "cannot be read: it " + text.reason);
     return Parse(text.text, file.string());
 }
 
 Config Config::Parse(std::string_view text, const std::string& origin) {
-    // Parse without exceptions: a parser message could quote part of a secret.
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    SecretJson doc = ParseDocument(text);
     if (doc.is_discarded() || !doc.is_object()) Fail(origin, "is not a JSON object");
     const auto section = doc.find(kSecretsSection);
     if (section == doc.end() || !section->is_object()) {
@@ -88,7 +115,16 @@ Config Config::Parse(std::string_view text, const std::string& origin) {
     StoreSecrets secrets{PassPhrase(*section, "passPhraseA", origin), PassPhrase(*section, "passPhraseB", origin),
                          Salt(*section, origin)};
     doc.erase(kSecretsSection);
-    return Config(std::move(secrets), std::move(doc));
+    // What is left holds no secret, so it can take the plain form the rest of the game reads.
+    const SecretText rest = doc.dump(-1, ' ', false, SecretJson::error_handler_t::replace);
+    return Config(std::move(secrets), nlohmann::json::parse(std::string_view(rest.data(), rest.size())));
+}
+
+StoreSecrets Config::TakeSecrets() {
+    if (secrets_.passPhraseA.empty()) throw std::logic_error("the configuration's secrets were already taken");
+    StoreSecrets taken = std::move(secrets_);
+    secrets_.Wipe();
+    return taken;
 }
 
 std::optional<std::string> Config::Text(std::string_view pointer) const {

@@ -11,6 +11,7 @@
 #include "state/Base64.h"
 #include "state/Md5Hex.h"
 #include "state/Pbkdf2.h"
+#include "state/SecretText.h"
 
 namespace ryn {
 
@@ -47,17 +48,13 @@ std::string FormatNumber(Number value) {
 
 KeyValueStore* SecurePlayerPrefs::store_ = nullptr;
 std::unique_ptr<KeyValueStore> SecurePlayerPrefs::memoryStore_;
-StoreSecrets SecurePlayerPrefs::secrets_;
 std::string SecurePlayerPrefs::_saltForKey;
 std::unique_ptr<AesCbcCipher> SecurePlayerPrefs::cipher_;
 
 void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
     store_ = &store;
-    if (cipher_ && secrets == secrets_) return;
-
-    const auto nameBytes = Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, blockSize / 8);
-    const auto cipherBytes =
-        Pbkdf2HmacSha1(secrets.passPhraseB, secrets.salt, kIterations, keySize / 8 + blockSize / 8);
+    auto nameBytes = Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, blockSize / 8);
+    auto cipherBytes = Pbkdf2HmacSha1(secrets.passPhraseB, secrets.salt, kIterations, keySize / 8 + blockSize / 8);
     AesCbcCipher::Key _keys{};
     AesCbcCipher::Iv _iv{};
     std::copy_n(cipherBytes.begin(), _keys.size(), _keys.begin());
@@ -65,7 +62,10 @@ void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
 
     _saltForKey = Base64Encode(nameBytes);
     cipher_ = std::make_unique<AesCbcCipher>(_keys, _iv);
-    secrets_ = secrets;
+    // The derived values live on in the cipher and the name suffix only.
+    for (auto* bytes : {&nameBytes, &cipherBytes}) WipeBytes(bytes->data(), bytes->size());
+    WipeBytes(_keys.data(), _keys.size());
+    WipeBytes(_iv.data(), _iv.size());
 }
 
 void SecurePlayerPrefs::UseInMemory(const StoreSecrets& secrets) {

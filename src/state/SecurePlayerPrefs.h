@@ -27,8 +27,8 @@ class SecurePlayerPrefs final {
 public:
     SecurePlayerPrefs() = delete;
 
-    // Binds the store. The keys are derived from the secrets on the first call and again only when a
-    // later call brings different secrets (tests); the store must outlive its use here.
+    // Binds the store and derives the keys from the secrets; only the derived keys are kept, never
+    // the secrets, which the caller wipes. The store must outlive its use here.
     static void Use(KeyValueStore& store, const StoreSecrets& secrets);
     // Binds a fresh store kept here in memory only, for a run that must not touch the file on disk.
     static void UseInMemory(const StoreSecrets& secrets);
@@ -73,7 +73,6 @@ private:
 
     static KeyValueStore* store_;
     static std::unique_ptr<KeyValueStore> memoryStore_;  // the store UseInMemory() binds
-    static StoreSecrets secrets_;  // the secrets the derived values below come from
     static std::string _saltForKey;
     static std::unique_ptr<AesCbcCipher> cipher_;  // holds _keys and _iv
 };

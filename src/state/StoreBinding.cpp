@@ -8,8 +8,10 @@
 
 namespace ryn {
 
-StoreBinding::StoreBinding(KeyValueStore& store, const Config& config) : store_(store) {
-    SecurePlayerPrefs::Use(store, config.Secrets());
+StoreBinding::StoreBinding(KeyValueStore& store, Config& config) : store_(store) {
+    StoreSecrets secrets = config.TakeSecrets();
+    SecurePlayerPrefs::Use(store, secrets);
+    secrets.Wipe();
     RynData::ApplyConfig(config);
     GameLinks::ApplyConfig(config);
 }

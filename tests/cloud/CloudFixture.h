@@ -31,7 +31,7 @@ protected:
         harness_ = std::make_unique<HeadlessHarness>();
         Engine& engine = harness_->GetEngine();
         engine.SetWallClock(&harness_->Clock());
-        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                                {1, 2, 3, 4, 5, 6, 7, 8}});
         local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());

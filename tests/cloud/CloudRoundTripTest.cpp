@@ -42,7 +42,7 @@ public:
 
     // The game in front: the static store, services and cloud save point at it.
     void Activate() {
-        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
         GameServices::Use(services_);
         SavedGames::Instance().Bind(harness_.GetEngine());

@@ -22,7 +22,7 @@ protected:
     RewardAdControllerTest()
         : provider_(std::make_shared<ScriptedAdProvider>(harness_.GetEngine())), ads_(provider_) {
         RynData::Reset();
-        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
         AdService::Use(ads_);
         RynData::AdRewardID = "rewarded-unit";

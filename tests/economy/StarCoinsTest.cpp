@@ -16,7 +16,7 @@ namespace {
 class StarCoinsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SecurePlayerPrefs::Use(store_, StoreSecrets{std::string(32, 'a'), std::string(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(store_, StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     void TearDown() override { SecurePlayerPrefs::Release(store_); }
     // A balance as a store from before the coin ledger kept it.

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "LevelBuilder.h"
 #include "PlayBoardScene.h"
 
@@ -196,6 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"BadToken", "<l><s>0 </s><g>1 0 BLUE x 1 0</g></l>", "\"x\""},
                     BrokenCase{"Missing", "", "missing"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// What stands where a level file should be is named in the log line, not taken for a missing file.
+TEST_F(PlayBoard, ALevelFileThatIsNoReadableFileSaysWhatItIs) {
+    namespace fs = std::filesystem;
+    const fs::path folder = H().GetEngine().GetAssets().Root() / "Levels" / "1";
+    ASSERT_EQ(::mkfifo((folder / "1.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "2.xml");
+    WriteLevel(3, "");
+    fs::resize_file(folder / "3.xml", (16u << 20) + 1);  // sparse: over the cap without writing it
+    const std::pair<int, const char*> cases[] = {
+        {1, "the file is not a regular file"}, {2, "the file is not a regular file"},
+        {3, "the file is larger than 16777216 bytes"}, {4, "the file is missing"}};
+    for (const auto& [level, says] : cases) {
+        Play(level);
+        EXPECT_TRUE(H().Logged("Levels/1/" + std::to_string(level) + " could not be loaded: " + says)) << level;
+        EXPECT_NE(Find("LoadFailed"), nullptr) << level;
+    }
+}
 
 TEST_F(PlayBoard, AWellFormedLevelHidesNoMessage) {
     WriteLevel(1, LevelBuilder(2).Edge(0, 1, 1, 1).Xml());

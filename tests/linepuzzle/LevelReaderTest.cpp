@@ -213,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EdgeCodeBeyondTheCounter", TwoTexts("0 ", "2 1 BLUE 1 1 PURPLE 2 2 0 20 20 0"), "\"20\""},
         RefusedCase{"PurpleEdgeWithADifferentMirror",
                     TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{5, 1, 13}, {1, 5, 1}})), "mirror"},
+        // Start at 2, cross to 0, then the open edge to 1: undoing that step put a 1 into cell 1-0.
+        RefusedCase{"MagentaOpenEdgeWithoutItsReverse",
+                    TwoTexts("2 0 1 ", "3 2 MAGENTA 540 400 BLUE 240 1000 BLUE 840 1000 0 3 1 0 0 0 1 0 0"),
+                    "token 12 \"3\": edge 0-1 with code 3 needs 1 in its reverse cell 1-0, which holds 0"},
+        RefusedCase{"MagentaClosedEdgeThatLeadsBack",
+                    TwoTexts("0 ", SixNodes(kBlue6, {{3, 0, 3}, {0, 3, 1}, {3, 5, 4}, {5, 3, 1}})), "reverse cell 5-3"},
+        RefusedCase{"GreenArrowWithAWayBack", TwoTexts("0 ", SixNodes(kBlue6, {{4, 1, 7}, {1, 4, 2}})),
+                    "reverse cell 1-4"},
+        RefusedCase{"OpenPurpleEdgeAboveTheDiagonalAlone",
+                    TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{1, 5, 10}})), "reverse cell 5-1"},
         RefusedCase{"NotXml", "<level><solution>0 1 </solution>", "XML"},
         RefusedCase{"EmptyFile", "", "XML"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Reverse cell of a plain or double step.
         MoveCase{"IntoMagentaThroughItsOpenEdge", 1, 3, 1, true, 0, 0, {-1, -3}, 1},
         MoveCase{"BackwardsOverTheReversedGreenArrow", 1, 9, -1, true, 0, 0, {-1, -9}, 1},
-        MoveCase{"ReverseOfAnyOtherCodeIsLeftAlone", 1, 4, -1, true, 0, 4, {-1, 0}, 1},
+        MoveCase{"ReverseOfAnyOtherCodeIsLeftAlone", 1, 8, -1, true, 0, 8, {-1, 0}, 1},
         // Other forward codes.
         MoveCase{"OutOfMagentaThroughItsOpenEdge", 3, 1, 0, true, 0, 0, {-3, -1}, 1},
         MoveCase{"GreenArrowForward", 7, 0, -1, true, 0, 0, {-7, 0}, 1},

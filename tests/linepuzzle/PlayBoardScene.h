@@ -119,7 +119,7 @@ protected:
         harness_->GetEngine().RegisterScene("Play", BuildPlayBoard);
         harness_->GetEngine().RegisterScene("PlayControllerFirst", [](Engine& e) { BuildPlayBoardIn(e, true); });
         // Level play reads held hints and solutions, so every test binds the store it plays on.
-        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{std::string(32, 'a'), std::string(32, 'b'),
+        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                                {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     ~PlayBoard() override {

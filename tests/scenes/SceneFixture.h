@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,10 +31,10 @@ public:
 protected:
     explicit SceneFixture(HarnessOptions options = {.temporaryDataFolder = true})
         : renderer_(540, 960, log_), harness_(std::move(options)) {
-        ::setenv(Config::kPathVariable, DevConfig().c_str(), 1);
         RynData::Reset();
         harness_.GetEngine().SetRenderer(&renderer_);
-        binding_ = std::make_unique<StoreBinding>(harness_.Store(), Config::Load(DevConfig()));
+        Config config = Config::Load(DevConfig());
+        binding_ = std::make_unique<StoreBinding>(harness_.Store(), config);
         RegisterGameScenes(harness_.GetEngine());
     }
     ~SceneFixture() override {

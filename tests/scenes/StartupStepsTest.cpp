@@ -93,7 +93,8 @@ TEST_F(StartupStepsTest, StartingNeverTurnsAPlaySettingOff) {
 TEST(StoreBindingTest, TheBindingEndsBeforeItsStoreGoes) {
     HeadlessHarness harness;
     {
-        const StoreBinding binding(harness.Store(), Config::Load(test::SceneFixture::DevConfig()));
+        Config config = Config::Load(test::SceneFixture::DevConfig());
+        const StoreBinding binding(harness.Store(), config);
         SecurePlayerPrefs::SetInt("data3", 9);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9);
         EXPECT_FALSE(RynData::AppID.empty()) << "service identifiers taken from the configuration";
@@ -103,6 +104,25 @@ TEST(StoreBindingTest, TheBindingEndsBeforeItsStoreGoes) {
             << "a full address is kept";
     }
     EXPECT_THROW(SecurePlayerPrefs::GetInt("data3", 0), std::logic_error) << "never a read of a gone store";
+}
+
+TEST(StoreBindingTest, OnlyTheDerivedKeysOutliveTheBindingsStart) {
+    HeadlessHarness harness;
+    Config config = Config::Load(test::SceneFixture::DevConfig());
+    const StoreSecrets configured = config.Secrets();
+    {
+        const StoreBinding binding(harness.Store(), config);
+        EXPECT_TRUE(config.Secrets().passPhraseA.empty());
+        EXPECT_TRUE(config.Secrets().passPhraseB.empty());
+        EXPECT_EQ(config.Secrets().salt, (std::array<std::uint8_t, 8>{}));
+        EXPECT_FALSE(config.Values().contains("secureStore"));
+        SecurePlayerPrefs::SetInt("data3", 9);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9) << "the keys were derived before the phrases went";
+    }
+    SecurePlayerPrefs::Use(harness.Store(), configured);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9) << "the same keys as the configured secrets give";
+    EXPECT_THROW(StoreBinding(harness.Store(), config), std::logic_error) << "no keys from taken secrets";
+    SecurePlayerPrefs::Release(harness.Store());
 }
 
 }  // namespace

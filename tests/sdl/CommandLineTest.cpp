@@ -55,6 +55,29 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
     }
 }
 
+// Times a run can wait out and pictures that fit, up to the stated bounds and not past them.
+TEST(CommandLineTest, TimesAndSizesStayWithinTheirStatedBounds) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--after", "600", "--settle", "0", "--width", "8192", "--height", "64"}, {"--after=-0", "--settle=600"}}) {
+        EXPECT_TRUE(Parse(args)) << args[0] << " " << args[1];
+    }
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case bad[] = {
+        {{"--after", "1e300"}, "bad value for --after: '1e300' (it takes seconds of game time, 0 to 600)"},
+        {{"--after", "600.5"}, "0 to 600"},  {{"--settle", "inf"}, "0 to 600"}, {{"--settle=nan"}, "0 to 600"},
+        {{"--after", "-inf"}, "0 to 600"},   {{"--width", "8193"}, "pixels, 64 to 8192"},
+        {{"--height=100000"}, "pixels, 64 to 8192"},
+    };
+    for (const Case& c : bad) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--settle", "--width",

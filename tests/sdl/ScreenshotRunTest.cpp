@@ -43,7 +43,8 @@ std::string Screenshot(const std::string& name, double settle) {
     options.screenshot = folder / (name + ".png");
     options.touches = SolutionTouches();
     options.settleAfterTouches = settle;
-    EXPECT_EQ(RunScreenshot(options, Config::Load(kAssets / "config.json"), {}), 0);
+    Config config = Config::Load(kAssets / "config.json");
+    EXPECT_EQ(RunScreenshot(options, config, {}), 0);
     std::ifstream png(options.screenshot, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(png), {}};
     std::filesystem::remove_all(folder / name);

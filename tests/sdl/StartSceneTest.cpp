@@ -3,7 +3,6 @@
 // plain start taken instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/AppSetup.h"
@@ -37,13 +36,13 @@ TEST(StartSceneTest, EveryStartButTheTitleRunsTheStartUpStepsFirst) {
         {"--play past the last level", "", 6, 101, -1, SceneNames::Init, 0, "there is no level 6-101"},
         {"--zel 0", "", 0, 0, 0, SceneNames::Zel_Select, 1, nullptr},
     };
-    const std::filesystem::path config = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    ::setenv(Config::kPathVariable, config.c_str(), 1);
+    const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RynData::Reset();
         HeadlessHarness harness;
-        const StoreBinding binding(harness.Store(), Config::Load(config));
+        Config config = Config::Load(configFile);
+        const StoreBinding binding(harness.Store(), config);
         RegisterScenes(harness.GetEngine());
         CommandLine options;
         options.scene = c.sceneOption;

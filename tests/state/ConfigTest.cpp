@@ -29,8 +29,8 @@ TEST(ConfigTest, SecretsAreParsedAndKeptOutOfTheQueryableValues) {
     const std::string a(32, 'a');
     const std::string b = "0123456789ABCDEF!#%&*+-.:;<=>?@^";
     const Config config = Config::Parse(WithSecrets(a, b, "00ff10A0b1c2d3e4"), "test");
-    EXPECT_EQ(config.Secrets().passPhraseA, a);
-    EXPECT_EQ(config.Secrets().passPhraseB, b);
+    EXPECT_EQ(std::string_view(config.Secrets().passPhraseA), a);
+    EXPECT_EQ(std::string_view(config.Secrets().passPhraseB), b);
     EXPECT_EQ(config.Secrets().salt, (std::array<std::uint8_t, 8>{0x00, 0xff, 0x10, 0xa0, 0xb1, 0xc2, 0xd3, 0xe4}));
     EXPECT_FALSE(config.Values().contains("secureStore"));
     EXPECT_EQ(config.Text("/services/AppID"), "app");
