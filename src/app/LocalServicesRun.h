@@ -25,8 +25,9 @@ public:
     LocalServicesRun(const LocalServicesRun&) = delete;
     LocalServicesRun& operator=(const LocalServicesRun&) = delete;
 
-    // How long a closed window waits for the cloud work under way.
-    static constexpr std::chrono::milliseconds kExitWait{3000};
+    // How long a closed window waits for the cloud work under way, so that with the program's own
+    // ending it is gone within 3 s.
+    static constexpr std::chrono::milliseconds kExitWait{2500};
 
     LocalGameServices& Games() { return *games_; }
     // At exit: lets a cloud sync or save that is under way reach its end within `bound`, running only

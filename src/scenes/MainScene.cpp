@@ -188,9 +188,8 @@ void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainCon
     }
 }
 
-// The bonus and request pop-ups, the ad controllers and the exit dialog.
-void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
-                  ThemePainter& painter) {
+// The bonus and request pop-ups (with the menu's more-games button) and the ad controllers.
+void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter) {
     const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
                                                          {.developerPage = GameLinks::DeveloperPage,
                                                           .storePage = GameLinks::StorePage,
@@ -201,6 +200,10 @@ void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, An
     GameObject& ads = engine.CreateObject("AdManager");
     ads.AddComponent<AdManager>();
     ads.AddComponent<RewardAdController>();
+}
+
+void ExitDialog(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
+                ThemePainter& painter) {
     const ObjectRef exitCard = &ExitDialogPanel::Build(engine, canvas, theme, back).GetGameObject();
     painter.Follow([exitCard] {
         if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
@@ -221,8 +224,11 @@ void MainScene::Build(Engine& engine) {
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
+    PopupsAndAds(engine, canvas, theme, painter);
+    // Over every button of the menu, the more-games one too; under the exit dialog, which the back key
+    // opens even while the menu waits.
     Notices(engine, canvas, theme, menu, painter);
-    PopupsAndAds(engine, canvas, theme, *frame.back, painter);
+    ExitDialog(engine, canvas, theme, *frame.back, painter);
 
     const SettingsPanelObjects panels =
         SettingsPanel::Build(engine, canvas,

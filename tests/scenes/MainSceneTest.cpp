@@ -97,6 +97,23 @@ TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifte
     RynData::isGPGSProcessing = false;
 }
 
+TEST_F(MainSceneTest, NoButtonOfTheMenuTakesATouchThroughTheOverlayOrItsNotice) {
+    RynData::isGPGSProcessing = true;
+    LoadMain();
+    for (const char* button : {"MoreGamesButton", "Play", "Ranking"}) {
+        ASSERT_TRUE(harness_.Tap(button)) << button;
+        harness_.Advance(15.5);  // the overlay, then its notice
+        ASSERT_TRUE(harness_.Tap(button)) << button;
+        harness_.Advance(0.5);
+        EXPECT_TRUE(harness_.Device().openedUrls.empty()) << button;
+        EXPECT_EQ(Active(), SceneNames::Main) << button;
+        EXPECT_EQ(CallsOf(Call::SignIn), 0) << button;
+        ASSERT_TRUE(harness_.Tap("NoAnswerNoticeOK"));
+        LoadMain();
+    }
+    RynData::isGPGSProcessing = false;
+}
+
 TEST_F(MainSceneTest, TheEndOfAnotherCloudOperationLeavesASignInWaitAlone) {
     games_.HoldResults(Call::SignIn);
     LoadMain();
