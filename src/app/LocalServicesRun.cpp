@@ -1,9 +1,12 @@
 // Where the local cloud folder is, and the titles the overlays show for the configured identifiers.
 #include "app/LocalServicesRun.h"
 
+#include <thread>
+
 #include "app/CommandLine.h"
 #include "cloud/SavedGames.h"
 #include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
 #include "scenes/GameServicesOverlays.h"
@@ -47,10 +50,17 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& con
     engine_ = &engine;
 }
 
-void LocalServicesRun::FinishCloudWork() {
-    // An operation is a handful of queued steps; the bound only guards against one that never ends.
-    constexpr int kMaxSteps = 64;
-    for (int step = 0; step < kMaxSteps && RynData::isGPGSProcessing; ++step) engine_->GetMainThread().RunPending();
+void LocalServicesRun::FinishCloudWork(std::chrono::milliseconds bound) {
+    // A platform answering from its own thread posts meanwhile, so the queue is looked at again.
+    constexpr std::chrono::milliseconds kPoll{5};
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + bound;
+    MainThreadQueue& queue = engine_->GetMainThread();
+    queue.RunPending();
+    while (RynData::isGPGSProcessing && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kPoll);
+        queue.RunPending();
+    }
     if (RynData::isGPGSProcessing) engine_->GetLog().Warning("cloud save still under way at exit; it is dropped");
 }
 

@@ -4,6 +4,7 @@
 // Declared after the engine, so the services go before it does.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 namespace ryn {
@@ -24,10 +25,15 @@ public:
     LocalServicesRun(const LocalServicesRun&) = delete;
     LocalServicesRun& operator=(const LocalServicesRun&) = delete;
 
+    // How long a closed window waits for the cloud work under way, so that with the program's own
+    // ending it is gone within 3 s.
+    static constexpr std::chrono::milliseconds kExitWait{2500};
+
     LocalGameServices& Games() { return *games_; }
-    // At exit: lets a cloud sync or save that is under way reach its end, running only the queued
-    // service results (no frames), so a save asked for just before the window closed is not lost.
-    void FinishCloudWork();
+    // At exit: lets a cloud sync or save that is under way reach its end within `bound`, running only
+    // the queued service results (no frames), so a save asked for just before the window closed is
+    // not lost; one that has not ended by then is dropped, and the program ends anyway.
+    void FinishCloudWork(std::chrono::milliseconds bound);
 
 private:
     std::unique_ptr<GameServicesOverlays> overlays_;

@@ -53,7 +53,8 @@ int RunInWindow(const CommandLine& options, Config& config, const std::filesyste
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();
-    services.FinishCloudWork();
+    // The exit dialog has given the cloud work its bounded wait before it left; a closed window gives it now.
+    services.FinishCloudWork(device.LeaveAsked() ? std::chrono::milliseconds{0} : LocalServicesRun::kExitWait);
     engine.Shutdown();  // the objects go while the store is still bound
     return 0;
 }

@@ -17,7 +17,9 @@ public:
     virtual void ShareImage(const std::filesystem::path& image, const std::string& text) = 0;
     // Preferred system language as a lower-case code ("en", "ko"), "en" when unknown.
     virtual std::string SystemLanguage() const = 0;
-    virtual void SendToBackground() = 0;
+    // The exit dialog's way out, the platform's choice: the desktop ends the program the way closing
+    // its window does; a phone sends the game to the background instead (the process keeps running).
+    virtual void LeaveGame() = 0;
     virtual bool NetworkReachable() const = 0;
 };
 
@@ -29,14 +31,14 @@ public:
         sharedTexts.push_back(text);
     }
     std::string SystemLanguage() const override { return language; }
-    void SendToBackground() override { ++backgroundRequests; }
+    void LeaveGame() override { ++leaveRequests; }
     bool NetworkReachable() const override { return online; }
 
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> sharedImages;
     std::vector<std::string> sharedTexts;
     std::string language = "en";
-    int backgroundRequests = 0;
+    int leaveRequests = 0;
     bool online = true;
 };
 

@@ -1,6 +1,7 @@
 // The back key, the exit dialog and its exit sequence, level stepping and the level screenshot.
 #include "flow/AndroidBackButtonCtrl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/AdManager.h"
@@ -23,7 +24,10 @@ namespace {
 
 constexpr double kCloudPoll = 0.1;
 constexpr double kBeforeCover = 0.4;
-constexpr double kBeforeBackground = 0.1;
+constexpr double kBeforeLeaving = 0.1;
+// A cloud operation that never ends is left behind after this long, so that with the two waits
+// after it the way out takes under 3 s.
+constexpr double kCloudWaitBound = 2.4;
 
 // The field that holds the pop-up's panel; the back key's panels and the exit dialog have one.
 ObjectRef AndroidBackButtonCtrl::*PanelSlot(PopupId id) {
@@ -99,21 +103,46 @@ void AndroidBackButtonCtrl::CloseExitDialog() {
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
 }
 
-void AndroidBackButtonCtrl::confirmOk() { StartSequence(Leave()); }
+// A second tap on Quit while the game is on its way out changes nothing.
+void AndroidBackButtonCtrl::confirmOk() {
+    if (leaving) return;
+    leaving = true;
+    StartSequence(Leave());
+}
 
-// A running cloud sync or save is allowed to end before the game leaves the screen.
 Sequence AndroidBackButtonCtrl::Leave() {
-    while (RynData::isGPGSProcessing) co_await WaitSecondsRealtime(kCloudPoll);
+    co_await WaitForCloud();
     co_await WaitSecondsRealtime(kBeforeCover);
     if (AdsOn()) {
         HideBanner(AdManager::exitDialogAd);
         HideBanner(AdManager::bannerView);
     }
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
-    if (CanvasGroup* cover = QuitBG ? QuitBG->GetComponent<CanvasGroup>() : nullptr) cover->alpha = 1;
+    Cover();
     quit = true;
-    co_await WaitSecondsRealtime(kBeforeBackground);
-    GetEngine().GetDevice().SendToBackground();
+    co_await WaitSecondsRealtime(kBeforeLeaving);
+    GetEngine().GetDevice().LeaveGame();
+}
+
+// A running cloud sync or save is allowed to end before the game leaves the screen, for a while.
+Sequence AndroidBackButtonCtrl::WaitForCloud() {
+    const Time& time = GetEngine().GetTime();
+    const double until = time.unscaledTime + kCloudWaitBound;
+    while (RynData::isGPGSProcessing && time.unscaledTime < until) {
+        co_await WaitSecondsRealtime(std::min(kCloudPoll, until - time.unscaledTime));
+    }
+    if (RynData::isGPGSProcessing) {
+        GetEngine().GetLog().Warning("the cloud save has not ended; the game leaves without waiting for it");
+    }
+}
+
+// The cover hides the menu as the game leaves and takes every touch, so nothing under it is pressed.
+void AndroidBackButtonCtrl::Cover() {
+    CanvasGroup* cover = QuitBG ? QuitBG->GetComponent<CanvasGroup>() : nullptr;
+    if (cover == nullptr) return;
+    cover->alpha = 1;
+    cover->blocksRaycasts = true;
+    QuitBG->SetAsLastSibling();
 }
 
 void AndroidBackButtonCtrl::confirmCancel() { CloseExitDialog(); }

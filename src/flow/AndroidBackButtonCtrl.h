@@ -1,8 +1,9 @@
 // The back key of a screen, the one reader of the back press: it closes the top-most open pop-up,
 // else goes back to the screen's SceneToGo, or on the main menu ("Exit") opens and closes the exit
-// dialog. Confirming the dialog waits for a running cloud operation, covers the screen and sends the
-// game to the background; the game starts again from "Init" when the player comes back. The same
-// component steps levels and saves a screenshot of the level.
+// dialog. Confirming the dialog waits a while for a running cloud operation, covers the screen and
+// leaves the game as the platform does it: the desktop ends the program; a phone sends the game to the
+// background, and it starts again from "Init" when the player comes back. The same component steps
+// levels and saves a screenshot of the level.
 #pragma once
 
 #include <string>
@@ -41,9 +42,12 @@ public:
 
 private:
     Sequence Leave();
+    Sequence WaitForCloud();
+    void Cover();
     void OpenExitDialog();
     void CloseExitDialog();
 
+    bool leaving = false;  // Quit was confirmed
     bool quit = false;
 };
 

@@ -57,24 +57,39 @@ void MainController::Start() {
         SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1) == 1 && ZelHighlight != nullptr) {
         ZelHighlight->Play();
     }
-    if (RynData::isGPGSProcessing) {
-        LoadStart();
-        StartSequence(LoadingTimeout());
-    }
+    if (RynData::isGPGSProcessing) BeginWait(ServiceWait::Until::CloudSaveDone);
     totalClearedLevel = -RynData::_num_World;
     for (int world = 1; world <= RynData::_num_World; ++world) {
         totalClearedLevel += SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
     }
 }
 
-Sequence MainController::LoadingTimeout() {
-    co_await WaitSeconds(kLoadingTimeoutSeconds);
-    LoadDone();
+MainController::Ticket MainController::BeginWait(ServiceWait::Until until) {
+    const Ticket ticket = wait.Begin(until);
+    LoadStart();
+    StartSequence(LoadingTimeout(ticket));
+    return ticket;
+}
+
+bool MainController::EndWait(Ticket ticket) {
+    if (!wait.End(ticket)) return false;
+    SetShown(Loading, false);
+    return true;
+}
+
+// Real time: a paused game clock must not keep the overlay up.
+Sequence MainController::LoadingTimeout(Ticket ticket) {
+    co_await WaitSecondsRealtime(kLoadingTimeoutSeconds);
+    if (!EndWait(ticket)) co_return;
+    GetEngine().GetLog().Warning("the game services did not answer within 15 s; the menu goes on without them");
+    SetShown(NoAnswerNotice, true);
 }
 
 void MainController::LoadStart() { SetShown(Loading, true); }
 
-void MainController::LoadDone() { SetShown(Loading, false); }
+void MainController::LoadDone() {
+    if (wait.EndCloudSave()) SetShown(Loading, false);
+}
 
 void MainController::Play() { FadeOut::LoadScene(GetEngine(), SceneNames::SelectWorld); }
 
@@ -104,25 +119,34 @@ void MainController::Achievement() {
 }
 
 void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
-    LoadStart();
-    GameServices& games = GameServices::Get();
-    const int total = totalClearedLevel;
+    const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
     const ObjectRef self = &GetGameObject();
-    games.SignIn([this, self, &games, total, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
-        if (self) LoadDone();
-        if (!success) return;
-        SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);
-        GameServices::ReportDone afterScore;
-        if (showLeaderboardAfterScore) {
-            afterScore = [&games](bool reported) {
-                if (reported) games.ShowLeaderboard(GPGSIds::leaderboard_solved_levels);
-            };
+    GameServices::Get().SignIn([this, self, ticket, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
+        if (!self || !wait.Current(ticket)) return;  // the menu has stopped waiting for it
+        if (!success) {
+            EndWait(ticket);
+            return;
         }
-        games.ReportScore(GPGSIds::leaderboard_solved_levels, total, std::move(afterScore));
-        ReportAchievements();
-        if (showAchievementsAfter) games.ShowAchievements();
-        SavedGames::Instance().GPGSync();
+        SignedIn(ticket, showLeaderboardAfterScore, showAchievementsAfter);
     });
+}
+
+void MainController::SignedIn(Ticket ticket, bool showLeaderboardAfterScore, bool showAchievementsAfter) {
+    GameServices& games = GameServices::Get();
+    SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);
+    GameServices::ReportDone afterScore;
+    if (showLeaderboardAfterScore) {
+        const ObjectRef self = &GetGameObject();
+        afterScore = [this, self, &games, ticket](bool reported) {
+            if (self && EndWait(ticket) && reported) games.ShowLeaderboard(GPGSIds::leaderboard_solved_levels);
+        };
+    } else {
+        EndWait(ticket);
+    }
+    games.ReportScore(GPGSIds::leaderboard_solved_levels, totalClearedLevel, std::move(afterScore));
+    ReportAchievements();
+    if (showAchievementsAfter) games.ShowAchievements();
+    SavedGames::Instance().GPGSync();
 }
 
 // Every world whose hundredth level is cleared; reporting a finished achievement again changes nothing.
@@ -137,25 +161,27 @@ void MainController::ReportAchievements() {
 
 void MainController::GameCenterOK() { SetShown(GameCenterSignInReq, false); }
 
+void MainController::NoAnswerOK() { SetShown(NoAnswerNotice, false); }
+
 void MainController::Sync() {
-    LoadStart();
     GameServices* games = Games(GetEngine());
-    if (games == nullptr) {
-        LoadDone();
-        return;
-    }
+    if (games == nullptr) return;
     if (games->IsSignedIn()) {
+        BeginWait(ServiceWait::Until::CloudSaveDone);
         SavedGames::Instance().GPGSync();
         return;
     }
+    const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
     const ObjectRef self = &GetGameObject();
-    games->SignIn([this, self](bool success) {
-        if (success) {
-            SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);  // as after any sign-in from the menu
-            SavedGames::Instance().GPGSync();
-        } else if (self) {
-            LoadDone();
+    games->SignIn([this, self, ticket](bool success) {
+        if (!self || !wait.Current(ticket)) return;  // the menu has stopped waiting for it
+        if (!success) {
+            EndWait(ticket);
+            return;
         }
+        SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);  // as after any sign-in from the menu
+        wait.ThenCloudSave(ticket);
+        SavedGames::Instance().GPGSync();
     });
 }
 

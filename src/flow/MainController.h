@@ -1,8 +1,13 @@
 // The main menu, "Main": colours by theme, the block-mode invitation highlight until a block level is
-// cleared, the loading overlay while a cloud operation runs (hidden by "LoadDone" or after 15 s), and
-// the menu's buttons: play, the block mode, leaderboard and achievements (signing in first when
-// needed, then reporting the progress), cloud sync and the saved-game picker, rating, a screenshot,
-// and the maker's page on the social network (its app first, the browser when no app took it).
+// cleared, and the menu's buttons: play, the block mode, leaderboard and achievements (signing in
+// first when needed, then reporting the progress), cloud sync and the saved-game picker, rating, a
+// screenshot, and the maker's page on the social network (its app first, the browser when no app
+// took it).
+//
+// The loading overlay covers the menu while it waits on the game services: a sign-in, the score
+// report before the leaderboard, a cloud operation (ended by "LoadDone"). Every wait ends after 15 s
+// at most; the menu then goes on and says so in a notice, and an answer that comes after its wait has
+// ended, or after the menu has gone, does nothing.
 //
 // The scene builder's buttons play the button sound where the menu has one; the handlers here do
 // only the work.
@@ -10,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "flow/ServiceWait.h"
 #include "state/MainMenuObject.h"
 
 namespace ryn {
@@ -29,6 +35,7 @@ public:
     CanvasGroup* Loading = nullptr;  // the loading overlay
     Animation* ZelHighlight = nullptr;
     CanvasGroup* GameCenterSignInReq = nullptr;
+    CanvasGroup* NoAnswerNotice = nullptr;  // shown when a wait reaches its bound
 
     void Awake() override;
     void Start() override;
@@ -39,26 +46,37 @@ public:
     void Ranking();
     void Achievement();
     void GameCenterOK();
+    void NoAnswerOK();
     void Sync();
     void SyncUI();
     void Rate();
     void Capture();
     void Facebook();
+    // Shows the overlay.
     void LoadStart();
+    // "LoadDone": a cloud operation has ended, which ends a wait on the cloud save.
     void LoadDone();
 
     int TotalClearedLevel() const { return totalClearedLevel; }
 
 private:
-    Sequence LoadingTimeout();
+    using Ticket = ServiceWait::Ticket;
+
+    // A new wait behind the overlay, with its bound.
+    Ticket BeginWait(ServiceWait::Until until);
+    // Ends the wait of `ticket` and hides the overlay; false, and nothing done, when it had ended.
+    bool EndWait(Ticket ticket);
+    Sequence LoadingTimeout(Ticket ticket);
     Sequence OpenFacebookPage();
     // Signs in behind the overlay; on success reports the progress, shows the asked-for screen and
-    // syncs. The result may come after the menu has gone: then only the reports and the sync run.
+    // syncs. For the leaderboard the wait lasts until the score is reported, which it shows.
     void SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter);
+    void SignedIn(Ticket ticket, bool showLeaderboardAfterScore, bool showAchievementsAfter);
     static void ReportAchievements();
     // The game services when the device has them; else the sign-in notice shows and nothing.
     GameServices* SupportedGames();
 
+    ServiceWait wait;
     int totalClearedLevel = 0;
     bool isFacebookClicked = false;
     bool FacebookByWeb = false;

@@ -32,10 +32,20 @@ void ScriptedGameServices::FailLater(Call call, std::function<void()> deliver) {
 }
 
 void ScriptedGameServices::After(Call call, std::function<void()> deliver) {
+    if (const auto held = held_.find(call); held != held_.end()) {
+        held->second.push_back(std::move(deliver));
+        return;
+    }
     const auto it = delays_.find(call);
     const int frames = it == delays_.end() ? 0 : it->second;
     if (frames <= 0) deliver();
     else PostLater(frames, std::move(deliver));
+}
+
+void ScriptedGameServices::ReleaseHeld(Call call) {
+    auto held = held_.extract(call);
+    if (held.empty()) return;
+    for (auto& deliver : held.mapped()) PostLater(1, std::move(deliver));
 }
 
 template <class... Args>

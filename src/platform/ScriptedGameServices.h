@@ -1,6 +1,7 @@
 // A test double around any game-services implementation: on demand it fails calls, holds results
-// back for some frames, and records what the game asked for. Results still come only through the
-// main-thread queue: a failure is posted, a delayed result is posted again once per frame of delay.
+// back for some frames or until told (a platform that never answers), and records what the game asked
+// for. Results still come only through the main-thread queue: a failure is posted, a delayed result is
+// posted again once per frame of delay, a released one is posted once.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
     void ClearFailures() { failures_.clear(); }
     // Results of this kind arrive `frames` frames later than the inner service delivers them.
     void DelayResults(Call call, int frames) { delays_[call] = frames; }
+    // Results of this kind are kept back from now on, as if the platform never answered.
+    void HoldResults(Call call) { held_[call]; }
+    // The results kept back arrive at the next frame, and later ones come as usual.
+    void ReleaseHeld(Call call);
     void SetSupported(bool supported) { supported_ = supported; }
 
     // Every call made, in order, and the data of every commit that reached the inner service.
@@ -60,6 +65,7 @@ private:
     MainThreadQueue& queue_;
     std::map<Call, int> failures_;
     std::map<Call, int> delays_;
+    std::map<Call, std::vector<std::function<void()>>> held_;
     std::vector<Call> calls_;
     std::vector<std::vector<std::uint8_t>> committed_;
     bool supported_ = true;

@@ -51,7 +51,7 @@ GameObject& MenuBlock(Engine& engine, GameObject& dialog, const PlayTheme& theme
 
 GameObject& QuitCover(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     GameObject& cover = UiBuilder::Filling(engine, ExitDialogPanel::kCoverName, canvas);
-    UiBuilder::AddImage(cover, {.color = theme.background});
+    UiBuilder::AddImage(cover, {.color = theme.background, .catchesTouches = true});
     CanvasGroup& group = cover.AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;

@@ -122,17 +122,24 @@ CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const PlayTheme&
     return group;
 }
 
-CanvasGroup& SignInNotice(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu) {
+struct NoticeLook {
+    const char* name;
+    const char* text;     // English text
+    const char* key;      // its string-table key
+};
+
+// A notice over the menu: a text and an OK button that hides it again.
+CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, const NoticeLook& look,
+                    std::function<void()> ok) {
     GameObject* card = nullptr;
-    CanvasGroup& group = Overlay(engine, canvas, theme, "GameCenterSignInReq", {880, 520}, card);
-    UiBuilder::TextObject(engine, "SignInRequestText", *card, {.position = {0, 70}, .size = {780, 260}},
-                          "Sign in to game services to see rankings and achievements",
-                          {.fontSize = 48, .color = theme.panelText, .key = "SignInRequest"});
-    UiBuilder::ButtonObject(engine, "GameCenterOK", *card, {.position = {0, -150}, .size = {360, 130}},
+    CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card);
+    UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card, {.position = {0, 70}, .size = {780, 260}},
+                          look.text, {.fontSize = 48, .color = theme.panelText, .key = look.key});
+    UiBuilder::ButtonObject(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
                              .label = "OK",
                              .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "OK"}},
-                            [&menu] { menu.GameCenterOK(); });
+                            std::move(ok));
     return group;
 }
 
@@ -166,19 +173,23 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, Ma
 }
 
 void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu, ThemePainter& painter) {
-    menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
+    const NoticeLook signIn{"GameCenterSignInReq", "Sign in to game services to see rankings and achievements",
+                            "SignInRequest"};
+    const NoticeLook noAnswer{"NoAnswerNotice", "Game services did not answer. Please try again later.",
+                              "ServicesNoAnswer"};
+    menu.GameCenterSignInReq = &Notice(engine, canvas, theme, signIn, [&menu] { menu.GameCenterOK(); });
+    menu.NoAnswerNotice = &Notice(engine, canvas, theme, noAnswer, [&menu] { menu.NoAnswerOK(); });
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
-    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) {
+    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard", "NoAnswerNoticeCard"}) {
         painter.Follow(*engine.Find(card), &PlayTheme::panel);
     }
-    for (const char* text : {"LoadingText", "SignInRequestText"}) {
+    for (const char* text : {"LoadingText", "GameCenterSignInReqText", "NoAnswerNoticeText"}) {
         painter.Follow(*engine.Find(text), &PlayTheme::panelText);
     }
 }
 
-// The bonus and request pop-ups, the ad controllers and the exit dialog.
-void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
-                  ThemePainter& painter) {
+// The bonus and request pop-ups (with the menu's more-games button) and the ad controllers.
+void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter) {
     const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
                                                          {.developerPage = GameLinks::DeveloperPage,
                                                           .storePage = GameLinks::StorePage,
@@ -189,6 +200,10 @@ void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, An
     GameObject& ads = engine.CreateObject("AdManager");
     ads.AddComponent<AdManager>();
     ads.AddComponent<RewardAdController>();
+}
+
+void ExitDialog(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
+                ThemePainter& painter) {
     const ObjectRef exitCard = &ExitDialogPanel::Build(engine, canvas, theme, back).GetGameObject();
     painter.Follow([exitCard] {
         if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
@@ -209,8 +224,11 @@ void MainScene::Build(Engine& engine) {
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
+    PopupsAndAds(engine, canvas, theme, painter);
+    // Over every button of the menu, the more-games one too; under the exit dialog, which the back key
+    // opens even while the menu waits.
     Notices(engine, canvas, theme, menu, painter);
-    PopupsAndAds(engine, canvas, theme, *frame.back, painter);
+    ExitDialog(engine, canvas, theme, *frame.back, painter);
 
     const SettingsPanelObjects panels =
         SettingsPanel::Build(engine, canvas,

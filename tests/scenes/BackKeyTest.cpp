@@ -83,17 +83,17 @@ TEST_F(BackKeyTest, QuittingWaitsForTheCloudOperationThenComesBackThroughInit) {
     RynData::isGPGSProcessing = true;
     ASSERT_TRUE(harness_.Tap("ExitOk"));
     harness_.Advance(2.0);
-    EXPECT_EQ(harness_.Device().backgroundRequests, 0) << "a cloud save is still running";
+    EXPECT_EQ(harness_.Device().leaveRequests, 0) << "a cloud save is still running";
     EXPECT_EQ(DialogAt(), Shown());
 
     RynData::isGPGSProcessing = false;
     harness_.Advance(0.35);
     EXPECT_EQ(DialogAt(), Shown()) << "the dialog stays 0.4 s after the save";
-    EXPECT_EQ(harness_.Device().backgroundRequests, 0);
+    EXPECT_EQ(harness_.Device().leaveRequests, 0);
     harness_.Advance(0.35);
     EXPECT_EQ(DialogAt(), Parked());
     EXPECT_EQ(harness_.Get<CanvasGroup>(ExitDialogPanel::kCoverName)->alpha, 1);
-    EXPECT_EQ(harness_.Device().backgroundRequests, 1) << "about 0.5 s after the save";
+    EXPECT_EQ(harness_.Device().leaveRequests, 1) << "about 0.5 s after the save";
 
     harness_.SetFocus(false);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), kMenu);

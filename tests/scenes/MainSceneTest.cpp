@@ -1,6 +1,7 @@
 // The main menu through its real builder: theme colours, the block-mode highlight rule, the loading
 // overlay with "LoadDone" and its timeout, leaderboard and achievements with and without a signed-in
-// player, sync, the maker's page with its app-then-browser fallback, and where Play leads.
+// player, sync, waits on a platform that never answers or answers late, quitting while the cloud save
+// never ends, the maker's page with its app-then-browser fallback, and where Play leads.
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
@@ -85,12 +86,44 @@ TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifte
     EXPECT_TRUE(Shown("Loading"));
     harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
     EXPECT_FALSE(Shown("Loading"));
+    harness_.Advance(15.1);
+    EXPECT_FALSE(Shown("NoAnswerNotice")) << "the operation ended in time";
     LoadMain();
     harness_.Advance(14.9);
     EXPECT_TRUE(Shown("Loading"));
     harness_.Advance(0.2);
     EXPECT_FALSE(Shown("Loading"));
+    EXPECT_TRUE(Shown("NoAnswerNotice"));
     RynData::isGPGSProcessing = false;
+}
+
+TEST_F(MainSceneTest, NoButtonOfTheMenuTakesATouchThroughTheOverlayOrItsNotice) {
+    RynData::isGPGSProcessing = true;
+    LoadMain();
+    for (const char* button : {"MoreGamesButton", "Play", "Ranking"}) {
+        ASSERT_TRUE(harness_.Tap(button)) << button;
+        harness_.Advance(15.5);  // the overlay, then its notice
+        ASSERT_TRUE(harness_.Tap(button)) << button;
+        harness_.Advance(0.5);
+        EXPECT_TRUE(harness_.Device().openedUrls.empty()) << button;
+        EXPECT_EQ(Active(), SceneNames::Main) << button;
+        EXPECT_EQ(CallsOf(Call::SignIn), 0) << button;
+        ASSERT_TRUE(harness_.Tap("NoAnswerNoticeOK"));
+        LoadMain();
+    }
+    RynData::isGPGSProcessing = false;
+}
+
+TEST_F(MainSceneTest, TheEndOfAnotherCloudOperationLeavesASignInWaitAlone) {
+    games_.HoldResults(Call::SignIn);
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap("Ranking"));
+    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    EXPECT_TRUE(Shown("Loading")) << "the sign-in has not answered";
+    games_.ReleaseHeld(Call::SignIn);
+    harness_.RunFrames(6);
+    EXPECT_FALSE(Shown("Loading"));
+    EXPECT_TRUE(harness_.Logged("no screen to show the leaderboard on"));
 }
 
 TEST_F(MainSceneTest, RankingWhenSignedInShowsTheLeaderboardAndReportsNothing) {
@@ -138,7 +171,7 @@ TEST_F(MainSceneTest, WithoutGameServicesOnTheDeviceTheNoticeShowsUntilOk) {
     harness_.Tap("Ranking");
     EXPECT_TRUE(Shown("GameCenterSignInReq"));
     EXPECT_EQ(CallsOf(Call::SignIn), 0);
-    harness_.Tap("GameCenterOK");
+    harness_.Tap("GameCenterSignInReqOK");
     EXPECT_FALSE(Shown("GameCenterSignInReq"));
 }
 
@@ -170,6 +203,27 @@ TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
     EXPECT_TRUE(games_.IsSignedIn());
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 1), 0) << "the next start signs in again";
     EXPECT_FALSE(Shown("Loading")) << "the cloud save sent LoadDone";
+}
+
+TEST_F(MainSceneTest, QuitLeavesWithinThreeSecondsThoughTheCloudSyncNeverEndsAndItsCoverTakesEveryTouch) {
+    SignedIn();
+    games_.HoldResults(Call::Open);
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap("Sync"));
+    harness_.RunFrames(2);
+    ASSERT_TRUE(RynData::isGPGSProcessing);
+    harness_.Advance(0.6);  // past the back key's guard
+    harness_.PressBack();
+    ASSERT_TRUE(harness_.Tap("ExitOk"));
+    harness_.Tap("ExitOk");
+    harness_.Advance(2.7);
+    EXPECT_EQ(harness_.Device().leaveRequests, 0) << "the cloud save gets its while";
+    harness_.Advance(0.3);
+    EXPECT_EQ(harness_.Device().leaveRequests, 1) << "within 3 s of Quit, however often it was tapped";
+    EXPECT_TRUE(harness_.Logged("the game leaves without waiting for it"));
+    harness_.Tap("Play");
+    harness_.Advance(0.5);
+    EXPECT_EQ(Active(), SceneNames::Main) << "the cover took the touch";
 }
 
 TEST_F(MainSceneTest, TheMakersPageOpensInItsAppOrElseInTheBrowser) {
@@ -209,6 +263,65 @@ TEST_F(MainSceneTest, PlayFadesToTheWorldSelectionWithTheButtonSound) {
     harness_.Advance(0.3);
     EXPECT_EQ(Active(), SceneNames::SelectWorld);
 }
+
+// A wait on a platform that holds back one answer, or answers only after the menu has gone.
+struct HeldAnswer {
+    const char* button;
+    Call held;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldAnswer& c) {
+    return out << c.button << " holding call " << static_cast<int>(c.held);
+}
+
+class MainSceneWaitTest : public MainSceneTest, public ::testing::WithParamInterface<HeldAnswer> {
+protected:
+    void TapHeld() {
+        SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
+        Progress({101, 1, 1, 1, 1, 1});
+        games_.HoldResults(GetParam().held);
+        LoadMain();
+        ASSERT_TRUE(harness_.Tap(GetParam().button));
+    }
+    // After the answer: no screen opened, and after a held sign-in none of what a sign-in starts.
+    void ExpectNothingDone() {
+        games_.ReleaseHeld(GetParam().held);
+        harness_.RunFrames(8);
+        EXPECT_FALSE(harness_.Logged("no screen to show the leaderboard on"));
+        EXPECT_FALSE(harness_.Logged("no screen to show the achievements on"));
+        if (GetParam().held != Call::SignIn) return;
+        EXPECT_EQ(CallsOf(Call::ReportScore) + CallsOf(Call::ReportProgress) + CallsOf(Call::Open), 0);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 0), 1);
+    }
+};
+
+TEST_P(MainSceneWaitTest, AWaitThatNeverEndsStopsAfterFifteenSecondsWithANotice) {
+    TapHeld();
+    harness_.Advance(14.9);
+    EXPECT_TRUE(Shown("Loading"));
+    EXPECT_FALSE(Shown("NoAnswerNotice"));
+    harness_.Advance(0.2);
+    EXPECT_FALSE(Shown("Loading"));
+    EXPECT_TRUE(Shown("NoAnswerNotice"));
+    EXPECT_TRUE(harness_.Logged("did not answer within 15 s"));
+    ExpectNothingDone();
+    EXPECT_FALSE(Shown("Loading"));
+    ASSERT_TRUE(harness_.Tap("NoAnswerNoticeOK"));
+    EXPECT_FALSE(Shown("NoAnswerNotice"));
+}
+
+TEST_P(MainSceneWaitTest, AnAnswerAfterTheMenuHasGoneDoesNothing) {
+    TapHeld();
+    harness_.RunFrames(3);
+    ASSERT_TRUE(harness_.LoadScene(SceneNames::SelectWorld));
+    harness_.RunFrames(1);
+    ExpectNothingDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, MainSceneWaitTest,
+                         ::testing::Values(HeldAnswer{"Ranking", Call::SignIn}, HeldAnswer{"Achievement", Call::SignIn},
+                                           HeldAnswer{"Sync", Call::SignIn}, HeldAnswer{"Ranking", Call::ReportScore},
+                                           HeldAnswer{"Sync", Call::Open}));
 
 }  // namespace
 }  // namespace ryn

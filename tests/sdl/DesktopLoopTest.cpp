@@ -1,6 +1,6 @@
 // The desktop loop and its input on SDL's dummy video driver (a real window without a display): SDL
-// events reach the engine as pointer, back key and focus; closing the window or quitting ends the
-// loop with the store on disk.
+// events reach the engine as pointer, back key and focus; closing the window, the game leaving through
+// the device or quitting ends the loop with the store on disk.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/WindowRenderer.h"
@@ -21,11 +22,14 @@ class FocusProbe final : public Component {
 public:
     void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
     void Update() override {
-        if (++frames == quitAtFrame) GetEngine().Quit();
+        ++frames;
+        if (frames == quitAtFrame) GetEngine().Quit();
+        if (frames == leaveAtFrame) GetEngine().GetDevice().LeaveGame();
     }
     std::vector<bool> focus;
     int frames = 0;
     int quitAtFrame = -1;
+    int leaveAtFrame = -1;
 };
 
 // Saves a picture of its own (as sharing does) through the window's renderer at one frame.
@@ -133,17 +137,30 @@ TEST_F(DesktopLoopTest, WindowFocusIsTheAppFocus) {
     EXPECT_TRUE(Send(WindowEvent(SDL_WINDOWEVENT_EXPOSED)).redraw);
 }
 
-TEST_F(DesktopLoopTest, ClosingTheWindowWritesTheStoreAndEndsTheLoop) {
-    harness_.Store().Set("closing", "saved");
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    DesktopLoop loop(harness_.GetEngine(), window_, renderer_);
-    loop.Run();
-    std::ifstream file(harness_.Store().File());
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("saved"), std::string::npos) << harness_.Store().File();
+TEST_F(DesktopLoopTest, ClosingTheWindowOrLeavingTheGameWritesTheStoreAndEndsTheLoop) {
+    for (const bool closed : {true, false}) {
+        SdlDevice device(window_.Get(), log_);
+        harness_.GetEngine().SetDevice(&device);
+        const std::string value = closed ? "closed" : "left";
+        harness_.Store().Set("exit", value);
+        probe_->quitAtFrame = probe_->frames + 60;  // ends a loop the leave failed to end, as a failure
+        if (closed) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        } else {
+            probe_->leaveAtFrame = probe_->frames + 3;
+        }
+        DesktopLoop loop(harness_.GetEngine(), window_, renderer_);
+        loop.Run();
+        harness_.GetEngine().SetDevice(&harness_.Device());
+        EXPECT_FALSE(harness_.GetEngine().QuitRequested());
+        EXPECT_EQ(device.LeaveAsked(), !closed);
+        std::ifstream file(harness_.Store().File());
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_NE(text.str().find(value), std::string::npos) << harness_.Store().File();
+    }
 }
 
 TEST_F(DesktopLoopTest, QuittingGameEndsTheLoopAndStillFramesAreNotRedrawn) {

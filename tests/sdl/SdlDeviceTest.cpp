@@ -46,7 +46,8 @@ TEST(SdlDeviceTest, SharingAMissingImageOnlyLogs) {
     device.ShareImage("/nonexistent/ryn/shot.png", "look");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("shot.png"), std::string::npos);
-    device.SendToBackground();  // no window: nothing to minimise, nothing breaks
+    device.LeaveGame();  // no window: no program to end, nothing breaks
+    EXPECT_FALSE(device.LeaveAsked());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// SdlDevice: links, shared images, the system language, minimising and reachability through SDL.
+// SdlDevice: links, shared images, the system language, leaving and reachability through SDL.
 #include "engine/sdl/SdlDevice.h"
 
 #include <cctype>
@@ -65,8 +65,12 @@ std::string SdlDevice::SystemLanguage() const {
     return language.empty() ? "en" : language;
 }
 
-void SdlDevice::SendToBackground() {
-    if (window_) SDL_MinimizeWindow(window_);
+void SdlDevice::LeaveGame() {
+    if (!window_) return;
+    leaveAsked_ = true;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    if (SDL_PushEvent(&quit) < 0) log_.Warning(std::string("cannot post the quit event: ") + SDL_GetError());
 }
 
 // Best effort: some interface other than loopback is up and has an address. It cannot tell a captive
