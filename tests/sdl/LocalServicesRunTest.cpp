@@ -24,7 +24,7 @@ protected:
     ~LocalServicesRunTest() override { RynData::Reset(); }
 
     const std::filesystem::path kConfig = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    const Config config_ = Config::Load(kConfig);
+    Config config_ = Config::Load(kConfig);
     HeadlessHarness harness_{{.temporaryDataFolder = true}};
     const StoreBinding binding_{harness_.Store(), config_};
     LocalServicesRun services_{CommandLine{}, config_, harness_.GetEngine()};
