@@ -52,6 +52,7 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
     if (!options.language.empty() && !engine.GetLocalization().SetLanguage(options.language)) {
         log.Warning("no language '" + options.language + "' in the string tables; --language is ignored");
     }
+    if (!options.theme.empty()) SecurePlayerPrefs::SetInt(RynData::dataTheme, options.theme == "black" ? 2 : 1);
     bool play = options.world > 0;
     if (play && (options.world > RynData::_num_World ||
                  options.level > RynData::_level_World[static_cast<std::size_t>(options.world - 1)])) {

@@ -89,6 +89,8 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         {"--touch", {[](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }, "X,Y;X,Y... in pixels"}},
         {"--settle", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
         {"--language", {[](CommandLine& c, const std::string& v) { c.language = v; return !v.empty(); }, "a language code"}},
+        {"--theme", {[](CommandLine& c, const std::string& v) { c.theme = v; return v == "white" || v == "black"; },
+                     "white or black"}},
         {"--width", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.width); }, pixels}},
         {"--height", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.height); }, pixels}},
     };
@@ -159,6 +161,7 @@ std::string CommandLine::Usage() {
            "                     (default 0.25, at most " + std::to_string(kMaxSeconds) + "); long enough shows\n"
            "                     results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
+           "  --theme white|black  show the game in this theme and keep it, as the settings do\n"
            "  --width N          window or screenshot width in pixels (default 540, " + std::to_string(kMinPixels) +
            " to " + std::to_string(kMaxPixels) + ")\n"
            "  --height N         window or screenshot height in pixels (default 960, same range)\n"

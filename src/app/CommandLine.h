@@ -29,6 +29,7 @@ struct CommandLine {
     std::vector<Vec2> touches;           // --touch: picture pixels pressed, then dragged through, before it
     double settleAfterTouches = 0.25;    // --settle: seconds of game time between the last touch and the picture
     std::string language;                // --language: switch to it (and keep it) before the first scene
+    std::string theme;                   // --theme: "white" or "black", kept as the settings keep it
     int width = 540, height = 960;
     bool help = false;
 
