@@ -42,6 +42,8 @@ public:
     // True when this store never writes its file: it could not read it, or another store holds it.
     bool MemoryOnly() const { return memoryOnly_; }
     const std::filesystem::path& File() const { return file_; }
+    // Where the store's warnings go (may be none); the layers over the store report there too.
+    Log* GetLog() const { return log_; }
     // The text entries; skipped ones are not among them.
     const std::map<std::string, std::string>& Entries() const { return entries_; }
 

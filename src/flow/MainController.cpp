@@ -1,6 +1,7 @@
 // The main menu's rules.
 #include "flow/MainController.h"
 
+#include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
@@ -61,10 +62,7 @@ void MainController::Start() {
         LoadStart();
         StartSequence(LoadingTimeout());
     }
-    totalClearedLevel = -RynData::_num_World;
-    for (int world = 1; world <= RynData::_num_World; ++world) {
-        totalClearedLevel += SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
-    }
+    totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
 }
 
 Sequence MainController::LoadingTimeout() {
@@ -106,7 +104,7 @@ void MainController::Achievement() {
 void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
     LoadStart();
     GameServices& games = GameServices::Get();
-    const int total = totalClearedLevel;
+    const std::int64_t total = totalClearedLevel;
     const ObjectRef self = &GetGameObject();
     games.SignIn([this, self, &games, total, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
         if (self) LoadDone();

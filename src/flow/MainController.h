@@ -8,6 +8,8 @@
 // only the work.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "state/MainMenuObject.h"
@@ -47,7 +49,7 @@ public:
     void LoadStart();
     void LoadDone();
 
-    int TotalClearedLevel() const { return totalClearedLevel; }
+    std::int64_t TotalClearedLevel() const { return totalClearedLevel; }
 
 private:
     Sequence LoadingTimeout();
@@ -59,7 +61,7 @@ private:
     // The game services when the device has them; else the sign-in notice shows and nothing.
     GameServices* SupportedGames();
 
-    int totalClearedLevel = 0;
+    std::int64_t totalClearedLevel = 0;
     bool isFacebookClicked = false;
     bool FacebookByWeb = false;
     bool leftApp = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/KeyValueStore.h"
@@ -58,7 +59,7 @@ TEST_F(StarCoinsTest, SpendingNeedsTheWholePriceAndNeverGoesBelowZero) {
         SCOPED_TRACE(c.name);
         SetBalance(c.before);
         EXPECT_EQ(StarCoins::Spend(c.price), c.after);
-        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(c.before));
+        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(std::max(c.before, 0))) << "a negative balance reads as 0";
     }
 }
 
@@ -73,10 +74,10 @@ TEST_F(StarCoinsTest, BalanceStopsAtTheLargestValueInsteadOfWrapping) {
     EXPECT_EQ(StarCoins::Earn(CoinGain::RewardedVideo), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(StarCoinsTest, RestoreTakesTheCloudCountAsItIs) {
+TEST_F(StarCoinsTest, RestoreTakesTheCloudCountAndANegativeOneReadsAsZero) {
     SetBalance(40);
     StarCoins::Restore(-2);
-    EXPECT_EQ(StarCoins::Balance(), -2);
+    EXPECT_EQ(StarCoins::Balance(), 0);
 }
 
 }  // namespace
