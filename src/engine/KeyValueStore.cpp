@@ -173,6 +173,7 @@ bool KeyValueStore::TakeLock() {
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
+        heldElsewhere_ = true;
         KeepInMemory("another running game uses " + file_.filename().string());
         return false;
     }

@@ -41,6 +41,8 @@ public:
     bool Dirty() const { return dirty_; }
     // True when this store never writes its file: it could not read it, or another store holds it.
     bool MemoryOnly() const { return memoryOnly_; }
+    // True when the reason is another store holding the file: another running game on the same folder.
+    bool HeldElsewhere() const { return heldElsewhere_; }
     const std::filesystem::path& File() const { return file_; }
     // Where the store's warnings go (may be none); the layers over the store report there too.
     Log* GetLog() const { return log_; }
@@ -66,6 +68,7 @@ private:
     double now_ = 0;
     bool writeFailing_ = false;
     bool memoryOnly_ = false;
+    bool heldElsewhere_ = false;
     int lockFd_ = -1;  // held for the store's life; the kernel drops it if the game dies
 };
 

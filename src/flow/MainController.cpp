@@ -62,6 +62,8 @@ void MainController::Start() {
         LoadStart();
         StartSequence(LoadingTimeout());
     }
+    // Only the log said so before, and a player reads no log.
+    if (GetEngine().GetStore().HeldElsewhere() && !RynData::NotSavingClosed) SetShown(NotSaving, true);
     totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
 }
 
@@ -134,6 +136,11 @@ void MainController::ReportAchievements() {
 }
 
 void MainController::GameCenterOK() { SetShown(GameCenterSignInReq, false); }
+
+void MainController::NotSavingOK() {
+    SetShown(NotSaving, false);
+    RynData::NotSavingClosed = true;
+}
 
 void MainController::Sync() {
     LoadStart();

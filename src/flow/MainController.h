@@ -1,5 +1,6 @@
 // The main menu, "Main": colours by theme, the block-mode invitation highlight until a block level is
-// cleared, the loading overlay while a cloud operation runs (hidden by "LoadDone" or after 15 s), and
+// cleared, the loading overlay while a cloud operation runs (hidden by "LoadDone" or after 15 s), the
+// notice that nothing is saved while another game holds the data folder (until its OK, once a run), and
 // the menu's buttons: play, the block mode, leaderboard and achievements (signing in first when
 // needed, then reporting the progress), cloud sync and the saved-game picker, rating, a screenshot,
 // and the maker's page on the social network (its app first, the browser when no app took it).
@@ -31,6 +32,7 @@ public:
     CanvasGroup* Loading = nullptr;  // the loading overlay
     Animation* ZelHighlight = nullptr;
     CanvasGroup* GameCenterSignInReq = nullptr;
+    CanvasGroup* NotSaving = nullptr;  // the notice that another game holds the data folder
 
     void Awake() override;
     void Start() override;
@@ -41,6 +43,7 @@ public:
     void Ranking();
     void Achievement();
     void GameCenterOK();
+    void NotSavingOK();
     void Sync();
     void SyncUI();
     void Rate();

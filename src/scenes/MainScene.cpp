@@ -136,6 +136,20 @@ CanvasGroup& SignInNotice(Engine& engine, GameObject& canvas, const PlayTheme& t
     return group;
 }
 
+CanvasGroup& NotSavingNotice(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu) {
+    GameObject* card = nullptr;
+    CanvasGroup& group = Overlay(engine, canvas, theme, "NotSaving", {880, 520}, card);
+    UiBuilder::TextObject(engine, "NotSavingText", *card, {.position = {0, 70}, .size = {780, 260}},
+                          "Another Ryn is open on this data folder. Nothing you do in this one is saved.",
+                          {.fontSize = 48, .color = theme.panelText, .key = "NotSaving"});
+    UiBuilder::ButtonObject(engine, "NotSavingOK", *card, {.position = {0, -150}, .size = {360, 130}},
+                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
+                             .label = "OK",
+                             .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "OK"}},
+                            [&menu] { menu.NotSavingOK(); });
+    return group;
+}
+
 Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, float y) {
     GameObject& glow = UiBuilder::ImageObject(
         engine, "ZelHighlight", canvas, {.position = {0, y}, .size = {kWideButton.x + 60, kWideButton.y + 60}},
@@ -168,10 +182,11 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, Ma
 void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu, ThemePainter& painter) {
     menu.GameCenterSignInReq = &SignInNotice(engine, canvas, theme, menu);
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
-    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard"}) {
+    menu.NotSaving = &NotSavingNotice(engine, canvas, theme, menu);
+    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard", "NotSavingCard"}) {
         painter.Follow(*engine.Find(card), &PlayTheme::panel);
     }
-    for (const char* text : {"LoadingText", "SignInRequestText"}) {
+    for (const char* text : {"LoadingText", "SignInRequestText", "NotSavingText"}) {
         painter.Follow(*engine.Find(text), &PlayTheme::panelText);
     }
 }

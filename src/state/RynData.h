@@ -69,6 +69,7 @@ struct RynData final {
     static inline int Height_Margin = 0;
     static inline bool IsPaused = false;
     static inline bool DeadEndNoteShown = false;  // the dead-end note shows once per run
+    static inline bool NotSavingClosed = false;   // the notice that this run saves nothing was closed
     static inline bool IsLanguage = false;
     static inline bool IsSettings = false;
     static inline bool IsExitDialog = false;

@@ -209,6 +209,7 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsToMemo
         lines_.clear();
         KeyValueStore store(file_, &log_);
         EXPECT_TRUE(store.MemoryOnly());
+        EXPECT_FALSE(store.HeldElsewhere()) << "nobody else holds it: the notice for a second game is not due";
         EXPECT_TRUE(store.Entries().empty());
         ASSERT_EQ(lines_.size(), 1u);
         EXPECT_NE(lines_[0].find("memory only"), std::string::npos) << lines_[0];
@@ -227,6 +228,8 @@ TEST_F(KeyValueStoreTest, ASecondStoreOnTheSameFileReadsItButNeverWritesIt) {
 
     KeyValueStore second(file_, &log_);
     EXPECT_TRUE(second.MemoryOnly());
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_FALSE(first.HeldElsewhere());
     EXPECT_EQ(second.Get("coins"), "15");
     second.Set("coins", "99");
     EXPECT_FALSE(second.Flush());

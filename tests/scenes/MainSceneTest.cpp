@@ -72,6 +72,12 @@ TEST_F(MainSceneTest, ProgressPastTheLastLevelCountsAsTheWholeWorld) {
     EXPECT_EQ(Menu().TotalClearedLevel(), 680);
 }
 
+TEST_F(MainSceneTest, TheNotSavingNoticeStaysHiddenWhileThisGameHoldsItsDataFolder) {
+    LoadMain();
+    EXPECT_FALSE(harness_.Store().HeldElsewhere());
+    EXPECT_FALSE(Shown("NotSaving"));
+}
+
 TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateAndCapture) {
     struct Case {
         const char* button;

@@ -30,6 +30,7 @@ struct LiveState {
     bool touchEnabled = RynData::TouchEnabled;
     int widthMargin = RynData::Width_Margin, heightMargin = RynData::Height_Margin;
     bool paused = RynData::IsPaused, language = RynData::IsLanguage, settings = RynData::IsSettings;
+    bool deadEndNote = RynData::DeadEndNoteShown, notSavingClosed = RynData::NotSavingClosed;
     bool exitDialog = RynData::IsExitDialog, hintMenu = RynData::IsHintMenu, solutionMenu = RynData::IsSolutionMenu;
     bool interstitial = RynData::Interstitial != nullptr;
     REWARD reward = RynData::Reward;
@@ -53,6 +54,7 @@ TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
     RynData::TouchEnabled = false;
     RynData::Width_Margin = RynData::Height_Margin = RynData::BackBtnTime = 9;
     RynData::IsPaused = RynData::IsLanguage = RynData::IsSettings = RynData::IsExitDialog = true;
+    RynData::DeadEndNoteShown = RynData::NotSavingClosed = true;
     RynData::IsHintMenu = RynData::IsSolutionMenu = RynData::IsRewardAdHandler = RynData::NeedResfreshCoin = true;
     RynData::NeedResetforHint = RynData::IsAdClosed = RynData::isColorBlind = RynData::isAutoReset = true;
     RynData::isGPGSProcessing = true;
