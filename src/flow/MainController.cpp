@@ -62,7 +62,7 @@ void MainController::Start() {
         LoadStart();
         StartSequence(LoadingTimeout());
     }
-    // Only the log said so before, and a player reads no log.
+    // A player reads no log: without this they would believe their clears are kept.
     if (GetEngine().GetStore().HeldElsewhere() && !RynData::NotSavingClosed) SetShown(NotSaving, true);
     totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
 }
