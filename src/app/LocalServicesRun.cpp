@@ -37,6 +37,8 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& con
                           : engine.DataFolder().empty() ? std::filesystem::path{}
                                                         : engine.DataFolder() / "cloud";
     options.signInFails = command.signInFails;
+    // A second game on the data folder saves nothing: neither its preferences nor the cloud folder.
+    options.writesOff = engine.GetStore().HeldElsewhere();
     AddCatalogue(options, config);
     games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
     overlays_ = std::make_unique<GameServicesOverlays>(engine);

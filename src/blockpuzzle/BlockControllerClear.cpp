@@ -28,7 +28,6 @@ namespace ryn {
 static_assert(ZelData::Zel_ClearedLevel == RynData::Zel_ClearedLevel);
 static_assert(ZelData::Zel_GetStar10 == RynData::Zel_GetStar10);
 static_assert(ZelData::Zel_GetStar20 == RynData::Zel_GetStar20);
-static_assert(ZelData::TotalLevel == RynData::_num_ZelLevel);
 
 namespace {
 

@@ -13,12 +13,17 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "flow/FadeOut.h"
+#include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
 namespace {
+
+// The stored progress reads within 1 to the level count + 1 of the preference table, which the
+// engine-free block rules cannot name.
+static_assert(RynData::_level_Zel == ZelData::TotalLevel);
 
 void Hide(const ObjectRef& object) {
     if (!object) return;
@@ -32,11 +37,7 @@ Color Zel_SelectLevelController::FaceColor(int n) {
 }
 
 void Zel_SelectLevelController::Start() {
-    int c = SecurePlayerPrefs::GetInt(ZelData::Zel_ClearedLevel, 1);
-    if (c == 0) {
-        SecurePlayerPrefs::SetInt(ZelData::Zel_ClearedLevel, 1);
-        c = 1;
-    }
+    const int c = SecurePlayerPrefs::GetInt(ZelData::Zel_ClearedLevel, 1);
     if (c > 10) Hide(RewardLevel10);
     if (c > 20) {
         Hide(RewardLevel20);

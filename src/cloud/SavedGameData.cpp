@@ -94,7 +94,7 @@ SavedGameData SavedGameData::InRange() const {
     data.FbRequest = Flag(FbRequest);
     data.ReviewReuqest = Flag(ReviewReuqest);
     // 0 means "none cleared", as 1 does.
-    data.Zel_ClearedLevel = std::clamp(Zel_ClearedLevel, 1, RynData::_num_ZelLevel + 1);
+    data.Zel_ClearedLevel = std::clamp(Zel_ClearedLevel, 1, RynData::_level_Zel + 1);
     data.Zel_GetStar10 = Flag(Zel_GetStar10);
     data.Zel_GetStar20 = Flag(Zel_GetStar20);
     return data;

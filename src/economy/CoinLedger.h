@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/RynData.h"
+
 namespace ryn {
 
 struct CoinTotals {
@@ -28,7 +30,7 @@ struct CoinTotals {
 
 class CoinLedger final {
 public:
-    static constexpr std::int32_t kMaxBalance = 1'000'000;
+    static constexpr std::int32_t kMaxBalance = RynData::MaxStarCoins;
     static constexpr std::int64_t kMaxTotal = 1'000'000'000;  // per entry: 256 entries cannot overflow a sum
     static constexpr std::size_t kMaxEntries = 256;
     static constexpr std::size_t kMaxNameLength = 64;

@@ -42,15 +42,35 @@ std::filesystem::path AsidePathFor(const std::filesystem::path& file) {
     }
 }
 
-std::optional<std::map<std::string, std::string>> ParseEntries(const std::string& text) {
+struct FileEntries {
+    std::map<std::string, std::string> text;
+    std::map<std::string, std::string> skipped;  // as JSON
+};
+
+// Nothing when the text is not a JSON object at all; one odd entry does not cost the others.
+std::optional<FileEntries> ParseEntries(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    std::map<std::string, std::string> entries;
+    FileEntries entries;
     for (const auto& [name, value] : doc.items()) {
-        if (!value.is_string()) return std::nullopt;
-        entries.emplace(name, value.get<std::string>());
+        if (value.is_string()) {
+            entries.text.emplace(name, value.get<std::string>());
+        } else {
+            entries.skipped.emplace(name, value.dump());
+        }
     }
     return entries;
+}
+
+std::string NamesOf(const std::map<std::string, std::string>& entries) {
+    constexpr std::size_t kNamesShown = 5;
+    std::string names;
+    std::size_t shown = 0;
+    for (const auto& entry : entries) {
+        if (shown == kNamesShown) return names + " and " + std::to_string(entries.size() - shown) + " more";
+        names += (shown++ == 0 ? "" : ", ") + entry.first;
+    }
+    return names;
 }
 
 }  // namespace
@@ -73,6 +93,7 @@ std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
 }
 
 void KeyValueStore::Set(const std::string& key, const std::string& value) {
+    skipped_.erase(key);
     const auto [it, inserted] = entries_.try_emplace(key, value);
     if (!inserted) {
         if (it->second == value) return;
@@ -84,12 +105,13 @@ void KeyValueStore::Set(const std::string& key, const std::string& value) {
 bool KeyValueStore::HasKey(const std::string& key) const { return entries_.contains(key); }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-    if (entries_.erase(key) > 0) MarkChanged();
+    if (entries_.erase(key) + skipped_.erase(key) > 0) MarkChanged();
 }
 
 void KeyValueStore::DeleteAll() {
-    if (entries_.empty()) return;
+    if (entries_.empty() && skipped_.empty()) return;
     entries_.clear();
+    skipped_.clear();
     MarkChanged();
 }
 
@@ -130,7 +152,8 @@ void KeyValueStore::MarkChanged() {
 }
 
 bool KeyValueStore::WriteFile(std::string& error) const {
-    const nlohmann::json doc(entries_);
+    nlohmann::json doc(entries_);
+    for (const auto& [name, value] : skipped_) doc[name] = nlohmann::json::parse(value);
     // Entries are meant to be UTF-8; a stray invalid byte is replaced rather than losing the whole file.
     const std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 
@@ -150,6 +173,7 @@ bool KeyValueStore::TakeLock() {
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
+        heldElsewhere_ = true;
         KeepInMemory("another running game uses " + file_.filename().string());
         return false;
     }
@@ -177,8 +201,13 @@ void KeyValueStore::LoadFromFile() {
         KeepInMemory(file_.filename().string() + " cannot be read (" + file.reason + ")");
         return;
     }
-    if (const auto entries = ParseEntries(file.text)) {
-        entries_ = *entries;
+    if (auto entries = ParseEntries(file.text)) {
+        entries_ = std::move(entries->text);
+        skipped_ = std::move(entries->skipped);
+        if (!skipped_.empty() && log_) {
+            log_->Warning("preference file " + file_.filename().string() + ": entries that are not text skipped (" +
+                          NamesOf(skipped_) + "); they stay in the file as they are");
+        }
         return;
     }
     SetAside();

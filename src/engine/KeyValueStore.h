@@ -1,7 +1,9 @@
 // The engine's preference store: text entries by name, kept in memory and written to one file in the
 // user data folder atomically (temp file, flush, rename) within a second of a change, on focus loss and
-// on exit. A damaged file is set aside and the store starts empty; a file that cannot be read at all
-// (no permission, not a regular file) is left alone and the store keeps its entries in memory only.
+// on exit. A file that is not a JSON object is set aside and the store starts empty; in an object, an
+// entry that is not text is skipped (logged) and written back as it was, until the game sets or deletes
+// that name. A file that cannot be read at all (no permission, not a regular file) is left alone and the
+// store keeps its entries in memory only.
 // One store writes a file at a time: a second store on the same file (another running game on the
 // same data folder) reads it but keeps its own changes in memory.
 #pragma once
@@ -39,7 +41,12 @@ public:
     bool Dirty() const { return dirty_; }
     // True when this store never writes its file: it could not read it, or another store holds it.
     bool MemoryOnly() const { return memoryOnly_; }
+    // True when the reason is another store holding the file: another running game on the same folder.
+    bool HeldElsewhere() const { return heldElsewhere_; }
     const std::filesystem::path& File() const { return file_; }
+    // Where the store's warnings go (may be none); the layers over the store report there too.
+    Log* GetLog() const { return log_; }
+    // The text entries; skipped ones are not among them.
     const std::map<std::string, std::string>& Entries() const { return entries_; }
 
 private:
@@ -54,11 +61,14 @@ private:
     std::filesystem::path file_;
     Log* log_;
     std::map<std::string, std::string> entries_;
+    // Entries of the file that are not text, by name, as JSON: never read, but not the store's to drop.
+    std::map<std::string, std::string> skipped_;
     bool dirty_ = false;
     double firstChangeTime_ = -1;
     double now_ = 0;
     bool writeFailing_ = false;
     bool memoryOnly_ = false;
+    bool heldElsewhere_ = false;
     int lockFd_ = -1;  // held for the store's life; the kernel drops it if the game dies
 };
 

@@ -1,6 +1,7 @@
 // The main menu's rules.
 #include "flow/MainController.h"
 
+#include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
@@ -58,10 +59,9 @@ void MainController::Start() {
         ZelHighlight->Play();
     }
     if (RynData::isGPGSProcessing) BeginWait(ServiceWait::Until::CloudSaveDone);
-    totalClearedLevel = -RynData::_num_World;
-    for (int world = 1; world <= RynData::_num_World; ++world) {
-        totalClearedLevel += SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1);
-    }
+    // A player reads no log: without this they would believe their clears are kept.
+    if (GetEngine().GetStore().HeldElsewhere() && !RynData::NotSavingClosed) SetShown(NotSaving, true);
+    totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
 }
 
 MainController::Ticket MainController::BeginWait(ServiceWait::Until until) {
@@ -162,6 +162,11 @@ void MainController::ReportAchievements() {
 void MainController::GameCenterOK() { SetShown(GameCenterSignInReq, false); }
 
 void MainController::NoAnswerOK() { SetShown(NoAnswerNotice, false); }
+
+void MainController::NotSavingOK() {
+    SetShown(NotSaving, false);
+    RynData::NotSavingClosed = true;
+}
 
 void MainController::Sync() {
     GameServices* games = Games(GetEngine());

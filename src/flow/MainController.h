@@ -7,11 +7,14 @@
 // The loading overlay covers the menu while it waits on the game services: a sign-in, the score
 // report before the leaderboard, a cloud operation (ended by "LoadDone"). Every wait ends after 15 s
 // at most; the menu then goes on and says so in a notice, and an answer that comes after its wait has
-// ended, or after the menu has gone, does nothing.
+// ended, or after the menu has gone, does nothing. A notice says that nothing is saved while another
+// game holds the data folder (until its OK, once a run).
 //
 // The scene builder's buttons play the button sound where the menu has one; the handlers here do
 // only the work.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -36,6 +39,7 @@ public:
     Animation* ZelHighlight = nullptr;
     CanvasGroup* GameCenterSignInReq = nullptr;
     CanvasGroup* NoAnswerNotice = nullptr;  // shown when a wait reaches its bound
+    CanvasGroup* NotSaving = nullptr;  // the notice that another game holds the data folder
 
     void Awake() override;
     void Start() override;
@@ -47,6 +51,7 @@ public:
     void Achievement();
     void GameCenterOK();
     void NoAnswerOK();
+    void NotSavingOK();
     void Sync();
     void SyncUI();
     void Rate();
@@ -57,7 +62,7 @@ public:
     // "LoadDone": a cloud operation has ended, which ends a wait on the cloud save.
     void LoadDone();
 
-    int TotalClearedLevel() const { return totalClearedLevel; }
+    std::int64_t TotalClearedLevel() const { return totalClearedLevel; }
 
 private:
     using Ticket = ServiceWait::Ticket;
@@ -77,7 +82,7 @@ private:
     GameServices* SupportedGames();
 
     ServiceWait wait;
-    int totalClearedLevel = 0;
+    std::int64_t totalClearedLevel = 0;
     bool isFacebookClicked = false;
     bool FacebookByWeb = false;
     bool leftApp = false;

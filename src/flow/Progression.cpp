@@ -17,10 +17,8 @@ bool IsWorldOpen(int world, const WorldProgress& progress) {
     return world >= 2 && world <= RynData::_num_World && progress[static_cast<std::size_t>(world - 2)] > kUnlockAfter;
 }
 
-int Repaired(int progress) { return progress <= 0 ? 1 : progress; }
-
-int SolvedLevels(const WorldProgress& progress) {
-    return std::accumulate(progress.begin(), progress.end(), 0) - RynData::_num_World;
+std::int64_t SolvedLevels(const WorldProgress& progress) {
+    return std::accumulate(progress.begin(), progress.end(), std::int64_t{0}) - RynData::_num_World;
 }
 
 ClearOutcome OnClear(int world, int advancedLevel, int storedProgress, int getCoin) {

@@ -3,6 +3,7 @@
 // World progress is the number of the first level of a world not yet cleared (1 = none cleared).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/Math.h"
@@ -21,10 +22,8 @@ using ryn::WorldProgress;
 
 // World 1 is always open; world w when world w - 1 has cleared more than 50 levels.
 bool IsWorldOpen(int world, const WorldProgress& progress);
-// A damaged store's progress of 0 or less reads as nothing cleared.
-int Repaired(int progress);
-// Cleared levels of every world together, the leaderboard score.
-int SolvedLevels(const WorldProgress& progress);
+// Cleared levels of every world together, the leaderboard score; wide enough for any six values.
+std::int64_t SolvedLevels(const WorldProgress& progress);
 
 // What SetStar records for a clear; `advancedLevel` is one past the cleared level.
 struct ClearOutcome {

@@ -37,9 +37,9 @@ void SelectLevelController::Start() {
     if (Text* heading = world ? world->GetComponent<Text>() : nullptr) {
         heading->SetLocalizationKey("WorldHeading", {std::to_string(RynData::World)});
     }
-    const int w = std::clamp(SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1), 1, RynData::_num_World);
+    const int w = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
     const int count = RynData::LevelCountOfWorld(w);
-    const int p = Progression::Repaired(SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1));
+    const int p = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(w), 1);
     const int pages = Progression::PageCount(count);
 
     RectTransform* row = Levels ? Levels->GetRectTransform() : nullptr;

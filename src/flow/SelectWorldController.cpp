@@ -52,18 +52,6 @@ void FadeLock(Image& lock, Text* label) {
 
 }  // namespace
 
-void SelectWorldController::Awake() {
-    for (int w = 1; w <= RynData::_num_World; ++w) {
-        const std::string_view key = RynData::dataClearedLevelWorld(w);
-        const int stored = SecurePlayerPrefs::GetInt(key, 1);
-        if (stored != Progression::Repaired(stored)) {
-            GetEngine().GetLog().Warning("world " + std::to_string(w) + " progress " + std::to_string(stored) +
-                                         " repaired to 1");
-            SecurePlayerPrefs::SetInt(key, Progression::Repaired(stored));
-        }
-    }
-}
-
 float SelectWorldController::CellWidth() const {
     const GridLayoutGroup* grid = Worlds ? Worlds->GetComponent<GridLayoutGroup>() : nullptr;
     return grid ? grid->cellSize.x : 0;
@@ -98,7 +86,7 @@ void SelectWorldController::PlaceWorlds() {
 
 void SelectWorldController::Start() {
     RynData::TouchEnabled = false;
-    currentWorld = std::clamp(SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1), 1, RynData::_num_World);
+    currentWorld = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
     if (RectTransform* rect = Worlds ? Worlds->GetRectTransform() : nullptr) original_pos = rect->anchoredPosition;
     const float c = CellWidth();
     if (PageSnap* snap = ScrollView ? ScrollView->GetComponent<PageSnap>() : nullptr) {

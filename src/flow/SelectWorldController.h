@@ -27,8 +27,6 @@ public:
     ObjectRef Worlds;      // the row of pages, its grid cell one page wide
     ObjectRef ScrollView;  // the horizontal scroll view holding Worlds
 
-    // Mends stored progress of 0 or less before anything shows it.
-    void Awake() override;
     void Start() override;
 
     // A world page's button: opens the world's levels, unless it is locked or the unlock animation runs.

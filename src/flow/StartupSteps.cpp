@@ -1,6 +1,8 @@
 // The start-up steps in the order the game runs them.
 #include "flow/StartupSteps.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "state/FirstLaunch.h"
 #include "state/RynData.h"
@@ -36,7 +38,9 @@ void StartupSteps::OnSceneStart(Engine& engine) {
     RynData::LoadedTime = engine.GetWallClock().Now();
     if (SecurePlayerPrefs::GetInt(RynData::dataLanguageSet, 0) == 0) SecurePlayerPrefs::SetInt(RynData::dataLanguageSet, 1);
     ScreenMargins::Apply(engine.ScreenWidth(), engine.ScreenHeight());
-    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching, SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0) + 1);
+    // The count stops at the top of its range instead of wrapping to a first launch.
+    const int launches = SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0);
+    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching, launches == std::numeric_limits<int>::max() ? launches : launches + 1);
     LoadSettings();
 }
 

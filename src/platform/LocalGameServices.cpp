@@ -57,16 +57,23 @@ void LocalGameServices::SignIn(SignInDone done) {
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score, ReportDone done) {
     Post([this, leaderboardId, score, done = std::move(done)] {
-        const bool ok = signedIn_ && store_.RecordScore(leaderboardId, score, NowMs());
+        const bool ok = signedIn_ && !WritesRefused() && store_.RecordScore(leaderboardId, score, NowMs());
         if (done) done(ok);
     });
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, ReportDone done) {
     Post([this, achievementId, percent, done = std::move(done)] {
-        const bool ok = signedIn_ && store_.RecordProgress(achievementId, percent, NowMs());
+        const bool ok = signedIn_ && !WritesRefused() && store_.RecordProgress(achievementId, percent, NowMs());
         if (done) done(ok);
     });
+}
+
+bool LocalGameServices::WritesRefused() {
+    if (!options_.writesOff) return false;
+    if (!toldWritesOff_) log_.Info("game services: this run writes nothing to the cloud folder; it only reads it");
+    toldWritesOff_ = true;
+    return true;
 }
 
 std::string LocalGameServices::TitleOf(const std::vector<CatalogueEntry>& catalogue, const std::string& id) const {
@@ -172,6 +179,7 @@ SavedGameStatus LocalGameServices::Commit(const SavedGameMetadata& opened, const
                                           std::vector<std::uint8_t> data, SavedGameMetadata& out) {
     if (!signedIn_) return SavedGameStatus::NotSignedIn;
     if (!opened.isOpen) return SavedGameStatus::NotOpen;
+    if (WritesRefused()) return SavedGameStatus::WritesOff;
 
     StoredSavedGame next{.metadata = opened, .data = std::move(data)};
     if (update.playedTime) next.metadata.totalPlayedTime = *update.playedTime;
@@ -204,7 +212,9 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerOptions& option
             if (done) done(signedIn_ ? SelectUIStatus::Failed : SelectUIStatus::NotSignedIn, SavedGameMetadata{});
             return;
         }
-        screens_->ShowSavedGamePicker(std::make_shared<SavedGamePicker>(options, store_, queue_, std::move(done)));
+        SavedGamePickerOptions shown = options;
+        shown.allowDelete = options.allowDelete && !options_.writesOff;
+        screens_->ShowSavedGamePicker(std::make_shared<SavedGamePicker>(shown, store_, queue_, std::move(done)));
     });
 }
 

@@ -1,7 +1,8 @@
 // The game services of the desktop build, working without any network: sign-in succeeds at once
 // (or fails, when the options say so, to try the game's failure paths), saved games, scores and
 // achievement progress live in a local cloud folder (LocalCloudStore), and the leaderboard, the
-// achievements and the saved-game picker are overlays drawn by the screens it is given.
+// achievements and the saved-game picker are overlays drawn by the screens it is given. With writes
+// off (a second game on one data folder, which saves nothing) it reads the folder but never changes it.
 //
 // Every result is posted to the engine's main-thread queue and so arrives at the start of a later frame.
 #pragma once
@@ -28,6 +29,7 @@ struct CatalogueEntry {
 struct LocalGameServicesOptions {
     std::filesystem::path cloudFolder{};  // empty: kept in memory for this run
     bool signInFails = false;
+    bool writesOff = false;  // saved games, scores and progress are read, never written or deleted
     std::string playerName = "Player";
     std::vector<CatalogueEntry> leaderboards{};
     std::vector<CatalogueEntry> achievements{};
@@ -64,6 +66,8 @@ private:
                            std::vector<std::uint8_t> data, SavedGameMetadata& out);
     void Post(std::function<void()> work);
     std::string TitleOf(const std::vector<CatalogueEntry>& catalogue, const std::string& id) const;
+    // True (and said once in the log) when this run writes nothing to the cloud folder.
+    bool WritesRefused();
 
     LocalGameServicesOptions options_;
     MainThreadQueue& queue_;
@@ -71,6 +75,7 @@ private:
     LocalCloudStore store_;
     GameServicesScreens* screens_ = nullptr;
     bool signedIn_ = false;
+    bool toldWritesOff_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -11,6 +11,7 @@ const char* SavedGameStatusName(SavedGameStatus status) {
         case SavedGameStatus::NotOpen: return "not open";
         case SavedGameStatus::IoError: return "storage error";
         case SavedGameStatus::ConflictLost: return "conflict lost";
+        case SavedGameStatus::WritesOff: return "writes off in this run";
     }
     return "unknown";
 }

@@ -21,6 +21,7 @@ enum class SavedGameStatus {
     NotOpen,       // read or commit with metadata that did not come from an open
     IoError,       // the storage could not be read or written
     ConflictLost,  // commit dropped: another version with a longer played time was written meanwhile
+    WritesOff,     // commit refused: this run of the game only reads its saved games
 };
 
 const char* SavedGameStatusName(SavedGameStatus status);

@@ -177,13 +177,16 @@ void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainCon
                             "SignInRequest"};
     const NoticeLook noAnswer{"NoAnswerNotice", "Game services did not answer. Please try again later.",
                               "ServicesNoAnswer"};
+    const NoticeLook notSaving{"NotSaving", "Another Ryn is open on this data folder. Nothing you do in this one is saved.",
+                               "NotSaving"};
     menu.GameCenterSignInReq = &Notice(engine, canvas, theme, signIn, [&menu] { menu.GameCenterOK(); });
     menu.NoAnswerNotice = &Notice(engine, canvas, theme, noAnswer, [&menu] { menu.NoAnswerOK(); });
     menu.Loading = &LoadingOverlay(engine, canvas, theme);
-    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard", "NoAnswerNoticeCard"}) {
+    menu.NotSaving = &Notice(engine, canvas, theme, notSaving, [&menu] { menu.NotSavingOK(); });
+    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard", "NoAnswerNoticeCard", "NotSavingCard"}) {
         painter.Follow(*engine.Find(card), &PlayTheme::panel);
     }
-    for (const char* text : {"LoadingText", "GameCenterSignInReqText", "NoAnswerNoticeText"}) {
+    for (const char* text : {"LoadingText", "GameCenterSignInReqText", "NoAnswerNoticeText", "NotSavingText"}) {
         painter.Follow(*engine.Find(text), &PlayTheme::panelText);
     }
 }

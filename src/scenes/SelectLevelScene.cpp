@@ -70,7 +70,7 @@ void SelectLevelScene::Build(Engine& engine) {
     GameObject& canvas = *frame.canvas;
     SelectScreenParts::BackButton(engine, canvas, *frame.theme, SceneNames::SelectWorld);
     GameObject& heading = SelectScreenParts::Heading(engine, canvas, *frame.theme, "", "");
-    const int w = std::clamp(SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1), 1, RynData::_num_World);
+    const int w = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
     const int pages = std::max(Progression::PageCount(RynData::LevelCountOfWorld(w)), 1);
     // The controller widens the row to its pages.
     const PagedRow paged = SelectScreenParts::PagedView(engine, canvas, "Levels", 1);

@@ -1,8 +1,9 @@
 // One row of the preference key table: a key's type, the value start-up writes on the very first
-// launch, and the default its readers pass.
+// launch, the default its readers pass, and the numbers it may hold.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace ryn {
@@ -33,6 +34,22 @@ struct PreferenceValue {
     bool Present() const { return source != PreferenceSource::None; }
 };
 
+// The numbers an Int key may hold; a stored number outside reads as the nearer end, so a damaged or
+// foreign value can neither overflow a sum nor point past the game's levels.
+struct PreferenceRange {
+    std::int32_t low = std::numeric_limits<std::int32_t>::min();
+    std::int32_t high = std::numeric_limits<std::int32_t>::max();
+    std::int32_t progressOfWorld = 0;  // 1 to 6: `high` is that world's level count + 1 instead
+
+    static constexpr PreferenceRange Between(std::int32_t low, std::int32_t high) { return {low, high, 0}; }
+    static constexpr PreferenceRange Flag() { return Between(0, 1); }
+    static constexpr PreferenceRange UpFrom(std::int32_t low) { return {low, std::numeric_limits<std::int32_t>::max(), 0}; }
+    // From 1 (nothing cleared) to the world's level count + 1 (every level cleared).
+    static constexpr PreferenceRange ProgressOfWorld(std::int32_t world) { return {1, 0, world}; }
+    // Every number: a text key, or one whose readers give each stored value its meaning.
+    static constexpr PreferenceRange Any() { return {}; }
+};
+
 struct PreferenceKey {
     std::string_view key;
     PreferenceType type;
@@ -40,6 +57,7 @@ struct PreferenceKey {
     PreferenceValue readDefault;
     // A second reader that passes a different default ("data3", "data5"); Absent otherwise.
     PreferenceValue otherReadDefault;
+    PreferenceRange range;
 };
 
 }  // namespace ryn

@@ -31,6 +31,7 @@ void RynData::Reset() {
     Height_Margin = 0;
     IsPaused = false;
     DeadEndNoteShown = false;
+    NotSavingClosed = false;
     IsLanguage = false;
     IsSettings = false;
     IsExitDialog = false;

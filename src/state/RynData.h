@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,7 +30,11 @@ struct RynData final {
     static constexpr std::string_view ScreenshotName = "varnok_ryn.png";
     static constexpr int Max_Node = 30;
     static constexpr int _num_World = 6;
-    static constexpr int _num_ZelLevel = 20;  // block colour levels, for the cloud record's range
+    static constexpr int _level_Zel = 20;  // block colour levels
+    // The most levels a world can hold: a level code (World * 1000 + Level) gives the level three digits.
+    static constexpr int MaxLevelOfWorld = 999;
+    // The largest star-coin balance: where earning stops and what the cloud record's balance reads up to.
+    static constexpr std::int32_t MaxStarCoins = 1'000'000;
     static constexpr int _set_Not_Requested = 0;
     static constexpr int _set_Requested = 1;
     static constexpr int _set_Off = 0;
@@ -64,6 +69,7 @@ struct RynData final {
     static inline int Height_Margin = 0;
     static inline bool IsPaused = false;
     static inline bool DeadEndNoteShown = false;  // the dead-end note shows once per run
+    static inline bool NotSavingClosed = false;   // the notice that this run saves nothing was closed
     static inline bool IsLanguage = false;
     static inline bool IsSettings = false;
     static inline bool IsExitDialog = false;
@@ -141,6 +147,10 @@ struct RynData final {
     static const PreferenceKey* FindPreferenceKey(std::string_view key);
     // The number a table value stands for. `dayOfYear` is used only by DayOfYear values.
     static std::int32_t IntValue(const PreferenceValue& value, int dayOfYear = 0);
+    // The top of a table range; a world's progress tops out at that world's level count + 1.
+    static std::int32_t HighOf(const PreferenceRange& range);
+    // A stored number of `key` brought into the key's range; a key outside the table keeps it.
+    static std::int32_t InRange(std::string_view key, std::int32_t stored);
 
     // The game's debug channel: it outputs nothing.
     template <typename T>

@@ -1,4 +1,5 @@
-// The encrypted preference store: key derivation, the stored form, and reads that treat any damage as missing.
+// The encrypted preference store: key derivation, the stored form, and reads that treat any damage as
+// missing and bring a number of the game's key table into the key's range.
 #include "state/SecurePlayerPrefs.h"
 
 #include <algorithm>
@@ -7,11 +8,13 @@
 #include <system_error>
 
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "state/AesCbcCipher.h"
 #include "state/Base64.h"
 #include "state/Md5Hex.h"
 #include "state/Pbkdf2.h"
 #include "state/SecretText.h"
+#include "state/RynData.h"
 
 namespace ryn {
 
@@ -135,7 +138,14 @@ std::string SecurePlayerPrefs::GetSecurityValue(std::string_view key) {
 void SecurePlayerPrefs::SetInt(std::string_view key, std::int32_t value) { SetSecurityValue(key, FormatNumber(value)); }
 
 std::int32_t SecurePlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-    return ParseWhole<std::int32_t>(GetSecurityValue(key)).value_or(defaultValue);
+    const auto stored = ParseWhole<std::int32_t>(GetSecurityValue(key));
+    if (!stored) return defaultValue;
+    const std::int32_t value = RynData::InRange(key, *stored);
+    if (value != *stored && Store().GetLog()) {
+        Store().GetLog()->Warning("preference " + std::string(key) + " holds " + FormatNumber(*stored) +
+                                  ", outside its range; read as " + FormatNumber(value));
+    }
+    return value;
 }
 
 void SecurePlayerPrefs::SetLong(std::string_view key, std::int64_t value) { SetSecurityValue(key, FormatNumber(value)); }

@@ -48,6 +48,8 @@ public:
     static std::string GetSecurityValue(std::string_view key);
 
     static void SetInt(std::string_view key, std::int32_t value);
+    // A key of RynData's table reads within the key's range (a stored number outside reads as the
+    // nearer end, logged); `defaultValue` when the value is missing or not genuine.
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
     static void SetLong(std::string_view key, std::int64_t value);
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);

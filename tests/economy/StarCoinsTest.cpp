@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/KeyValueStore.h"
@@ -64,7 +65,7 @@ TEST_F(StarCoinsTest, SpendingNeedsTheWholePriceAndNeverGoesBelowZero) {
         SCOPED_TRACE(c.name);
         SetBalance(c.before);
         EXPECT_EQ(StarCoins::Spend(c.price), c.after);
-        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(std::max(c.before, 0)));
+        EXPECT_EQ(StarCoins::Balance(), c.after.value_or(std::max(c.before, 0))) << "a negative balance reads as 0";
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,7 +140,6 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         "\x89PNG\r\n\x1a\n garbage",
         "",
         "[\"a\", \"b\"]",       // not an object
-        "{\"a\": 1}",           // not text
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -155,6 +156,35 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(KeyValueStore(file_).Get("fresh"), "yes");
+}
+
+// One odd entry must not cost the player every other value, nor be dropped by the next write.
+TEST_F(KeyValueStoreTest, EntriesThatAreNotTextAreSkippedAndWrittenBackAsTheyWere) {
+    WriteAll(file_, R"({"coins": "15", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": 3, "dropped": false})");
+    KeyValueStore store(file_, &log_);
+    EXPECT_EQ(store.Entries(), (std::map<std::string, std::string>{{"coins", "15"}}));
+    EXPECT_FALSE(store.HasKey("count"));
+    EXPECT_FALSE(fs::exists(fs::path(file_) += ".corrupt-1"));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("count, dropped, nested, replaced"), std::string::npos) << lines_[0];
+
+    store.Set("replaced", "text now");
+    store.DeleteKey("dropped");
+    store.Set("coins", "16");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(file_)),
+              nlohmann::json::parse(R"({"coins": "16", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": "text now"})"));
+}
+
+TEST_F(KeyValueStoreTest, ASkippedEntryIsGoneOnlyWhenDeleted) {
+    WriteAll(file_, R"({"count": 7})");
+    {
+        KeyValueStore store(file_);
+        EXPECT_TRUE(store.Entries().empty());
+        store.DeleteKey("count");
+        EXPECT_TRUE(store.Dirty());
+    }
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(file_)), nlohmann::json::object());
 }
 
 // Not read is not damaged: such a file may hold the player's progress, so it is never set aside or
@@ -179,6 +209,7 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsToMemo
         lines_.clear();
         KeyValueStore store(file_, &log_);
         EXPECT_TRUE(store.MemoryOnly());
+        EXPECT_FALSE(store.HeldElsewhere()) << "nobody else holds it: the notice for a second game is not due";
         EXPECT_TRUE(store.Entries().empty());
         ASSERT_EQ(lines_.size(), 1u);
         EXPECT_NE(lines_[0].find("memory only"), std::string::npos) << lines_[0];
@@ -197,6 +228,8 @@ TEST_F(KeyValueStoreTest, ASecondStoreOnTheSameFileReadsItButNeverWritesIt) {
 
     KeyValueStore second(file_, &log_);
     EXPECT_TRUE(second.MemoryOnly());
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_FALSE(first.HeldElsewhere());
     EXPECT_EQ(second.Get("coins"), "15");
     second.Set("coins", "99");
     EXPECT_FALSE(second.Flush());

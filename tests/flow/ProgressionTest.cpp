@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "state/RynData.h"
 
 namespace ryn::Progression {
@@ -28,9 +31,11 @@ TEST(UnlockRule, AWorldOpensOnceFiftyLevelsOfThePreviousOneAreCleared) {
 TEST(UnlockRule, ScoreCountsClearedLevelsOfEveryWorld) {
     EXPECT_EQ(SolvedLevels(Fresh()), 0);
     EXPECT_EQ(SolvedLevels({141, 2, 1, 1, 1, 1}), 141);
-    EXPECT_EQ(Repaired(0), 1);
-    EXPECT_EQ(Repaired(-7), 1);
-    EXPECT_EQ(Repaired(37), 37);
+}
+
+TEST(UnlockRule, ScoreOfTheLargestProgressValuesDoesNotWrap) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(SolvedLevels({kMost, kMost, kMost, kMost, kMost, kMost}), 6 * std::int64_t{kMost} - 6);
 }
 
 struct ClearCase {

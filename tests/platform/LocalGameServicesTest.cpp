@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <thread>
 
 #include "engine/Log.h"
@@ -28,9 +30,19 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::unique_ptr<LocalGameServices> Make(bool signInFails = false) {
+    std::unique_ptr<LocalGameServices> Make(bool signInFails = false, bool writesOff = false) {
         return std::make_unique<LocalGameServices>(
-            LocalGameServicesOptions{.cloudFolder = folder_, .signInFails = signInFails}, queue_, log_);
+            LocalGameServicesOptions{.cloudFolder = folder_, .signInFails = signInFails, .writesOff = writesOff},
+            queue_, log_);
+    }
+    // Every file of the cloud folder with its bytes.
+    std::map<std::string, std::string> FolderFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+        }
+        return files;
     }
     // One frame's worth of queued results.
     void Frame() { queue_.RunPending(); }
@@ -72,7 +84,8 @@ protected:
 
     std::filesystem::path folder_;
     MainThreadQueue queue_;
-    Log log_{[](LogLevel, std::string_view) {}};
+    std::vector<std::string> lines_;
+    Log log_{[this](LogLevel, std::string_view line) { lines_.emplace_back(line); }};
 };
 
 TEST_F(LocalGameServicesTest, ResultsArriveOnlyWhenTheQueueRunsNeverInsideTheCall) {
@@ -187,6 +200,48 @@ TEST_F(LocalGameServicesTest, ScoresAndProgressKeepTheirBestAcrossRuns) {
     LocalCloudStore store(folder_, log_);
     EXPECT_EQ(store.Scores().at("board").score, 7);
     EXPECT_EQ(store.Progress().at("world1").percent, 100);
+}
+
+// A second game on one data folder saves nothing, the shared cloud folder included, yet can still
+// read what the first game saved there.
+TEST_F(LocalGameServicesTest, WithWritesOffTheFolderIsReadButNeverChanged) {
+    {
+        auto first = Make();
+        SignIn(*first);
+        ASSERT_EQ(Commit(*first, Open(*first, "save"), "first", PlayedDuration(5)), SavedGameStatus::Success);
+        first->ReportScore("board", 7, {});
+        first->ReportProgress("world1", 50, {});
+        Frame();
+    }
+    const auto before = FolderFiles();
+    lines_.clear();
+
+    auto second = Make(false, true);
+    SignIn(*second);
+    const SavedGameMetadata opened = Open(*second, "save");
+    EXPECT_EQ(Read(*second, opened), "first");
+    EXPECT_EQ(Commit(*second, opened, "second", PlayedDuration(9)), SavedGameStatus::WritesOff);
+    EXPECT_EQ(Commit(*second, Open(*second, "other"), "second", PlayedDuration(9)), SavedGameStatus::WritesOff);
+    std::vector<bool> reported;
+    second->ReportScore("board", 9, [&](bool ok) { reported.push_back(ok); });
+    second->ReportProgress("world1", 100, [&](bool ok) { reported.push_back(ok); });
+    Frame();
+    EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+
+    struct Screens final : GameServicesScreens {
+        std::shared_ptr<SavedGamePicker> picker;
+        void ShowLeaderboard(const LeaderboardView&) override {}
+        void ShowAchievements(const std::vector<AchievementView>&) override {}
+        void ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> p) override { picker = std::move(p); }
+    } screens;
+    second->SetScreens(&screens);
+    second->ShowSavedGamePicker({.title = "t"}, {});
+    Frame();
+    ASSERT_TRUE(screens.picker);
+    EXPECT_FALSE(screens.picker->Delete(0));
+
+    EXPECT_EQ(FolderFiles(), before);
+    EXPECT_EQ(lines_.size(), 1u) << "said once, not at every refused write";
 }
 
 TEST_F(LocalGameServicesTest, TheDoubleFailsAndDelaysOnDemand) {

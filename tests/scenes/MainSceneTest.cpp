@@ -4,6 +4,8 @@
 // never ends, the maker's page with its app-then-browser fallback, and where Play leads.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MenuFixture.h"
 #include "engine/Animation.h"
 #include "engine/Text.h"
@@ -61,6 +63,20 @@ TEST_F(MainSceneTest, TheBlockModeGlowsUntilABlockLevelIsCleared) {
     LoadMain();
     ASSERT_TRUE(harness_.Tap("Zel"));
     EXPECT_FALSE(harness_.Get<Animation>("ZelHighlight")->IsPlaying()) << "the tap ends the invitation";
+}
+
+// A foreign or damaged progress far past a world's last level must not overflow the menu's total.
+TEST_F(MainSceneTest, ProgressPastTheLastLevelCountsAsTheWholeWorld) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Progress({kMost, kMost, kMost, kMost, kMost, kMost});
+    LoadMain();
+    EXPECT_EQ(Menu().TotalClearedLevel(), 680);
+}
+
+TEST_F(MainSceneTest, TheNotSavingNoticeStaysHiddenWhileThisGameHoldsItsDataFolder) {
+    LoadMain();
+    EXPECT_FALSE(harness_.Store().HeldElsewhere());
+    EXPECT_FALSE(Shown("NotSaving"));
 }
 
 TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateAndCapture) {
@@ -139,7 +155,7 @@ TEST_F(MainSceneTest, RankingWhenSignedInShowsTheLeaderboardAndReportsNothing) {
 // Tapping `button` without a signed-in player: the sign-in behind the overlay, then the reports and
 // a sync.
 void MainSceneTest::SignInFrom(const char* button) {
-    Progress({101, 100, 141, 1, 1, 1});
+    Progress({101, 100, 121, 1, 1, 1});
     SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
     LoadMain();
     ASSERT_TRUE(harness_.Tap(button));
@@ -147,7 +163,7 @@ void MainSceneTest::SignInFrom(const char* button) {
     harness_.RunFrames(4);
     EXPECT_FALSE(Shown("Loading"));
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 1), 0);
-    EXPECT_EQ(Menu().TotalClearedLevel(), 100 + 99 + 140);
+    EXPECT_EQ(Menu().TotalClearedLevel(), 100 + 99 + 120);
     EXPECT_EQ(CallsOf(Call::ReportScore), 1);
     EXPECT_EQ(CallsOf(Call::ReportProgress), 2) << "worlds 1 and 3; progress 100 is not enough";
     EXPECT_GE(CallsOf(Call::Open), 1) << "a cloud sync";

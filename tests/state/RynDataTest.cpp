@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 #include "state/Config.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -25,6 +30,7 @@ struct LiveState {
     bool touchEnabled = RynData::TouchEnabled;
     int widthMargin = RynData::Width_Margin, heightMargin = RynData::Height_Margin;
     bool paused = RynData::IsPaused, language = RynData::IsLanguage, settings = RynData::IsSettings;
+    bool deadEndNote = RynData::DeadEndNoteShown, notSavingClosed = RynData::NotSavingClosed;
     bool exitDialog = RynData::IsExitDialog, hintMenu = RynData::IsHintMenu, solutionMenu = RynData::IsSolutionMenu;
     bool interstitial = RynData::Interstitial != nullptr;
     REWARD reward = RynData::Reward;
@@ -48,6 +54,7 @@ TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
     RynData::TouchEnabled = false;
     RynData::Width_Margin = RynData::Height_Margin = RynData::BackBtnTime = 9;
     RynData::IsPaused = RynData::IsLanguage = RynData::IsSettings = RynData::IsExitDialog = true;
+    RynData::DeadEndNoteShown = RynData::NotSavingClosed = true;
     RynData::IsHintMenu = RynData::IsSolutionMenu = RynData::IsRewardAdHandler = RynData::NeedResfreshCoin = true;
     RynData::NeedResetforHint = RynData::IsAdClosed = RynData::isColorBlind = RynData::isAutoReset = true;
     RynData::isGPGSProcessing = true;
@@ -70,6 +77,22 @@ TEST(RynDataTest, EveryKeyIsListedOnce) {
     EXPECT_EQ(RynData::FindPreferenceKey("data8"), nullptr);
 }
 
+// A value the game writes itself, or passes as a default, that its own range would move is a slip
+// in the table (a range left out reads every number as one end).
+TEST(RynDataTest, EveryValueTheTableGivesLiesInItsKeysRange) {
+    for (const PreferenceKey& row : RynData::PreferenceKeys()) {
+        if (row.type != PreferenceType::Int) continue;
+        EXPECT_LT(row.range.low, RynData::HighOf(row.range)) << row.key;
+        for (const PreferenceValue* value : {&row.firstLaunch, &row.readDefault, &row.otherReadDefault}) {
+            if (!value->Present()) continue;
+            for (const int day : {1, 366}) {
+                const std::int32_t number = RynData::IntValue(*value, day);
+                EXPECT_EQ(RynData::InRange(row.key, number), number) << row.key;
+            }
+        }
+    }
+}
+
 class FreshInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,7 +100,9 @@ protected:
         SecurePlayerPrefs::Use(store_, config.Secrets());
     }
 
-    KeyValueStore store_;
+    std::vector<std::string> lines_;
+    Log log_{[this](LogLevel, std::string_view line) { lines_.emplace_back(line); }};
+    KeyValueStore store_{{}, &log_};
 };
 
 TEST_F(FreshInstallTest, BeforeStartUpEveryKeyReadsItsDefault) {
@@ -127,6 +152,42 @@ TEST_F(FreshInstallTest, ADamagedLaunchCounterOverwritesNoStoredValue) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data51", -99), 37);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("dataLaunchDay", -99), 200);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data62", -99), 120) << "a missing key still gets its value";
+}
+
+// Numbers from an older game, another device's cloud copy or a damaged write must neither overflow a
+// sum nor point past the levels; numbers the game's rules give a meaning of their own stay.
+TEST_F(FreshInstallTest, StoredNumbersOutsideTheirRangeReadAsTheNearerEnd) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::string_view key;
+        std::int32_t stored, read;
+    };
+    const Case cases[] = {
+        {"data51", kMost, 141},         {"data56", kMost, 101},        {"data52", 0, 1},
+        {"data53", kLeast, 1},          {"data53", 121, 121},          {"Zel_ClearedLevel", kMost, 21},
+        {"Zel_ClearedLevel", 0, 1},     {"data3", -2, 0},              {"data3", kMost, RynData::MaxStarCoins},
+        {"data4", 9, 4},                {"data10", 7, 6},              {"data10", 0, 1},
+        {"data21", kMost, 6999},        {"data22", -1, 0},             {"data61", kMost, 999},
+        {"dataLaunchDay", 400, 366},    {"data0", -3, 0},              {"AgreeTermsOfUse", 5, 1},
+        {"Zel_GetStar10", -1, 0},       {"data41", 5, 5},              {"data9", 2, 2},
+        {"data5", 7, 7},                {"not a key", kLeast, kLeast},
+    };
+    for (const Case& c : cases) {
+        lines_.clear();
+        SecurePlayerPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(c.key, -99), c.read) << c.key << " holding " << c.stored;
+        EXPECT_EQ(lines_.size(), c.read == c.stored ? 0u : 1u) << c.key << " holding " << c.stored;
+    }
+    ASSERT_EQ(lines_.size(), 0u);
+    SecurePlayerPrefs::SetInt("data51", kMost);
+    SecurePlayerPrefs::GetInt("data51", 1);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0], "preference data51 holds 2147483647, outside its range; read as 141");
+
+    RynData::_level_World[0] = 150;  // a release that adds levels to world 1
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("data51", 1), 151);
+    RynData::Reset();
 }
 
 TEST_F(FreshInstallTest, LevelCountsFollowTheLiveTable) {

@@ -78,10 +78,11 @@ TEST_F(SecurePlayerPrefsTest, StoredFormMatchesTheOpensslTool) {
 
 TEST_F(SecurePlayerPrefsTest, ValuesRoundTrip) {
     EXPECT_EQ(Prefs::GetInt("data3", 0), 0) << "empty store reads the default";
+    // A key outside the game's table, so no range applies.
     for (const std::int32_t value : {15, 0, -1, std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int32_t>::max()}) {
-        Prefs::SetInt("data3", value);
-        EXPECT_EQ(Prefs::GetInt("data3", 7), value);
+        Prefs::SetInt("count", value);
+        EXPECT_EQ(Prefs::GetInt("count", 7), value);
     }
     Prefs::SetLong("big", std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(Prefs::GetLong("big", 0), std::numeric_limits<std::int64_t>::min());
@@ -171,8 +172,8 @@ TEST_F(SecurePlayerPrefsTest, DamagedEntriesReadAsMissing) {
 
 TEST_F(SecurePlayerPrefsTest, TheSealCoversTheValueNotTheKey) {
     Prefs::SetInt("data3", 42);
-    Poke("data4", *store_.Get(EntryNameOf("data3")));
-    EXPECT_EQ(Prefs::GetInt("data4", 0), 42);
+    Poke("data0", *store_.Get(EntryNameOf("data3")));
+    EXPECT_EQ(Prefs::GetInt("data0", 0), 42);
 }
 
 TEST_F(SecurePlayerPrefsTest, EntryNamesAreStableLowerHexAndDistinct) {
