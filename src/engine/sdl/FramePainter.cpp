@@ -191,8 +191,8 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
     return TextTexture(key);
 }
 
-// Too wide (a word longer than the box) or, over several lines, too tall: the largest smaller size that
-// fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
+// The asked size when the text fits its box. Too wide (a word longer than the box) or, over several
+// lines, too tall: the largest smaller size that fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
 // not cut. Searched by halving, since a text that just spills onto a second line fits on one at a size
 // only a little smaller, and a guess from the spilled height falls far below it.
 int FramePainter::FittedPixelSize(const TextLayoutKey& key) {
