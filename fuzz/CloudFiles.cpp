@@ -43,7 +43,9 @@ void ReadFolder(const std::vector<std::string_view>& parts) {
     ryn::LocalCloudStore store(folder, quiet);
     ryn::StoredSavedGame game;
     store.LoadSavedGame("save", game);
-    store.ListSavedGames();
+    for (const ryn::SavedGameMetadata& listed : store.ListSavedGames()) {
+        if (listed.description.size() > ryn::kMaxDescriptionBytes) __builtin_trap();
+    }
     store.Scores();
     store.Progress();
 }

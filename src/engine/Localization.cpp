@@ -23,6 +23,49 @@ std::string Normalised(std::string_view name) {
 
 std::string WithoutRegion(const std::string& normalised) { return normalised.substr(0, normalised.find('-')); }
 
+constexpr const char* kIndexFile = "i18n/languages.json";
+// The longest language tag in use is far shorter ("zh-Hant-TW"); a code also names its table's file.
+constexpr std::size_t kMaxCodeBytes = 35;
+
+// One entry of the index, or why it is left out: every field has its type, or the entry is refused.
+std::optional<LanguageInfo> ReadIndexEntry(const nlohmann::json& item, std::string& problem) {
+    if (!item.is_object()) {
+        problem = "is not an object";
+        return std::nullopt;
+    }
+    const auto code = item.find("code");
+    if (code == item.end() || !code->is_string() || code->get_ref<const std::string&>().empty() ||
+        code->get_ref<const std::string&>().size() > kMaxCodeBytes) {
+        problem = "has no \"code\" text of 1 to " + std::to_string(kMaxCodeBytes) + " bytes";
+        return std::nullopt;
+    }
+    LanguageInfo info{code->get<std::string>(), code->get<std::string>(), true};
+    if (const auto name = item.find("name"); name != item.end()) {
+        if (!name->is_string()) {
+            problem = "(\"" + info.code + "\"): \"name\" is not text";
+            return std::nullopt;
+        }
+        info.displayName = name->get<std::string>();
+    }
+    if (const auto enabled = item.find("enabled"); enabled != item.end()) {
+        if (!enabled->is_boolean()) {
+            problem = "(\"" + info.code + "\"): \"enabled\" is not true or false";
+            return std::nullopt;
+        }
+        info.enabled = enabled->get<bool>();
+    }
+    return info;
+}
+
+// `keys` named in one log line, the first few by name.
+std::string Named(const std::vector<std::string>& keys) {
+    constexpr std::size_t kNamed = 5;
+    std::string out;
+    for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i) out += (i ? ", \"" : "\"") + keys[i] + "\"";
+    if (keys.size() > kNamed) out += " and " + std::to_string(keys.size() - kNamed) + " more";
+    return out;
+}
+
 }  // namespace
 
 void Localization::EnsureInitialised() {
@@ -36,28 +79,39 @@ void Localization::LoadShippedTables() {
     if (!sources_.assets) return;
     const std::optional<std::string> index = sources_.assets->LoadText(kIndexPath);
     if (!index) {
-        if (sources_.log) sources_.log->Warning("no language index at i18n/languages.json; texts show untranslated");
+        Warn(std::string("no language index at ") + kIndexFile + "; texts show untranslated");
         return;
     }
     const nlohmann::json doc = nlohmann::json::parse(*index, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("languages") || !doc["languages"].is_array()) {
-        if (sources_.log) {
-            sources_.log->Warning("i18n/languages.json has no \"languages\" list; texts show untranslated");
-        }
+    const auto list = doc.is_object() ? doc.find("languages") : doc.end();
+    if (!doc.is_object() || list == doc.end() || !list->is_array()) {
+        Warn(std::string(kIndexFile) + " has no \"languages\" list; texts show untranslated");
         return;
     }
-    for (const auto& item : doc["languages"]) {
-        if (!item.is_object() || !item.value("code", nlohmann::json()).is_string()) continue;
-        const std::string code = item["code"].get<std::string>();
-        LanguageInfo& info = Entry(code);
-        info.displayName = item.value("name", code);
-        info.enabled = item.value("enabled", true);
-        const std::optional<std::string> table = sources_.assets->LoadText(kTableFolder + code);
-        if (!table || !LoadJson(code, *table, sources_.log)) {
-            if (sources_.log) sources_.log->Warning("string table i18n/" + code + ".json is missing or unreadable");
-            info.enabled = false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        std::string problem;
+        if (const std::optional<LanguageInfo> info = ReadIndexEntry((*list)[i], problem)) {
+            LoadShippedTable(*info);
+        } else {
+            Warn(std::string(kIndexFile) + ": entry " + std::to_string(i + 1) + " " + problem + "; left out");
         }
     }
+}
+
+void Localization::LoadShippedTable(const LanguageInfo& info) {
+    LanguageInfo& entry = Entry(info.code);
+    entry.displayName = info.displayName;
+    entry.enabled = info.enabled;
+    const std::string file = std::string(kTableFolder) + info.code + ".json";
+    const std::optional<std::string> table = sources_.assets->LoadText(kTableFolder + info.code);
+    if (!table || !LoadTable(info.code, *table, file, sources_.log)) {
+        Warn("string table " + file + " is missing or unreadable");
+        entry.enabled = false;
+    }
+}
+
+void Localization::Warn(const std::string& line) const {
+    if (sources_.log) sources_.log->Warning(line);
 }
 
 void Localization::ChooseStartLanguage() {
@@ -96,23 +150,31 @@ const LanguageInfo* Localization::Find(std::string_view name) const {
 
 bool Localization::LoadJson(const std::string& language, std::string_view json, const Log* log) {
     EnsureInitialised();
+    return LoadTable(language, json, "string table for \"" + language + "\"", log);
+}
+
+bool Localization::LoadTable(const std::string& language, std::string_view json, const std::string& origin,
+                             const Log* log) {
     const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        if (log) log->Warning("string table for \"" + language + "\" is not a JSON object; not loaded");
+        if (log) log->Warning(origin + " is not a JSON object; not loaded");
         return false;
     }
     Entry(language);
     auto& table = tables_[language];
-    int skipped = 0;
+    std::vector<std::string> notText, tooLong;
     for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            table[key] = value.get<std::string>();
+        if (!value.is_string()) {
+            notText.push_back(key);
+        } else if (value.get_ref<const std::string&>().size() > kMaxTextBytes) {
+            tooLong.push_back(key);
         } else {
-            ++skipped;
+            table[key] = value.get<std::string>();
         }
     }
-    if (skipped > 0 && log) {
-        log->Warning("string table for \"" + language + "\": " + std::to_string(skipped) + " entries are not text");
+    if (log && !notText.empty()) log->Warning(origin + ": not text, left out: " + Named(notText));
+    if (log && !tooLong.empty()) {
+        log->Warning(origin + ": longer than " + std::to_string(kMaxTextBytes) + " bytes, left out: " + Named(tooLong));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 // Texts read their key at every draw, so a switch shows on every text of the screen at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,7 +47,12 @@ public:
     // set on the engine after this call is the one asked.
     void Bind(Sources sources) { sources_ = std::move(sources); }
 
-    // Returns false (and logs) when the text is not a JSON object of strings; the table stays as it was.
+    // A text longer than this is left out of its table (and logged), so its key reads as missing: far
+    // above any real text, it keeps a broken table from costing memory at every draw.
+    static constexpr std::size_t kMaxTextBytes = 2048;
+
+    // Returns false (and logs) when the text is not a JSON object; the table stays as it was. Entries
+    // that are not text, or longer than kMaxTextBytes, are left out (and logged).
     // A language not in the index joins it, enabled, under its code.
     bool LoadJson(const std::string& language, std::string_view json, const Log* log = nullptr);
     void Set(const std::string& language, const std::string& key, std::string text);
@@ -75,6 +81,9 @@ public:
 private:
     void EnsureInitialised();
     void LoadShippedTables();
+    void LoadShippedTable(const LanguageInfo& info);
+    bool LoadTable(const std::string& language, std::string_view json, const std::string& origin, const Log* log);
+    void Warn(const std::string& line) const;
     void ChooseStartLanguage();
     const LanguageInfo* Find(std::string_view name) const;
     LanguageInfo& Entry(const std::string& code);

@@ -2,7 +2,9 @@
 #include "platform/LocalCloudStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -45,41 +47,108 @@ std::string Serialise(const StoredSavedGame& game) {
     return text;
 }
 
-std::optional<StoredSavedGame> Parse(const std::string& name, const std::string& text) {
-    const auto lineEnd = text.find('\n');
-    if (lineEnd == std::string::npos) return std::nullopt;
-    const nlohmann::json header = nlohmann::json::parse(text.substr(0, lineEnd), nullptr, false);
-    if (!header.is_object()) return std::nullopt;
-    try {
-        StoredSavedGame game;
-        game.metadata.fileName = name;
-        game.metadata.description = header.at("description").get<std::string>();
-        game.metadata.totalPlayedTime = PlayedDuration(header.at("playedTimeTicks").get<std::int64_t>());
-        game.metadata.lastModifiedMs = header.at("modifiedMs").get<std::int64_t>();
-        game.metadata.revision = header.at("revision").get<std::uint64_t>();
-        const auto size = header.at("size").get<std::size_t>();
-        if (text.size() - lineEnd - 1 != size) return std::nullopt;
-        game.data.assign(text.begin() + static_cast<std::ptrdiff_t>(lineEnd + 1), text.end());
-        return game;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+// The whole number in `field` when it is one that fits T; nothing for another type or an
+// out-of-range value (a fraction or 1e300 would not convert safely).
+template <class T>
+std::optional<T> WholeNumber(const nlohmann::json& object, const char* field) {
+    const auto it = object.find(field);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(value);
     }
+    const auto value = it->get<std::int64_t>();
+    if (value < 0 && std::is_unsigned_v<T>) return std::nullopt;
+    return static_cast<T>(value);
 }
 
-// {"id": {"value": v, "modifiedMs": t}}; anything else in the file is dropped on the next write.
+// The description as shown in the picker, cut to its bound between characters, and said so.
+std::string BoundedDescription(const std::string& name, const std::string& description, const Log& log) {
+    if (description.size() <= kMaxDescriptionBytes) return description;
+    log.Warning("cloud saved game '" + name + "': description longer than " + std::to_string(kMaxDescriptionBytes) +
+                " bytes; cut");
+    std::size_t end = kMaxDescriptionBytes;
+    while (end > 0 && (static_cast<unsigned char>(description[end]) & 0xC0) == 0x80) --end;
+    return description.substr(0, end);
+}
+
+// The saved game in `text`, or nothing with `problem` naming what is wrong.
+std::optional<StoredSavedGame> Parse(const std::string& name, const std::string& text, const Log& log,
+                                     std::string& problem) {
+    const auto lineEnd = text.find('\n');
+    const nlohmann::json header =
+        nlohmann::json::parse(text.substr(0, lineEnd == std::string::npos ? 0 : lineEnd), nullptr, false);
+    if (lineEnd == std::string::npos || !header.is_object()) {
+        problem = "its first line is not a JSON object";
+        return std::nullopt;
+    }
+    const auto description = header.find("description");
+    const auto ticks = WholeNumber<std::int64_t>(header, "playedTimeTicks");
+    const auto modified = WholeNumber<std::int64_t>(header, "modifiedMs");
+    const auto revision = WholeNumber<std::uint64_t>(header, "revision");
+    const auto size = WholeNumber<std::size_t>(header, "size");
+    if (description == header.end() || !description->is_string()) problem = "\"description\" is not text";
+    else if (!ticks) problem = "\"playedTimeTicks\" is not a whole number";
+    else if (!modified) problem = "\"modifiedMs\" is not a whole number";
+    else if (!revision) problem = "\"revision\" is not a whole number of 0 or more";
+    else if (!size || *size != text.size() - lineEnd - 1) problem = "\"size\" is not the size of its data";
+    if (!problem.empty()) return std::nullopt;
+    StoredSavedGame game;
+    game.metadata.fileName = name;
+    game.metadata.description = BoundedDescription(name, description->get<std::string>(), log);
+    game.metadata.totalPlayedTime = PlayedDuration(*ticks);
+    game.metadata.lastModifiedMs = *modified;
+    game.metadata.revision = *revision;
+    game.data.assign(text.begin() + static_cast<std::ptrdiff_t>(lineEnd + 1), text.end());
+    return game;
+}
+
+// One entry of a score or progress table, or nothing with `problem` naming the field that is wrong.
+// A modified time of another type reads as 0: the score or progress it dates is still worth keeping.
 template <class Entry, class Value>
-std::map<std::string, Entry> ParseTable(const std::optional<std::string>& text) {
+std::optional<Entry> ReadEntry(const nlohmann::json& item, std::string& problem) {
+    if (!item.is_object()) {
+        problem = "not an object";
+        return std::nullopt;
+    }
+    std::optional<Value> value;
+    if constexpr (std::is_floating_point_v<Value>) {
+        if (const auto it = item.find("value"); it != item.end() && it->is_number()) value = it->template get<Value>();
+    } else {
+        value = WholeNumber<Value>(item, "value");
+    }
+    if (!value) {
+        problem = std::is_floating_point_v<Value> ? "\"value\" is not a number" : "\"value\" is not a whole number";
+        return std::nullopt;
+    }
+    const auto modified = WholeNumber<std::int64_t>(item, "modifiedMs");
+    if (!modified && item.contains("modifiedMs")) problem = "\"modifiedMs\" is not a whole number; read as 0";
+    Entry entry;
+    if constexpr (std::is_same_v<Entry, ScoreEntry>) entry.score = *value;
+    else entry.percent = *value;
+    entry.modifiedMs = modified.value_or(0);
+    return entry;
+}
+
+// {"id": {"value": v, "modifiedMs": t}}; an entry left out is dropped on the next write.
+template <class Entry, class Value>
+std::map<std::string, Entry> ParseTable(const std::optional<std::string>& text, const char* fileName, const Log& log) {
     std::map<std::string, Entry> table;
     if (!text) return table;
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) return table;
+    if (!doc.is_object()) {
+        log.Warning(std::string("cloud file ") + fileName + " is not a JSON object; read as empty");
+        return table;
+    }
     for (const auto& [id, item] : doc.items()) {
-        if (!item.is_object() || !item.contains("value") || !item["value"].is_number()) continue;
-        Entry entry;
-        if constexpr (std::is_same_v<Entry, ScoreEntry>) entry.score = item["value"].template get<Value>();
-        else entry.percent = item["value"].template get<Value>();
-        entry.modifiedMs = item.value("modifiedMs", std::int64_t{0});
-        table.emplace(id, entry);
+        std::string problem;
+        const std::optional<Entry> entry = ReadEntry<Entry, Value>(item, problem);
+        if (!problem.empty()) {
+            log.Warning(std::string("cloud file ") + fileName + ": entry \"" + id + "\": " + problem +
+                        (entry ? "" : "; left out"));
+        }
+        if (entry) table.emplace(id, *entry);
     }
     return table;
 }
@@ -121,9 +190,10 @@ LocalCloudStore::LoadStatus LocalCloudStore::LoadSavedGame(const std::string& na
     const auto text = ReadFile(SavedGameFile(name), unreadable);
     if (unreadable) return LoadStatus::Unreadable;
     if (!text) return LoadStatus::Missing;
-    auto game = Parse(name, *text);
+    std::string problem;
+    auto game = Parse(name, *text, log_, problem);
     if (!game) {
-        log_.Warning("cloud saved game '" + name + "' is damaged; set aside, a new one is written next");
+        log_.Warning("cloud saved game '" + name + "' is damaged (" + problem + "); set aside, a new one is written next");
         SetAside(SavedGameFile(name));
         return LoadStatus::Missing;
     }
@@ -183,12 +253,12 @@ bool LocalCloudStore::RecordProgress(const std::string& achievementId, double pe
 
 std::map<std::string, ScoreEntry> LocalCloudStore::Scores() {
     bool unreadable = false;
-    return ParseTable<ScoreEntry, std::int64_t>(ReadFile(kScoresFile, unreadable));
+    return ParseTable<ScoreEntry, std::int64_t>(ReadFile(kScoresFile, unreadable), kScoresFile, log_);
 }
 
 std::map<std::string, ProgressEntry> LocalCloudStore::Progress() {
     bool unreadable = false;
-    return ParseTable<ProgressEntry, double>(ReadFile(kProgressFile, unreadable));
+    return ParseTable<ProgressEntry, double>(ReadFile(kProgressFile, unreadable), kProgressFile, log_);
 }
 
 std::optional<std::string> LocalCloudStore::ReadFile(const std::string& fileName, bool& unreadable) {

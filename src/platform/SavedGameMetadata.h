@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ratio>
@@ -30,6 +31,10 @@ enum class SavedGameSource { ReadCacheOrNetwork, ReadNetworkOnly };
 
 // How an open settles two versions written from different devices.
 enum class ConflictResolution { UseLongestPlaytime, UseMostRecentlySaved };
+
+// A longer description is cut where a saved game is read: far above the game's own ("Saved Game at "
+// and a date), the bound keeps a stray file from costing memory in the picker.
+constexpr std::size_t kMaxDescriptionBytes = 512;
 
 struct SavedGameMetadata {
     std::string fileName;           // empty for "create a new saved game" from the picker

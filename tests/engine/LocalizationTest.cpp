@@ -1,6 +1,9 @@
 // The string tables: shipped-table loading, language matching, the start language and the kept
 // choice, lookups with fallback and placeholders, and texts following a switch.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/HeadlessHarness.h"
 #include "engine/Localization.h"
@@ -14,6 +17,70 @@ HarnessOptions WithTables(std::filesystem::path dataFolder = {}) {
     options.assetRoot = std::filesystem::path(RYN_TEST_DATA_DIR) / "assets";
     options.dataFolder = std::move(dataFolder);
     return options;
+}
+
+// An asset folder holding only string tables, written for one test and removed after it.
+class WrittenTables {
+public:
+    WrittenTables() {
+        std::filesystem::create_directories(root_ / "i18n");
+        Write("en", R"({"Settings": "Settings"})");
+        Write("ko", R"({"Settings": "설정"})");
+    }
+    ~WrittenTables() { std::filesystem::remove_all(root_); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(root_ / "i18n" / (name + ".json")) << text;
+    }
+    HarnessOptions Options() const {
+        HarnessOptions options;
+        options.assetRoot = root_;
+        return options;
+    }
+
+private:
+    std::filesystem::path root_ =
+        std::filesystem::temp_directory_path() / ("ryn-tables-" + std::to_string(::getpid()));
+};
+
+TEST(Localization, AnIndexEntryWithAFieldOfTheWrongTypeIsLeftOutAndTheGameRunsInEnglish) {
+    const struct {
+        const char* entry;
+        const char* logged;
+    } cases[] = {
+        {R"({"code": "ko", "name": "한국어", "enabled": null})", R"(entry 2 ("ko"): "enabled" is not true or false)"},
+        {R"({"code": "ko", "name": "한국어", "enabled": "yes"})", R"(entry 2 ("ko"): "enabled" is not true or false)"},
+        {R"({"code": "ko", "name": 7})", R"(entry 2 ("ko"): "name" is not text)"},
+        {R"({"code": "ko", "name": ["한국어"]})", R"(entry 2 ("ko"): "name" is not text)"},
+        {R"({"code": 3, "name": "한국어"})", R"(entry 2 has no "code" text)"},
+        {R"({"code": "", "name": "한국어"})", R"(entry 2 has no "code" text)"},
+        {R"({"code": "kor-0123456789-0123456789-0123456789"})", R"(entry 2 has no "code" text)"},
+        {R"("ko")", "entry 2 is not an object"},
+    };
+    for (const auto& c : cases) {
+        WrittenTables tables;
+        tables.Write("languages", std::string(R"({"languages": [{"code": "en", "name": "English"}, )") + c.entry + "]}");
+        HeadlessHarness h(tables.Options());
+        h.Device().language = "ko";
+        Localization& loc = h.GetEngine().GetLocalization();
+        EXPECT_EQ(loc.Language(), "en") << c.entry;
+        EXPECT_EQ(loc.Get("Settings"), "Settings") << c.entry;
+        EXPECT_EQ(loc.Languages().size(), 1u) << c.entry;
+        EXPECT_TRUE(h.Logged(std::string("i18n/languages.json: ") + c.logged)) << c.entry;
+    }
+}
+
+TEST(Localization, ATextOverTheLengthBoundIsLeftOutAndReadsAsMissing) {
+    WrittenTables tables;
+    tables.Write("languages", R"({"languages": [{"code": "en"}, {"code": "ko"}]})");
+    const std::string longest(Localization::kMaxTextBytes, 'x');
+    tables.Write("ko", R"({"Settings": ")" + longest + R"(y", "Close": ")" + longest + R"(", "Count": 3})");
+    HeadlessHarness h(tables.Options());
+    Localization& loc = h.GetEngine().GetLocalization();
+    ASSERT_TRUE(loc.SetLanguage("ko"));
+    EXPECT_EQ(loc.Get("Settings"), "Settings") << "the English text stands in";
+    EXPECT_EQ(loc.Get("Close"), longest) << "a text of exactly the bound is kept";
+    EXPECT_TRUE(h.Logged(R"(i18n/ko.json: longer than 2048 bytes, left out: "Settings")"));
+    EXPECT_TRUE(h.Logged(R"(i18n/ko.json: not text, left out: "Count")"));
 }
 
 TEST(Localization, LooksUpTheCurrentLanguageThenEnglishThenThePlainString) {

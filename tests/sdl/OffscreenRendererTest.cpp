@@ -189,18 +189,18 @@ TEST_F(OffscreenRendererTest, TextImageIsRebuiltOnlyWhenItsLookChanges) {
     EXPECT_EQ(renderer_.CachedTexts(), 3u) << "new colour and new text each get an image";
 }
 
-TEST_F(OffscreenRendererTest, TextTooBigForItsBoxIsDrawnSmallerInsideIt) {
+TEST_F(OffscreenRendererTest, TextTooBigForItsBoxIsDrawnSmallerOrCutInsideIt) {
     // Boxes of 3 x 2 units (60 x 40 px) at the centre: pixels 70..130 across, 80..120 down.
-    const struct {
-        const char* text;
-        bool wraps;
-    } cases[] = {{"Unbreakableword", false}, {"one two three four five six", true}, {"자동 다시 하기 모드", true}};
-    for (const auto& c : cases) {
+    std::string endless;
+    for (int i = 0; i < 20000; ++i) endless += "word ";
+    for (const std::string& text : {std::string("Unbreakableword"), std::string("one two three four five six"),
+                                    std::string("자동 다시 하기 모드"), endless, std::string(100000, 'x')}) {
+        const std::string name = text.substr(0, 30);
         frame_.items.clear();
-        AddText(c.text, {0, 0});
+        AddText(text, {0, 0});
         frame_.items[0].text.boxSize = {3, 2};
-        EXPECT_GT(LitPixels(70, 80, 130, 120), 20) << c.text;
-        EXPECT_EQ(LitPixels(0, 0, 200, 200) - LitPixels(68, 78, 132, 122), 0) << c.text << ": drawn outside its box";
+        EXPECT_GT(LitPixels(70, 80, 130, 120), 20) << name;
+        EXPECT_EQ(LitPixels(0, 0, 200, 200) - LitPixels(68, 78, 132, 122), 0) << name << ": drawn outside its box";
     }
     frame_.items.clear();
     AddText("Hi", {0, 0});

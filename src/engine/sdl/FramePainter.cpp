@@ -159,8 +159,8 @@ void FramePainter::PaintText(const TextItem& text) {
     if (text.color.a <= 0 || text.text.empty()) return;
     const SDL_Color color = ToSdlColor(text.color);
     TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
-                      text.align, text.bold, color.r, color.g, color.b};
-    SDL_Texture* texture = FittedTexture(key, Px(map_.Length(text.boxSize.y)));
+                      std::max(0, Px(map_.Length(text.boxSize.y))), text.align, text.bold, color.r, color.g, color.b};
+    SDL_Texture* texture = FittedTexture(key);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -175,41 +175,37 @@ void FramePainter::PaintText(const TextItem& text) {
     DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, text.rotationDeg}, AlphaOnly(color));
 }
 
-// The text's image at the asked size when it fits its box, which is the common case and costs nothing
-// more; else at the size that fits, found once per text and box.
-SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key, int boxHeight) {
+// The text's image at the asked size when it fits its box, which is the common case; else at the size
+// that fits, found once per text and box. Sizes are chosen by measuring, never by drawing: a text far
+// too long for its box is drawn only as far as the box shows.
+SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
     constexpr std::size_t kRemembered = 2048;  // changing texts (counters) must not pile up
-    if (const auto known = fittedSizes_.find({key, boxHeight}); known != fittedSizes_.end()) {
+    if (const auto known = fittedSizes_.find(key); known != fittedSizes_.end()) {
         key.pixelSize = known->second;
         return TextTexture(key);
     }
-    SDL_Texture* texture = TextTexture(key);
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const bool spills = texture && key.wrapWidth > 0 && (w > key.wrapWidth || (boxHeight > 0 && h > boxHeight));
-    const int size = spills ? FittedPixelSize(key, boxHeight) : key.pixelSize;
+    const int size = key.wrapWidth > 0 ? FittedPixelSize(key) : key.pixelSize;
     if (fittedSizes_.size() >= kRemembered) fittedSizes_.clear();
-    fittedSizes_.emplace(std::pair{key, boxHeight}, size);
-    if (size == key.pixelSize) return texture;
+    fittedSizes_.emplace(key, size);
     key.pixelSize = size;
     return TextTexture(key);
 }
 
-// Too wide (a word longer than the box) or, over several lines, too tall: the largest smaller size that
-// fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
+// The asked size when the text fits its box. Too wide (a word longer than the box) or, over several
+// lines, too tall: the largest smaller size that fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
 // not cut. Searched by halving, since a text that just spills onto a second line fits on one at a size
 // only a little smaller, and a guess from the spilled height falls far below it.
-int FramePainter::FittedPixelSize(const TextLayoutKey& key, int boxHeight) {
+int FramePainter::FittedPixelSize(const TextLayoutKey& key) {
     constexpr int kSmallest = 6;
     TextLayoutKey trial = key;
     const auto fits = [&](int size) {
         trial.pixelSize = size;
         const TextExtent extent = rasterizer_.Measure(trial);
         const bool wide = extent.width > trial.wrapWidth;
-        const bool tall = boxHeight > 0 && extent.lines > 1 && extent.height > boxHeight;
+        const bool tall = key.boxHeight > 0 && extent.lines > 1 && extent.height > key.boxHeight;
         return !wide && !tall;
     };
-    if (fits(key.pixelSize)) return key.pixelSize;  // one line, only taller than its box
+    if (fits(key.pixelSize)) return key.pixelSize;
     int fitting = kSmallest;  // drawn at this size even when nothing fits
     int spilling = key.pixelSize;
     while (spilling - fitting > 1) {

@@ -1,7 +1,8 @@
 // Draws a frame's draw list onto an SDL_Renderer, back to front: shapes from cached coverage masks,
 // texts from cached images (rebuilt only when text, size, colour, wrap or weight change; alpha is a
 // modulation), lines, and sprites. Shared by the window and the offscreen renderer. A text that would
-// spill out of its box is drawn smaller until it fits, so no language's text is cut.
+// spill out of its box is drawn smaller until it fits, so no language's text is cut; one that spills
+// even at the smallest size is cut to its box.
 //
 // A frame costs what changed: the leading items that did not change since the last frame are kept
 // in a layer, and a later frame that starts with the same items repaints only what follows them.
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -54,8 +54,8 @@ private:
     void PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size);
     void PaintText(const TextItem& text);
     SDL_Texture* TextTexture(const TextLayoutKey& key);
-    SDL_Texture* FittedTexture(TextLayoutKey& key, int boxHeight);
-    int FittedPixelSize(const TextLayoutKey& key, int boxHeight);
+    SDL_Texture* FittedTexture(TextLayoutKey& key);
+    int FittedPixelSize(const TextLayoutKey& key);
 
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
@@ -63,7 +63,7 @@ private:
     LinePainter lines_;
     SpriteTextures sprites_;
     FrameTextureCache<TextLayoutKey> texts_;
-    std::map<std::pair<TextLayoutKey, int>, int> fittedSizes_;  // by key and box height
+    std::map<TextLayoutKey, int> fittedSizes_;  // the size each text is drawn at in its box
     ScreenMapping map_;
     Rect view_;  // the world rectangle on screen
     SDL_Surface* softwareTarget_ = nullptr;

@@ -2,6 +2,7 @@
 #include "engine/sdl/TextRasterizer.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/sdl/FontLibrary.h"
@@ -70,13 +71,29 @@ public:
 
     int Measure(const std::string& text) { return Shape(text).width; }
 
-    // Greedy word wrap; a single word wider than the limit keeps its own line.
-    std::vector<std::string> Wrap(const std::string& paragraph) {
+    // The longest start of `text` no wider than `width`, cut between characters.
+    std::string FittingStart(const std::string& text, int width) {
+        // No glyph advances less than a pixel, so no more than `width` characters can fit.
+        std::vector<std::size_t> ends{0};  // byte offset after each character
+        for (std::size_t i = 0; i < text.size() && ends.size() <= static_cast<std::size_t>(width);) {
+            NextCodePoint(text, i);
+            ends.push_back(i);
+        }
+        std::size_t fits = 0, spills = ends.size();  // counts of characters
+        while (spills - fits > 1) {
+            const std::size_t middle = fits + (spills - fits) / 2;
+            (Measure(text.substr(0, ends[middle])) <= width ? fits : spills) = middle;
+        }
+        return text.substr(0, ends[fits]);
+    }
+
+    // Greedy word wrap, up to `most` lines; a single word wider than the limit keeps its own line.
+    std::vector<std::string> Wrap(const std::string& paragraph, std::size_t most) {
         if (key_.wrapWidth <= 0) return {paragraph};
         std::vector<std::string> lines;
         std::string current;
         std::size_t pos = 0;
-        while (pos <= paragraph.size()) {
+        while (pos <= paragraph.size() && lines.size() < most) {
             std::size_t space = paragraph.find(' ', pos);
             if (space == std::string::npos) space = paragraph.size();
             const std::string word = paragraph.substr(pos, space - pos);
@@ -89,7 +106,7 @@ public:
             }
             pos = space + 1;
         }
-        lines.push_back(current);
+        if (lines.size() < most) lines.push_back(current);
         return lines;
     }
 
@@ -144,11 +161,32 @@ int AlignedX(TextAlign align, int lineWidth, int imageWidth) {
     return 0;
 }
 
-std::vector<Line> LayOut(FontLibrary& fonts, const TextLayoutKey& key) {
+// What a layout keeps: how many lines, and how wide each may be (0: any width).
+struct Bounds {
+    std::size_t lines = std::numeric_limits<std::size_t>::max();
+    int width = 0;
+};
+
+// The lines a box of the key's size shows: those that fit its height, at least one, none wider than it.
+Bounds BoxBounds(const TextLayoutKey& key, const LineMetrics& metrics) {
+    Bounds bounds{.width = key.wrapWidth};
+    if (key.boxHeight > 0) {
+        bounds.lines = 1 + static_cast<std::size_t>(std::max(0, key.boxHeight - metrics.height) / metrics.skip);
+    }
+    return bounds;
+}
+
+std::vector<Line> LayOut(FontLibrary& fonts, const TextLayoutKey& key, const Bounds& bounds = {}) {
     Layout layout(fonts, key);
     std::vector<Line> lines;
-    for (const std::string& paragraph : SplitParagraphs(key.text))
-        for (const std::string& text : layout.Wrap(paragraph)) lines.push_back(layout.Shape(text));
+    for (const std::string& paragraph : SplitParagraphs(key.text)) {
+        for (const std::string& text : layout.Wrap(paragraph, bounds.lines - lines.size())) {
+            Line line = layout.Shape(text);
+            if (bounds.width > 0 && line.width > bounds.width) line = layout.Shape(layout.FittingStart(text, bounds.width));
+            lines.push_back(std::move(line));
+        }
+        if (lines.size() >= bounds.lines) break;
+    }
     return lines;
 }
 
@@ -174,9 +212,9 @@ TextExtent TextRasterizer::Measure(const TextLayoutKey& key) {
 
 SurfacePtr TextRasterizer::Render(const TextLayoutKey& key) {
     if (key.text.empty() || key.pixelSize < 1) return nullptr;
-    const std::vector<Line> lines = LayOut(fonts_, key);
     const LineMetrics metrics = MetricsFor(fonts_, key);
     if (metrics.height == 0) return nullptr;
+    const std::vector<Line> lines = LayOut(fonts_, key, BoxBounds(key, metrics));
 
     const int width = WidestLine(lines);
     const int height = HeightOf(metrics, lines.size());

@@ -1,6 +1,7 @@
 // Lays a UTF-8 text out into an image: lines broken at '\n' and wrapped at a width, each line split
 // into runs of one font (Latin or Hangul) so mixed English and Korean show, lines aligned left, centre
-// or right, in one colour with coverage in alpha.
+// or right, in one colour with coverage in alpha. The image never holds more than the text's box
+// shows, so a runaway text costs no more memory than a box full of text.
 #pragma once
 
 #include <compare>
@@ -17,7 +18,8 @@ class FontLibrary;
 struct TextLayoutKey {
     std::string text;
     int pixelSize = 0;
-    int wrapWidth = 0;  // pixels; 0 means no wrapping
+    int wrapWidth = 0;  // pixels; 0 means no wrapping. Render cuts a line still wider than this
+    int boxHeight = 0;  // pixels; Render keeps the lines that fit (at least one). 0 means no bound
     TextAlign align = TextAlign::Center;
     bool bold = false;
     std::uint8_t r = 255, g = 255, b = 255;
@@ -33,7 +35,7 @@ class TextRasterizer final {
 public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Lays the text out without drawing it.
+    // Lays the whole text out without drawing it, whatever its box shows.
     TextExtent Measure(const TextLayoutKey& key);
 
     // Null for an empty text or when no font is available.
