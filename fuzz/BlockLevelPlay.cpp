@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "blockpuzzle/BlockRules.h"
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/BlockRules.h"
+#include "blockrules/ZelLevelReader.h"
 
 namespace {
 

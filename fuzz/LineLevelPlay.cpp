@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "linepuzzle/BoardStyle.h"
-#include "linepuzzle/LevelReader.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/BoardStyle.h"
+#include "linerules/LevelReader.h"
+#include "linerules/StrokeRules.h"
 
 namespace {
 

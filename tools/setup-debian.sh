@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   fonts-dejavu-core fonts-nanum
   libssl-dev openssl

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

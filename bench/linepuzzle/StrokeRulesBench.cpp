@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "linepuzzle/LevelReader.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/LevelReader.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn {
 namespace {

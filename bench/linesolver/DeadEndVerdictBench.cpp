@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "linepuzzle/LevelReader.h"
-#include "linepuzzle/StepEntry.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/LevelReader.h"
+#include "linerules/StepEntry.h"
+#include "linerules/StrokeRules.h"
 #include "linesolver/DeadEndSearch.h"
 #include "linesolver/Solver.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"

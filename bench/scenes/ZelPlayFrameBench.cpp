@@ -7,8 +7,8 @@
 
 #include "SceneFrameRig.h"
 #include "blockpuzzle/BlockList.h"
-#include "blockpuzzle/ZelData.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelData.h"
+#include "blockrules/ZelNames.h"
 #include "state/SceneNames.h"
 
 namespace ryn {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/ZelLevelReader.h"
 #include "zelgen/ZelSolver.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "flow/StartupServices.h"

@@ -1,7 +1,7 @@
 // Colour lookups in the active sets.
 #include "blockpuzzle/BlockColor.h"
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 
 namespace ryn {
 

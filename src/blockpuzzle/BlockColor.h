@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "blockpuzzle/BlockStep.h"
+#include "blockrules/BlockStep.h"
 #include "engine/Math.h"
 #include "engine/SingleInstance.h"
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <string>
 
-#include "blockpuzzle/BlockReports.h"
-#include "blockpuzzle/BlockRules.h"
+#include "blockrules/BlockReports.h"
+#include "blockrules/BlockRules.h"
 #include "blockpuzzle/DragArea.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

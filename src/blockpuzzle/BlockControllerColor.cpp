@@ -4,8 +4,8 @@
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockController.h"
 #include "blockpuzzle/BlockList.h"
-#include "blockpuzzle/ZelData.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelData.h"
+#include "blockrules/ZelNames.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 

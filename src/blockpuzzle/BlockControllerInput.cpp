@@ -5,8 +5,8 @@
 
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/HintBlinking.h"
-#include "blockpuzzle/ZelData.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelData.h"
+#include "blockrules/ZelNames.h"
 #include "engine/Engine.h"
 #include "engine/LayerMask.h"
 #include "engine/PointerEventData.h"

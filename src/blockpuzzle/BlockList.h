@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "blockpuzzle/BlockData.h"
+#include "blockrules/BlockData.h"
 #include "engine/SingleInstance.h"
 
 namespace ryn {

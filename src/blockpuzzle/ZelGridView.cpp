@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 

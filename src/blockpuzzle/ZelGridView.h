@@ -3,7 +3,7 @@
 // row i / 12, column i mod 12. They need 240 texts and do nothing else.
 #pragma once
 
-#include "blockpuzzle/ZelGrid.h"
+#include "blockrules/ZelGrid.h"
 #include "engine/Component.h"
 
 namespace ryn {

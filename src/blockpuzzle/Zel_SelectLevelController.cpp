@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"

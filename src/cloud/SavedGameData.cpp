@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 

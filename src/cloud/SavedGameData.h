@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/CoinLedger.h"
+#include "coins/CoinLedger.h"
 #include "state/WorldProgress.h"
 
 namespace ryn {

@@ -12,7 +12,7 @@
 #include "cloud/CloudMerge.h"
 #include "cloud/PlayedTime.h"
 #include "cloud/SavedGameData.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "platform/GameServices.h"
 #include "state/MainMenuObject.h"

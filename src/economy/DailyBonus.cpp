@@ -2,8 +2,8 @@
 #include "economy/DailyBonus.h"
 
 #include "economy/BonusRules.h"
-#include "economy/CloudSave.h"
-#include "economy/StarCoins.h"
+#include "cloud/CloudSave.h"
+#include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"

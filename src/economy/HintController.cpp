@@ -1,10 +1,10 @@
 // Selling hints: open, close, buy with a coin, or watch a video.
 #include "economy/HintController.h"
 
-#include "economy/CloudSave.h"
+#include "cloud/CloudSave.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"

@@ -3,7 +3,7 @@
 
 #include "economy/BonusRules.h"
 #include "engine/Engine.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"

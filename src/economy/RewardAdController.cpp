@@ -2,8 +2,8 @@
 #include "economy/RewardAdController.h"
 
 #include "economy/AdRequests.h"
-#include "economy/CloudSave.h"
-#include "economy/StarCoins.h"
+#include "cloud/CloudSave.h"
+#include "coins/StarCoins.h"
 #include "platform/AdService.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"

@@ -1,9 +1,9 @@
 // Selling solutions.
 #include "economy/SolutionController.h"
 
-#include "economy/CloudSave.h"
+#include "cloud/CloudSave.h"
 #include "economy/HelpPanels.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"

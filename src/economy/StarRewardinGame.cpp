@@ -3,7 +3,7 @@
 
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/GameObject.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"

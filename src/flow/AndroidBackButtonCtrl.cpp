@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "flow/BackKeyOverlay.h"
 #include "flow/BackKeyRules.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/Progression.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"

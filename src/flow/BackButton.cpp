@@ -1,7 +1,7 @@
 // The on-screen back button.
 #include "flow/BackButton.h"
 
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 
 namespace ryn {
 

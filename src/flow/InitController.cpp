@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/StartupServices.h"
 #include "flow/StartupSteps.h"
 #include "settings/AgreeTermsPrivacy.h"

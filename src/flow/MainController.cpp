@@ -7,7 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/Progression.h"
 #include "platform/GameServices.h"
 #include "state/GPGSIds.h"

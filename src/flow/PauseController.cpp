@@ -2,7 +2,7 @@
 #include "flow/PauseController.h"
 
 #include "engine/Engine.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/RynData.h"

@@ -10,7 +10,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/PageSnap.h"
 #include "flow/Progression.h"
 #include "settings/AudioManager.h"

@@ -12,7 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/PageSnap.h"
 #include "flow/Progression.h"
 #include "settings/AudioManager.h"

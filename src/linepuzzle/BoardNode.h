@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ObjectRef.h"
-#include "linepuzzle/Node.h"
+#include "linerules/Node.h"
 
 namespace ryn {
 

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/SingleInstance.h"
 #include "linepuzzle/BoardNode.h"
-#include "linepuzzle/NodeType.h"
+#include "linerules/NodeType.h"
 
 namespace ryn {
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/LineRenderer.h"
 #include "linepuzzle/BoardSigns.h"
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"

@@ -17,12 +17,12 @@
 #include "engine/PointerHandlers.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
-#include "linepuzzle/NodeType.h"
+#include "linerules/NodeType.h"
 #include "linepuzzle/SignMotion.h"
-#include "linepuzzle/StepReport.h"
-#include "linepuzzle/StrokeRules.h"
-#include "linepuzzle/StrokeSegment.h"
-#include "linepuzzle/WarpReport.h"
+#include "linerules/StepReport.h"
+#include "linerules/StrokeRules.h"
+#include "linerules/StrokeSegment.h"
+#include "linerules/WarpReport.h"
 
 namespace ryn {
 

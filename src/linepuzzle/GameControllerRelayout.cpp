@@ -8,7 +8,7 @@
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
-#include "linepuzzle/StepEntry.h"
+#include "linerules/StepEntry.h"
 #include "state/RynData.h"
 #include "state/ScreenMargins.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
-#include "linepuzzle/LevelReader.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn {
 

@@ -10,7 +10,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/SingleInstance.h"
 #include "linepuzzle/BoardNode.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn {
 

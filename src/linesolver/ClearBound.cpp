@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "linepuzzle/EdgeCode.h"
+#include "linerules/EdgeCode.h"
 
 namespace ryn {
 

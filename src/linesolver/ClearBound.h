@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "linesolver/PairCells.h"
-#include "linepuzzle/LevelModel.h"
-#include "linepuzzle/StrokeState.h"
+#include "linerules/LevelModel.h"
+#include "linerules/StrokeState.h"
 
 namespace ryn {
 

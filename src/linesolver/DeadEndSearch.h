@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "linepuzzle/LevelModel.h"
-#include "linepuzzle/StrokeState.h"
+#include "linerules/LevelModel.h"
+#include "linerules/StrokeState.h"
 
 namespace ryn {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn {
 

@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "linepuzzle/LevelModel.h"
-#include "linepuzzle/StrokeRules.h"
-#include "linepuzzle/StrokeState.h"
+#include "linerules/LevelModel.h"
+#include "linerules/StrokeRules.h"
+#include "linerules/StrokeState.h"
 #include "linesolver/ClearBound.h"
 #include "linesolver/PairCells.h"
 #include "linesolver/SolveResult.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "linesolver/PairCells.h"
-#include "linepuzzle/StrokeState.h"
+#include "linerules/StrokeState.h"
 
 namespace ryn {
 

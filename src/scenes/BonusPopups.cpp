@@ -9,7 +9,7 @@
 #include "economy/GetCoin.h"
 #include "economy/MoreBonus.h"
 #include "economy/RequestPopups.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/Animator.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"

@@ -6,7 +6,7 @@
 
 #include "economy/HintController.h"
 #include "economy/SolutionController.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "economy/StarRewardinGame.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"

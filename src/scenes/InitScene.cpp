@@ -2,7 +2,7 @@
 #include "scenes/InitScene.h"
 
 #include "engine/Engine.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "flow/InitController.h"
 #include "flow/StartupSteps.h"
 #include "state/RynData.h"

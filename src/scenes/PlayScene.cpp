@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/PauseController.h"
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/DeadEndWatch.h"
 #include "linepuzzle/GameController.h"

@@ -4,7 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"

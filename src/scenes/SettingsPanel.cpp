@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/UiBuilder.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/UiBuilder.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/UiBuilder.h"

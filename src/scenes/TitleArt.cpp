@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/UiBuilder.h"
 

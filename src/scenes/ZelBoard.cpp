@@ -2,8 +2,8 @@
 #include "scenes/ZelBoard.h"
 
 #include "blockpuzzle/HintBlinking.h"
-#include "blockpuzzle/ZelData.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelData.h"
+#include "blockrules/ZelNames.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelNames.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 #include "blockpuzzle/BlockController.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/GuideColorSelect.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelNames.h"
 #include "blockpuzzle/Zel_Loader.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "engine/CanvasGroup.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "blockpuzzle/Zel_SelectLevelController.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/BlockRules.h"
+#include "blockrules/BlockRules.h"
 #include "blockpuzzle/DragArea.h"
-#include "blockpuzzle/ZelLevel.h"
+#include "blockrules/ZelLevel.h"
 
 namespace ryn {
 namespace {

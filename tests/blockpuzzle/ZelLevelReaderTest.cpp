@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/ZelLevelReader.h"
 
 namespace ryn {
 namespace {

@@ -1,7 +1,7 @@
 // The progress step of a clear: what is stored, and the one-time rewards of levels 10 and 20.
 #include <gtest/gtest.h>
 
-#include "blockpuzzle/ZelProgress.h"
+#include "blockrules/ZelProgress.h"
 
 namespace ryn {
 namespace {

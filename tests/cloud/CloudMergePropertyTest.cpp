@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CloudFixture.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "state/FirstLaunch.h"
 
 namespace ryn {

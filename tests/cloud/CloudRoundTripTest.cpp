@@ -8,7 +8,7 @@
 
 #include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/HeadlessHarness.h"
 #include "platform/LocalGameServices.h"
 #include "state/FirstLaunch.h"

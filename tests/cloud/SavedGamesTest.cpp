@@ -10,7 +10,7 @@
 #include "CloudFixture.h"
 #include "cloud/CloudMerge.h"
 #include "cloud/PlayedTime.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "platform/GameServicesScreens.h"
 
 namespace ryn {

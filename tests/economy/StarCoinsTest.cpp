@@ -1,6 +1,6 @@
 // The balance table: each change once with its amount, spending never below zero, once-only
 // rewards counted once, and the ledger of this device's totals that "data3" mirrors.
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/SeededRandom.h"
 #include "linesolver/Solver.h"
-#include "linepuzzle/SolutionReplay.h"
+#include "linerules/SolutionReplay.h"
 
 namespace ryn::levelgen {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "levelgen/LevelWriter.h"
-#include "linepuzzle/LevelReader.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn::levelgen::test {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 
 namespace ryn {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LevelBuilder.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/StrokeRules.h"
 #include "linesolver/DeadEndSearch.h"
 
 namespace ryn {

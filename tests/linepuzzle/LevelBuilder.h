@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "linepuzzle/LevelReader.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "LevelBuilder.h"
-#include "linepuzzle/LevelReader.h"
-#include "linepuzzle/StepEntry.h"
+#include "linerules/LevelReader.h"
+#include "linerules/StepEntry.h"
 
 namespace ryn {
 namespace {

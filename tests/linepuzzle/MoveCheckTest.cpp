@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LevelBuilder.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn {
 namespace {

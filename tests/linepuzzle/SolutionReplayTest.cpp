@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LevelBuilder.h"
-#include "linepuzzle/SolutionReplay.h"
+#include "linerules/SolutionReplay.h"
 
 namespace ryn {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "LevelBuilder.h"
-#include "linepuzzle/SolutionReplay.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/SolutionReplay.h"
+#include "linerules/StrokeRules.h"
 #include "linesolver/Solver.h"
 
 namespace ryn {

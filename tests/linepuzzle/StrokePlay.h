@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::test {
 

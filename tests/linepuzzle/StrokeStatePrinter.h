@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "linepuzzle/StrokeState.h"
+#include "linerules/StrokeState.h"
 
 namespace ryn {
 

@@ -10,7 +10,7 @@
 #include "economy/AdManager.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyOverlay.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/PausePanel.h"
 #include "platform/AdService.h"

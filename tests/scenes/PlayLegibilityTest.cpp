@@ -9,7 +9,7 @@
 #include "SceneLevel.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "linepuzzle/BoardStyle.h"
+#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/StrokeCasing.h"
 #include "scenes/PlayTheme.h"

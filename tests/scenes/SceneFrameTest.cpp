@@ -7,7 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "flow/FadeOut.h"
+#include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"

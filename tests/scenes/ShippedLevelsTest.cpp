@@ -1,7 +1,7 @@
 // The shipped level files, one per mechanic, played in the scene by touch along their own solutions:
 // each clears and hands over to the results panel.
 #include "PlayFixture.h"
-#include "linepuzzle/StepEntry.h"
+#include "linerules/StepEntry.h"
 
 namespace ryn::test {
 namespace {

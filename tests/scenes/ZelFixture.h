@@ -9,8 +9,8 @@
 #include <string>
 
 #include "blockpuzzle/BlockList.h"
-#include "blockpuzzle/ZelData.h"
-#include "blockpuzzle/ZelNames.h"
+#include "blockrules/ZelData.h"
+#include "blockrules/ZelNames.h"
 #include "engine/CanvasGroup.h"
 #include "engine/HeadlessHarness.h"
 #include "SceneFixture.h"

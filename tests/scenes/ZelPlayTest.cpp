@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "blockpuzzle/Zel_MenuController.h"
-#include "economy/StarCoins.h"
+#include "coins/StarCoins.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "state/GameLinks.h"

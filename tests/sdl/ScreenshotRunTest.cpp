@@ -9,7 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
-#include "linepuzzle/LevelReader.h"
+#include "linerules/LevelReader.h"
 #include "state/Config.h"
 
 namespace ryn {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/ZelLevelReader.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/ZelGenerator.h"
 #include "zelgen/ZelGrade.h"

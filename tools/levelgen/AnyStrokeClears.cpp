@@ -1,7 +1,7 @@
 // Depth-first search for a stroke that gets stuck.
 #include "levelgen/AnyStrokeClears.h"
 
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::levelgen {
 

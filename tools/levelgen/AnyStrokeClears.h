@@ -3,7 +3,7 @@
 // big to search through count as asking something.
 #pragma once
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

@@ -1,7 +1,7 @@
 // Drawn lines of a level.
 #include "levelgen/BoardLines.h"
 
-#include "linepuzzle/EdgeCode.h"
+#include "linerules/EdgeCode.h"
 
 namespace ryn::levelgen {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levelgen/SegmentGeometry.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

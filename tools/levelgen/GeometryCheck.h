@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

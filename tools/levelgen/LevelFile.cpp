@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "linepuzzle/LevelReader.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn::levelgen {
 

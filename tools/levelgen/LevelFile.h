@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "linepuzzle/LevelReadResult.h"
+#include "linerules/LevelReadResult.h"
 
 namespace ryn::levelgen {
 

@@ -12,7 +12,7 @@
 #include "levelgen/LayoutFamily.h"
 #include "levelgen/MechanicSchedule.h"
 #include "levelgen/PlayerModel.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

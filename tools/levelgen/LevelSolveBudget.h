@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

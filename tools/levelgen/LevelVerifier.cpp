@@ -18,8 +18,8 @@
 #include "levelgen/ScheduleCheck.h"
 #include "levelgen/StrokeReplay.h"
 #include "levelgen/WorldTable.h"
-#include "linepuzzle/LevelReader.h"
-#include "linepuzzle/SolutionReplay.h"
+#include "linerules/LevelReader.h"
+#include "linerules/SolutionReplay.h"
 
 namespace ryn::levelgen {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "linepuzzle/NodeType.h"
+#include "linerules/NodeType.h"
 
 namespace ryn::levelgen {
 

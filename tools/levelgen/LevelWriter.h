@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "levelgen/LayoutFamily.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "levelgen/PlayArea.h"
-#include "linepuzzle/EdgeCode.h"
+#include "linerules/EdgeCode.h"
 
 namespace ryn::levelgen {
 

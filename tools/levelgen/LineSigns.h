@@ -10,7 +10,7 @@
 
 #include "levelgen/BoardLines.h"
 #include "levelgen/Point.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

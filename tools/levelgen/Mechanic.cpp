@@ -1,7 +1,7 @@
 // Counting a level's special elements from its matrix and indices.
 #include "levelgen/Mechanic.h"
 
-#include "linepuzzle/EdgeCode.h"
+#include "linerules/EdgeCode.h"
 
 namespace ryn::levelgen {
 

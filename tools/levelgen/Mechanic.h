@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

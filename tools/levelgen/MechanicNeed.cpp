@@ -5,8 +5,8 @@
 
 #include "levelgen/LevelWriter.h"
 #include "linesolver/Solver.h"
-#include "linepuzzle/EdgeCode.h"
-#include "linepuzzle/LevelReader.h"
+#include "linerules/EdgeCode.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn::levelgen {
 

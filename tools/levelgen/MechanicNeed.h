@@ -9,7 +9,7 @@
 #pragma once
 
 #include "levelgen/Mechanic.h"
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

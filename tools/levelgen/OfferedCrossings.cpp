@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "linepuzzle/EdgeCode.h"
+#include "linerules/EdgeCode.h"
 
 namespace ryn::levelgen {
 

@@ -4,7 +4,7 @@
 // the player to use up every line.
 #pragma once
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "levelgen/SeededRandom.h"
-#include "linepuzzle/EdgeCode.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/EdgeCode.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::levelgen {
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

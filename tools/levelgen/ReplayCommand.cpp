@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "linepuzzle/NodeType.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/NodeType.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::levelgen {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

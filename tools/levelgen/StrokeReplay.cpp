@@ -1,8 +1,8 @@
 // Stroke replay by node.
 #include "levelgen/StrokeReplay.h"
 
-#include "linepuzzle/StepEntry.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/StepEntry.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::levelgen {
 

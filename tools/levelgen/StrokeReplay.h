@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "linepuzzle/LevelModel.h"
+#include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
 

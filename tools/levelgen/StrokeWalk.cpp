@@ -10,8 +10,8 @@
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/PlayArea.h"
 #include "levelgen/StrokeReplay.h"
-#include "linepuzzle/EdgeCode.h"
-#include "linepuzzle/LevelReader.h"
+#include "linerules/EdgeCode.h"
+#include "linerules/LevelReader.h"
 
 namespace ryn::levelgen {
 

@@ -15,8 +15,8 @@
 #include "levelgen/LineSigns.h"
 #include "levelgen/Point.h"
 #include "levelgen/SeededRandom.h"
-#include "linepuzzle/LevelModel.h"
-#include "linepuzzle/StrokeRules.h"
+#include "linerules/LevelModel.h"
+#include "linerules/StrokeRules.h"
 
 namespace ryn::levelgen {
 

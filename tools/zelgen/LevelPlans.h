@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "blockpuzzle/ZelData.h"
+#include "blockrules/ZelData.h"
 #include "zelgen/LevelParams.h"
 
 namespace ryn::zelgen {

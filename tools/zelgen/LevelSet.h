@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "blockpuzzle/ZelLevel.h"
+#include "blockrules/ZelLevel.h"
 #include "zelgen/ZelGrade.h"
 
 namespace ryn::zelgen {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "blockpuzzle/ZelLevel.h"
+#include "blockrules/ZelLevel.h"
 #include "zelgen/LevelParams.h"
 
 namespace ryn::zelgen {

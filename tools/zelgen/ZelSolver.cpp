@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "blockpuzzle/BlockRules.h"
+#include "blockrules/BlockRules.h"
 
 namespace ryn::zelgen {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "blockpuzzle/ZelLevel.h"
+#include "blockrules/ZelLevel.h"
 
 namespace ryn::zelgen {
 

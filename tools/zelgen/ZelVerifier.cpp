@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "blockpuzzle/BlockRules.h"
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/BlockRules.h"
+#include "blockrules/ZelLevelReader.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/ZelLevel.h"
+#include "blockrules/ZelLevel.h"
 
 namespace ryn::zelgen {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/ZelLevelReader.h"
+#include "blockrules/ZelLevelReader.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/RankCorrelation.h"
 #include "zelgen/LevelPlans.h"
