@@ -1,6 +1,6 @@
 // Building each scene of the game: from LoadScene to its first frame drawn (the frame that applies
 // the load, the frame that starts its components, the draw list and the software rendering at
-// 540 x 960), with the run's local services bound as the program binds them. A scene that builds in
+// 540 x 960), with the run's local services made as the program makes them. A scene that builds in
 // more than a few milliseconds would stall the fade that leads to it.
 //
 // BM_SceneToFirstFrame loads the scene again and again on one renderer, so from the second load on
@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -41,7 +40,6 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, boo
     {
         const StoreBinding binding(harness.Store(), config);
         LocalServicesRun services(CommandLine{}, config, engine);
-        LocalAds ads(engine, config);
         RegisterGameScenes(engine);
         StartupSteps::OnSceneCreated(engine);
         StartupSteps::OnSceneStart(engine);

@@ -1,4 +1,4 @@
-// House-ad settings from the configuration and the binding of the run's ad service.
+// House-ad settings from the configuration and the run's ad service made with them.
 #include "app/LocalAds.h"
 
 #include <algorithm>
@@ -53,11 +53,9 @@ LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log) {
     return options;
 }
 
-LocalAds::LocalAds(Engine& engine, const Config& config)
-    : service_(std::make_shared<LocalAdProvider>(engine, HouseAdOptions(config.Values(), engine.GetLog()))) {
-    AdService::Use(service_);
+std::unique_ptr<AdService> MakeLocalAds(Engine& engine, const Config& config) {
+    return std::make_unique<AdService>(
+        std::make_shared<LocalAdProvider>(engine, HouseAdOptions(config.Values(), engine.GetLog())));
 }
-
-LocalAds::~LocalAds() { AdService::Release(service_); }
 
 }  // namespace ryn

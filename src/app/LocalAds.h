@@ -1,10 +1,12 @@
 // The run's advertising service on the desktop: the house ads the game draws, with the timing and
-// no-fill settings of the configuration ("/houseAds"), bound for game code for as long as it lives.
-// Make it after the engine and let it go first.
+// no-fill settings of the configuration ("/houseAds"). Make it after the engine and let it go first.
 #pragma once
 
-#include "platform/AdService.h"
+#include <memory>
+
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/AdService.h"
 
 #include "platform/LocalAdProvider.h"
 
@@ -17,15 +19,6 @@ class Log;
 // Options from the "houseAds" section of the configuration; defaults for anything absent or odd.
 LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log);
 
-class LocalAds final {
-public:
-    LocalAds(Engine& engine, const Config& config);
-    ~LocalAds();
-    LocalAds(const LocalAds&) = delete;
-    LocalAds& operator=(const LocalAds&) = delete;
-
-private:
-    AdService service_;
-};
+std::unique_ptr<AdService> MakeLocalAds(Engine& engine, const Config& config);
 
 }  // namespace ryn

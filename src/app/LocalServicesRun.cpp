@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/LocalAds.h"
 #include "cloud/SavedGames.h"
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
+#include "platform/AdService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
 #include "scenes/GameServicesOverlays.h"
@@ -30,7 +32,8 @@ void AddCatalogue(LocalGameServicesOptions& options, const Config& config) {
 
 }  // namespace
 
-LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& config, Engine& engine) {
+LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& config, Engine& engine)
+    : engine_(engine) {
     LocalGameServicesOptions options;
     // Beside the preferences, never inside them: deleting the preference file keeps the cloud.
     options.cloudFolder = !command.cloudFolder.empty() ? command.cloudFolder
@@ -43,13 +46,16 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& con
     games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
     overlays_ = std::make_unique<GameServicesOverlays>(engine);
     games_->SetScreens(overlays_.get());
-    GameServices::Use(*games_);
+    ads_ = MakeLocalAds(engine, config);
     analytics_ = std::make_unique<LocalAnalytics>(LocalAnalyticsOptions{}, engine.GetMainThread(), engine.GetLog());
-    Analytics::Use(*analytics_);
     social_ = std::make_unique<LocalSocialNetwork>(LocalSocialNetworkOptions{}, engine.GetMainThread(), engine.GetLog());
-    SocialNetwork::Use(*social_);
-    SavedGames::Instance().Bind(engine);
-    engine_ = &engine;
+    cloud_ = std::make_unique<SavedGames>(engine, *games_);
+    services_.games = games_.get();
+    services_.ads = ads_.get();
+    services_.analytics = analytics_.get();
+    services_.social = social_.get();
+    services_.cloud = cloud_.get();
+    engine.SetServices(&services_);
 }
 
 void LocalServicesRun::FinishCloudWork(std::chrono::milliseconds bound) {
@@ -57,20 +63,15 @@ void LocalServicesRun::FinishCloudWork(std::chrono::milliseconds bound) {
     constexpr std::chrono::milliseconds kPoll{5};
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + bound;
-    MainThreadQueue& queue = engine_->GetMainThread();
+    MainThreadQueue& queue = engine_.GetMainThread();
     queue.RunPending();
     while (RynData::isGPGSProcessing && Clock::now() < deadline) {
         std::this_thread::sleep_for(kPoll);
         queue.RunPending();
     }
-    if (RynData::isGPGSProcessing) engine_->GetLog().Warning("cloud save still under way at exit; it is dropped");
+    if (RynData::isGPGSProcessing) engine_.GetLog().Warning("cloud save still under way at exit; it is dropped");
 }
 
-LocalServicesRun::~LocalServicesRun() {
-    SavedGames::Instance().Release(*engine_);
-    GameServices::Release(*games_);
-    Analytics::Release(*analytics_);
-    SocialNetwork::Release(*social_);
-}
+LocalServicesRun::~LocalServicesRun() { engine_.SetServices(nullptr); }
 
 }  // namespace ryn

@@ -1,20 +1,24 @@
-// The local outside services of one run of the program (game services, analytics and push messages,
-// the social network), bound for the game while the run lasts, and the cloud save bound to the run's
-// engine.
+// The local outside services of one run of the program (game services, advertising with the house
+// ads, analytics and push messages, the social network) and the cloud save over them, owned here
+// and handed to the game in one Services object that the run's engine holds while the run lasts.
 // Declared after the engine, so the services go before it does.
 #pragma once
 
 #include <chrono>
 #include <memory>
 
+#include "platform/Services.h"
+
 namespace ryn {
 
+class AdService;
 class Config;
 class Engine;
 class GameServicesOverlays;
 class LocalAnalytics;
 class LocalGameServices;
 class LocalSocialNetwork;
+class SavedGames;
 struct CommandLine;
 
 class LocalServicesRun final {
@@ -30,6 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kExitWait{2500};
 
     LocalGameServices& Games() { return *games_; }
+    SavedGames& Cloud() { return *cloud_; }
     // At exit: lets a cloud sync or save that is under way reach its end within `bound`, running only
     // the queued service results (no frames), so a save asked for just before the window closed is
     // not lost; one that has not ended by then is dropped, and the program ends anyway.
@@ -38,9 +43,12 @@ public:
 private:
     std::unique_ptr<GameServicesOverlays> overlays_;
     std::unique_ptr<LocalGameServices> games_;
+    std::unique_ptr<AdService> ads_;
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalSocialNetwork> social_;
-    Engine* engine_ = nullptr;
+    std::unique_ptr<SavedGames> cloud_;
+    Services services_;
+    Engine& engine_;
 };
 
 }  // namespace ryn

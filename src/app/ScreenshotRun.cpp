@@ -3,7 +3,6 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
-#include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
 #include "engine/Engine.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -48,7 +47,6 @@ int RunScreenshot(const CommandLine& options, Config& config, const std::filesys
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, config, engine);
-    LocalAds ads(engine, config);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     RunFor(engine, options.screenshotAfter);

@@ -5,7 +5,6 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
-#include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
 #include "app/RendererMemo.h"
 #include "engine/Engine.h"
@@ -49,7 +48,6 @@ int RunInWindow(const CommandLine& options, Config& config, const std::filesyste
     engine.SetDevice(&device);
     engine.SetScreenSize(renderer.PixelWidth(), renderer.PixelHeight());
     LocalServicesRun services(options, config, engine);
-    LocalAds ads(engine, config);
     RegisterScenes(engine);
     engine.LoadScene(StartScene(options, engine, log));
     DesktopLoop(engine, window, renderer).Run();

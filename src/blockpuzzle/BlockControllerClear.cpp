@@ -17,7 +17,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
-#include "platform/GameServices.h"
+#include "platform/Services.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -146,9 +146,8 @@ void BlockController::ProgressStep() {
         ShowReward();
     }
     // After the reward, so the cloud copy carries its coins and flag too.
-    if ((step.newCleared || step.rewardKey) && GameServices::IsBound() && GameServices::Get().IsSignedIn()) {
-        SavedGames::Instance().GPGSave();
-    }
+    const Services& services = Services::Of(GetEngine());
+    if ((step.newCleared || step.rewardKey) && services.SignedIn() && services.cloud != nullptr) services.cloud->GPGSave();
 }
 
 void BlockController::ShowReward() {

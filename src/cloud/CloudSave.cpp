@@ -2,12 +2,12 @@
 #include "cloud/CloudSave.h"
 
 #include "cloud/SavedGames.h"
-#include "platform/GameServices.h"
+#include "platform/Services.h"
 
 namespace ryn {
 
-void CloudSaveIfSignedIn() {
-    if (GameServices::IsBound() && GameServices::Get().IsSignedIn()) SavedGames::Instance().GPGSave();
+void CloudSaveIfSignedIn(const Services& services) {
+    if (services.SignedIn() && services.cloud != nullptr) services.cloud->GPGSave();
 }
 
 }  // namespace ryn

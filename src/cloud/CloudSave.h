@@ -4,6 +4,8 @@
 
 namespace ryn {
 
-void CloudSaveIfSignedIn();
+struct Services;
+
+void CloudSaveIfSignedIn(const Services& services);
 
 }  // namespace ryn

@@ -15,9 +15,7 @@
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "platform/GameServices.h"
-#include "state/MainMenuObject.h"
 #include "state/RynData.h"
-#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -100,37 +98,19 @@ void TakePlayedTime(const SavedGameData& cloud, PlayedDuration cloudPlayed) {
 
 }  // namespace
 
-SavedGames& SavedGames::Instance() {
-    static SavedGames instance;
-    return instance;
-}
+SavedGames::SavedGames(Engine& engine, GameServices& games) : engine_(engine), games_(games) {}
+
+// Operations still under way never finish here: the next cloud save's first operation must not wait
+// for them.
+SavedGames::~SavedGames() { RynData::isGPGSProcessing = false; }
 
 std::string SavedGames::GameVersion() { return RYN_VERSION; }
-
-void SavedGames::Bind(Engine& engine) { engine_ = &engine; }
-
-void SavedGames::Release(const Engine& engine) {
-    if (engine_ != &engine) return;
-    engine_ = nullptr;
-    // Operations still under way answer on the released engine's main thread, so they never finish
-    // here: the next engine's first operation must not wait for them.
-    running_.clear();
-    isSaving = false;
-    savePending_ = false;
-    RynData::isGPGSProcessing = false;
-}
-
-Engine& SavedGames::BoundEngine() const {
-    if (!engine_) throw std::logic_error("cloud save used before the program bound an engine");
-    return *engine_;
-}
 
 void SavedGames::GPGSync() { Start(false); }
 
 void SavedGames::GPGSave() { Start(true); }
 
 void SavedGames::Start(bool saving) {
-    BoundEngine();
     isSaving = saving;
     Open(Operation{.name = std::string(RynData::SavedGame), .saving = saving, .counted = true});
 }
@@ -142,9 +122,9 @@ void SavedGames::OpenSavedGameUI() {
     options.maxDisplayed = kPickerCount;
     options.allowCreate = true;
     options.allowDelete = true;
-    GameServices::Get().ShowSavedGamePicker(options, [this](SelectUIStatus status, const SavedGameMetadata& metadata) {
+    games_.ShowSavedGamePicker(options, WhileAlive([this](SelectUIStatus status, const SavedGameMetadata& metadata) {
         OnSavedGameSelected(status, metadata);
-    });
+    }));
 }
 
 void SavedGames::OnSavedGameSelected(SelectUIStatus status, const SavedGameMetadata& metadata) {
@@ -164,32 +144,31 @@ void SavedGames::OpenSavedGame(const std::string& name) {
 void SavedGames::Open(Operation operation) {
     EndOverdue();
     operation.id = nextId_++;
-    running_[operation.id] = Running{BoundEngine().GetTime().unscaledTime, operation.counted};
+    running_[operation.id] = Running{engine_.GetTime().unscaledTime, operation.counted};
     UpdateProcessing();
-    GameServices::Get().OpenSavedGame(operation.name, SavedGameSource::ReadCacheOrNetwork,
-                                      ConflictResolution::UseLongestPlaytime,
-                                      [this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
-                                          Opened(operation, status, metadata);
-                                      });
+    games_.OpenSavedGame(operation.name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                         WhileAlive([this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
+                             Opened(operation, status, metadata);
+                         }));
 }
 
 void SavedGames::Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata) {
     if (!Live(operation)) return;
     if (status != SavedGameStatus::Success) {
-        BoundEngine().GetLog().Info(std::string("cloud save: open failed: ") + SavedGameStatusName(status));
+        engine_.GetLog().Info(std::string("cloud save: open failed: ") + SavedGameStatusName(status));
         Finish(operation, false);
         return;
     }
-    GameServices::Get().ReadSavedGame(
-        metadata, [this, operation, metadata](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
+    games_.ReadSavedGame(
+        metadata, WhileAlive([this, operation, metadata](SavedGameStatus s, const std::vector<std::uint8_t>& bytes) {
             Loaded(operation, metadata, s, bytes);
-        });
+        }));
 }
 
 void SavedGames::Loaded(const Operation& operation, const SavedGameMetadata& opened, SavedGameStatus status,
                         const std::vector<std::uint8_t>& bytes) {
     if (!Live(operation)) return;
-    Log& log = BoundEngine().GetLog();
+    Log& log = engine_.GetLog();
     if (status != SavedGameStatus::Success) {
         log.Info(std::string("cloud save: read failed (") + SavedGameStatusName(status) +
                  "); nothing written, the next cloud operation merges again");
@@ -215,37 +194,38 @@ void SavedGames::Loaded(const Operation& operation, const SavedGameMetadata& ope
 // The damaged record goes under a name of its own first; the write over it waits for that copy.
 void SavedGames::SetAside(const Operation& operation, const SavedGameMetadata& opened,
                           std::vector<std::uint8_t> damaged) {
-    const std::string aside = SetAsideName(operation.name, BoundEngine().GetWallClock().Now(), operation.id);
-    GameServices::Get().OpenSavedGame(aside, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
-                                      [this, operation, opened, damaged = std::move(damaged)](
-                                          SavedGameStatus status, const SavedGameMetadata& copy) mutable {
-                                          if (!Live(operation)) return;
-                                          if (status != SavedGameStatus::Success) {
-                                              NotSetAside(operation);
-                                              return;
-                                          }
-                                          WriteAside(operation, opened, copy, std::move(damaged));
-                                      });
+    const std::string aside = SetAsideName(operation.name, engine_.GetWallClock().Now(), operation.id);
+    games_.OpenSavedGame(aside, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+                         WhileAlive([this, operation, opened, damaged = std::move(damaged)](
+                                        SavedGameStatus status, const SavedGameMetadata& copy) mutable {
+                             if (!Live(operation)) return;
+                             if (status != SavedGameStatus::Success) {
+                                 NotSetAside(operation);
+                                 return;
+                             }
+                             WriteAside(operation, opened, copy, std::move(damaged));
+                         }));
 }
 
 void SavedGames::WriteAside(const Operation& operation, const SavedGameMetadata& opened,
                             const SavedGameMetadata& copy, std::vector<std::uint8_t> damaged) {
     SavedGameMetadataUpdate update;
     update.description = kSetAsideDescription;
-    GameServices::Get().CommitSavedGame(
-        copy, update, std::move(damaged), [this, operation, opened](SavedGameStatus status, const SavedGameMetadata& kept) {
+    games_.CommitSavedGame(
+        copy, update, std::move(damaged),
+        WhileAlive([this, operation, opened](SavedGameStatus status, const SavedGameMetadata& kept) {
             if (!Live(operation)) return;
             if (status != SavedGameStatus::Success) {
                 NotSetAside(operation);
                 return;
             }
-            BoundEngine().GetLog().Info("cloud save: the damaged record is kept as '" + kept.fileName + "'");
+            engine_.GetLog().Info("cloud save: the damaged record is kept as '" + kept.fileName + "'");
             MergeAndWrite(operation, opened, std::nullopt);
-        });
+        }));
 }
 
 void SavedGames::NotSetAside(const Operation& operation) {
-    BoundEngine().GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
+    engine_.GetLog().Warning("cloud save: could not set the damaged record aside; nothing written");
     Finish(operation, false);
 }
 
@@ -262,7 +242,7 @@ void SavedGames::MergeAndWrite(const Operation& operation, const SavedGameMetada
 }
 
 void SavedGames::Write(const Operation& operation, const SavedGameMetadata& opened, const SavedGameData& record) {
-    const LocalDateTime now = BoundEngine().GetWallClock().Now();
+    const LocalDateTime now = engine_.GetWallClock().Now();
     const PlayedDuration stored = PlayedTime::Parse(SecurePlayerPrefs::GetString(RynData::PlayedTime, "0"));
     const PlayedDuration total = PlayedTime::SaturatingAdd(stored, PlayedTime::Between(RynData::LoadedTime, now));
     SecurePlayerPrefs::SetString(RynData::PlayedTime, PlayedTime::Format(total));
@@ -271,17 +251,17 @@ void SavedGames::Write(const Operation& operation, const SavedGameMetadata& open
     SavedGameMetadataUpdate update;
     update.playedTime = total;
     update.description = "Saved Game at " + DeviceDateTime(now);
-    GameServices::Get().CommitSavedGame(opened, update, record.ToBytes(),
-                                        [this, operation](SavedGameStatus status, const SavedGameMetadata&) {
-                                            Written(operation, status);
-                                        });
+    games_.CommitSavedGame(opened, update, record.ToBytes(),
+                           WhileAlive([this, operation](SavedGameStatus status, const SavedGameMetadata&) {
+                               Written(operation, status);
+                           }));
 }
 
 void SavedGames::Written(const Operation& operation, SavedGameStatus status) {
     if (!Live(operation)) return;
     if (status == SavedGameStatus::ConflictLost && operation.tries < 2) {
         // Another device wrote meanwhile: merge its version too and write again.
-        BoundEngine().GetLog().Info("cloud save: another version was written meanwhile; merging it");
+        engine_.GetLog().Info("cloud save: another version was written meanwhile; merging it");
         Operation again = operation;
         ++again.tries;
         running_.erase(operation.id);
@@ -289,7 +269,7 @@ void SavedGames::Written(const Operation& operation, SavedGameStatus status) {
         return;
     }
     if (status != SavedGameStatus::Success) {
-        BoundEngine().GetLog().Info(std::string("cloud save: write not kept (") + SavedGameStatusName(status) +
+        engine_.GetLog().Info(std::string("cloud save: write not kept (") + SavedGameStatusName(status) +
                                     "); the next cloud operation writes again");
     }
     Finish(operation, status == SavedGameStatus::Success);
@@ -298,19 +278,18 @@ void SavedGames::Written(const Operation& operation, SavedGameStatus status) {
 bool SavedGames::Live(const Operation& operation) {
     EndOverdue();
     if (running_.contains(operation.id)) return true;
-    if (engine_) engine_->GetLog().Info("cloud save: an answer came after its operation had ended; ignored");
+    engine_.GetLog().Info("cloud save: an answer came after its operation had ended; ignored");
     return false;
 }
 
 void SavedGames::EndOverdue() {
-    if (!engine_) return;
-    const double now = engine_->GetTime().unscaledTime;
+    const double now = engine_.GetTime().unscaledTime;
     for (auto it = running_.begin(); it != running_.end();) {
         if (now - it->second.startedAt < kAnswerSeconds) {
             ++it;
             continue;
         }
-        engine_->GetLog().Warning("cloud save: no answer from the game services in time; the operation ended");
+        engine_.GetLog().Warning("cloud save: no answer from the game services in time; the operation ended");
         savePending_ = true;
         it = running_.erase(it);
     }
@@ -328,11 +307,10 @@ void SavedGames::UpdateProcessing() {
 }
 
 void SavedGames::Finish(const Operation& operation, bool reachedCloud) {
-    Engine& engine = BoundEngine();
     savePending_ = !reachedCloud;
     running_.erase(operation.id);
     UpdateProcessing();
-    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainMenuObject), "LoadDone");
+    operationEnded_.Invoke();
 }
 
 }  // namespace ryn

@@ -10,8 +10,10 @@
 // Each operation has kAnswerSeconds to finish; one the platform leaves unanswered then ends, and an
 // answer that comes after that does nothing.
 //
-// A plain single instance. The program binds the engine whose clock dates the saves and whose "Main"
-// scene hears "LoadDone" when an operation ends; the platform is GameServices::Get().
+// The program's run owns one, made on the run's engine (whose clock dates the saves) and game
+// services, and hands it to the game in its Services. Whoever wants to hear that an operation has
+// ended (the main menu, to end its wait) listens to OperationEnded while it lives. Answers that come
+// after the cloud save has gone do nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,22 +22,29 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "cloud/SavedGameData.h"
+#include "engine/Signal.h"
 #include "platform/SavedGameMetadata.h"
 
 namespace ryn {
 
 class Engine;
+class GameServices;
 
 class SavedGames final {
 public:
     static constexpr double kAnswerSeconds = 15.0;
 
-    static SavedGames& Instance();
+    SavedGames(Engine& engine, GameServices& games);
+    // Drops the operations still under way: their answers find it gone.
+    ~SavedGames();
+    SavedGames(const SavedGames&) = delete;
+    SavedGames& operator=(const SavedGames&) = delete;
 
-    void Bind(Engine& engine);
-    // Unbinds `engine` if it is the bound one, dropping the operations still under way on it.
-    void Release(const Engine& engine);
+    // Invoked when a cloud operation has ended, reached the cloud or not.
+    Signal& OperationEnded() { return operationEnded_; }
 
     void GPGSync();
     void GPGSave();
@@ -63,8 +72,6 @@ private:
         int tries = 1;         // a write that lost a conflict is merged and tried once more
     };
 
-    SavedGames() = default;
-
     void Start(bool saving);
     void Open(Operation operation);
     void Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata);
@@ -83,7 +90,13 @@ private:
     bool Live(const Operation& operation);
     void EndOverdue();
     void UpdateProcessing();
-    Engine& BoundEngine() const;
+    // `answer` as a callback that does nothing once this cloud save has gone.
+    template <class Answer>
+    auto WhileAlive(Answer answer) {
+        return [alive = std::weak_ptr<int>(alive_), answer = std::move(answer)](auto&&... result) mutable {
+            if (alive.lock()) answer(std::forward<decltype(result)>(result)...);
+        };
+    }
 
     bool isSaving = false;  // mode of the last operation; an existing saved game chosen in the picker opens in it
     bool savePending_ = false;
@@ -93,7 +106,10 @@ private:
         bool counted = false;
     };
     std::map<std::uint64_t, Running> running_;
-    Engine* engine_ = nullptr;
+    Engine& engine_;
+    GameServices& games_;
+    Signal operationEnded_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace ryn

@@ -2,7 +2,9 @@
 #include "economy/AdManager.h"
 
 #include "economy/AdRequests.h"
+#include "engine/Engine.h"
 #include "platform/AdService.h"
+#include "platform/Services.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -12,44 +14,43 @@ namespace {
 
 bool AdvertisingOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
-std::shared_ptr<BannerView> MakeHiddenView(const std::string& unitId, AdSize size, AdPosition position,
-                                           const AdRequest& request) {
-    auto view = AdService::Get().CreateBannerView(unitId, size, position);
+std::shared_ptr<BannerView> MakeHiddenView(AdService& ads, const std::string& unitId, AdSize size,
+                                           AdPosition position, const AdRequest& request) {
+    auto view = ads.CreateBannerView(unitId, size, position);
     view->LoadAd(request);
     view->Hide();
     return view;
 }
 
+void RequestBanner(const Services& services) {
+    AdService::Kept& kept = services.ads->KeptAds();
+    if (!kept.bannerView) {
+        kept.bannerView = MakeHiddenView(*services.ads, RynData::AdBannerID, AdSize::Banner, AdPosition::Top,
+                                         AdRequests::Standard());
+    }
+    if (!kept.exitDialogAd) {
+        kept.exitDialogAd = MakeHiddenView(*services.ads, RynData::AdExitDialogID, AdSize::MediumRectangle,
+                                           AdPosition::Center, AdRequests::ExitDialog());
+    }
+}
+
 }  // namespace
 
 void AdManager::Start() {
-    if (!AdService::IsBound()) return;
-    AdService::Get().Initialize(RynData::AppID);
-    if (AdvertisingOn()) RequestBanner();
+    const Services& services = Services::Of(GetEngine());
+    if (services.ads == nullptr) return;
+    services.ads->Initialize(RynData::AppID);
+    if (AdvertisingOn()) RequestBanner(services);
 }
 
-void AdManager::RequestBanner() {
-    if (!AdService::IsBound()) return;
-    if (!bannerView) {
-        bannerView = MakeHiddenView(RynData::AdBannerID, AdSize::Banner, AdPosition::Top, AdRequests::Standard());
-    }
-    if (!exitDialogAd) {
-        exitDialogAd = MakeHiddenView(RynData::AdExitDialogID, AdSize::MediumRectangle, AdPosition::Center,
-                                      AdRequests::ExitDialog());
-    }
+void AdManager::ShowPlayBanner(const Services& services) {
+    if (services.ads == nullptr) return;
+    if (const auto& banner = services.ads->KeptAds().bannerView; banner && AdvertisingOn()) banner->Show();
 }
 
-void AdManager::ShowPlayBanner() {
-    if (bannerView && AdvertisingOn()) bannerView->Show();
-}
-
-void AdManager::HidePlayBanner() {
-    if (bannerView) bannerView->Hide();
-}
-
-void AdManager::Reset() {
-    bannerView.reset();
-    exitDialogAd.reset();
+void AdManager::HidePlayBanner(const Services& services) {
+    if (services.ads == nullptr) return;
+    if (const auto& banner = services.ads->KeptAds().bannerView) banner->Hide();
 }
 
 }  // namespace ryn

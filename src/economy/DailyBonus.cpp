@@ -5,6 +5,7 @@
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -21,7 +22,7 @@ void DailyBonus::BonusOk() {
     ButtonSound();
     Disable(OkBtn);
     StarCoins::Earn(CoinGain::DailyBonus);
-    CloudSaveIfSignedIn();
+    CloudSaveIfSignedIn(Services::Of(GetEngine()));
     StartSequence(Collect());
 }
 

@@ -5,6 +5,7 @@
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -29,7 +30,7 @@ void FacebookReq::Ok() {
     isFacebookClicked = true;
     Disable(OkBtn);
     StarCoins::Earn(CoinGain::SocialPageRequest);
-    CloudSaveIfSignedIn();
+    CloudSaveIfSignedIn(Services::Of(GetEngine()));
     StartSequence(VisitPage());
 }
 

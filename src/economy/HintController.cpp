@@ -6,6 +6,7 @@
 #include "economy/RewardAdController.h"
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
@@ -31,7 +32,7 @@ void HintController::HintCancel() {
 
 void HintController::HintPaid() {
     if (!StarCoins::Spend(CoinPrice::Hint)) return;
-    CloudSaveIfSignedIn();
+    CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();
     SecurePlayerPrefs::SetInt(RynData::dataHintLevel, code);
@@ -45,10 +46,10 @@ void HintController::CloseAndReset() {
 }
 
 void HintController::HintRewardVideo() {
-    if (RewardAdController::IsVideoLoaded()) {
+    if (RewardAdController::IsVideoLoaded(Services::Of(GetEngine()))) {
         RynData::Reward = REWARD::HINT;
         StartSequence(ResetforHint());
-        RewardAdController::ShowVideo();
+        RewardAdController::ShowVideo(Services::Of(GetEngine()));
         return;
     }
     AudioManager::ButtonSound();
@@ -65,7 +66,7 @@ Sequence HintController::ResetforHint() {
 void HintController::NetworkError() {
     AudioManager::ButtonSound();
     ShowGroup(NetworkErrorNoti, false);
-    RewardAdController::RequestRewardedAd();
+    RewardAdController::RequestRewardedAd(Services::Of(GetEngine()));
 }
 
 }  // namespace ryn

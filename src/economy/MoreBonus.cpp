@@ -5,6 +5,7 @@
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -39,7 +40,7 @@ void MoreBonus::BonusOk() {
     ButtonSound();
     StarCoins::Earn(CoinGain::MoreGamesBonus);
     SecurePlayerPrefs::SetInt(RynData::dataMoreBonusDay, Today());
-    CloudSaveIfSignedIn();
+    CloudSaveIfSignedIn(Services::Of(GetEngine()));
     Park();
 }
 

@@ -2,11 +2,12 @@
 #include "economy/PlayBanner.h"
 
 #include "economy/AdManager.h"
+#include "platform/Services.h"
 
 namespace ryn {
 
-void PlayBanner::Start() { AdManager::ShowPlayBanner(); }
+void PlayBanner::Start() { AdManager::ShowPlayBanner(Services::Of(GetEngine())); }
 
-void PlayBanner::OnDestroy() { AdManager::HidePlayBanner(); }
+void PlayBanner::OnDestroy() { AdManager::HidePlayBanner(Services::Of(GetEngine())); }
 
 }  // namespace ryn

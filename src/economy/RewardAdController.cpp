@@ -5,6 +5,7 @@
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
 #include "platform/AdService.h"
+#include "platform/Services.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -18,31 +19,35 @@ bool ForCoins(REWARD reward) { return reward == REWARD::STARCOIN || reward == RE
 
 }  // namespace
 
+// The handlers hold the run's services, which outlive the video object they are registered on.
 void RewardAdController::Start() {
-    if (!AdService::IsBound()) return;
+    const Services& services = Services::Of(GetEngine());
+    if (services.ads == nullptr) return;
     if (!RynData::IsRewardAdHandler) {
-        RewardedVideoAd& video = AdService::Get().RewardedVideo();
+        RewardedVideoAd& video = services.ads->RewardedVideo();
         video.OnAdLoaded.Add([] { HandleAdLoaded(); });
         video.OnAdFailedToLoad.Add([](const std::string& message) { HandleAdFailedToLoad(message); });
         video.OnAdOpening.Add([] { HandleAdOpening(); });
         video.OnAdRewarded.Add([](const AdReward& reward) { HandleAdRewarded(reward); });
-        video.OnAdClosed.Add([] { HandleAdClosed(); });
+        video.OnAdClosed.Add([&services] { HandleAdClosed(services); });
         RynData::IsRewardAdHandler = true;
     }
-    RequestRewardedAd();
+    RequestRewardedAd(services);
 }
 
-void RewardAdController::RequestRewardedAd() {
-    if (!AdService::IsBound()) return;
-    RewardedVideoAd& video = AdService::Get().RewardedVideo();
+void RewardAdController::RequestRewardedAd(const Services& services) {
+    if (services.ads == nullptr) return;
+    RewardedVideoAd& video = services.ads->RewardedVideo();
     if (video.IsLoaded()) return;
     video.LoadAd(AdRequests::Standard(), RynData::AdRewardID);
 }
 
-bool RewardAdController::IsVideoLoaded() { return AdService::IsBound() && AdService::Get().RewardedVideo().IsLoaded(); }
+bool RewardAdController::IsVideoLoaded(const Services& services) {
+    return services.ads != nullptr && services.ads->RewardedVideo().IsLoaded();
+}
 
-void RewardAdController::ShowVideo() {
-    if (AdService::IsBound()) AdService::Get().RewardedVideo().Show();
+void RewardAdController::ShowVideo(const Services& services) {
+    if (services.ads != nullptr) services.ads->RewardedVideo().Show();
 }
 
 Sequence RewardAdController::AwaitAdClose() {
@@ -70,16 +75,16 @@ void RewardAdController::HandleAdRewarded(const AdReward&) {
     }
 }
 
-void RewardAdController::HandleAdClosed() {
+void RewardAdController::HandleAdClosed(const Services& services) {
     RynData::TouchEnabled = true;
     RynData::IsAdClosed = true;
     if (ForCoins(RynData::Reward)) {
-        CloudSaveIfSignedIn();
+        CloudSaveIfSignedIn(services);
         // The results panel keeps the board locked.
         if (RynData::Reward == REWARD::STARCOIN) RynData::TouchEnabled = false;
         RynData::Reward = REWARD::NONE;  // a coin reward reported after the close pays nothing
     }
-    RequestRewardedAd();
+    RequestRewardedAd(services);
 }
 
 void RewardAdController::OnApplicationFocus(bool hasFocus) {

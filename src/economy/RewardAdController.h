@@ -12,6 +12,7 @@
 namespace ryn {
 
 struct AdReward;
+struct Services;
 
 class RewardAdController final : public Component {
 public:
@@ -22,12 +23,12 @@ public:
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    // A video is requested unless one is loaded (or no service is bound).
-    static void RequestRewardedAd();
-    static bool IsVideoLoaded();
+    // A video is requested unless one is loaded (or the run has no advertising service).
+    static void RequestRewardedAd(const Services& services);
+    static bool IsVideoLoaded(const Services& services);
     // Shows the loaded video. The caller has checked IsVideoLoaded, set RynData::Reward to its purpose
     // and started its waiting sequence, in that order.
-    static void ShowVideo();
+    static void ShowVideo(const Services& services);
 
     // The waiting sequence's common part: polls IsAdClosed at once and every 0.2 s; once a video has
     // closed, clears the flag and waits 0.5 s more, so a reward reported shortly after the close has
@@ -39,7 +40,7 @@ public:
     static void HandleAdFailedToLoad(const std::string& message);
     static void HandleAdOpening();
     static void HandleAdRewarded(const AdReward& reward);
-    static void HandleAdClosed();
+    static void HandleAdClosed(const Services& services);
 
 private:
     Sequence ResetForHint();

@@ -5,6 +5,7 @@
 #include "economy/HelpPanels.h"
 #include "coins/StarCoins.h"
 #include "engine/Engine.h"
+#include "platform/Services.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
@@ -29,7 +30,7 @@ void SolutionController::SolutionCancel() {
 
 void SolutionController::SolutionPaid() {
     if (!StarCoins::Spend(CoinPrice::Solution)) return;
-    CloudSaveIfSignedIn();
+    CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();
     SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, code);

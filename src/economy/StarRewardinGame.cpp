@@ -5,6 +5,7 @@
 #include "economy/RewardAdController.h"
 #include "coins/StarCoins.h"
 #include "engine/GameObject.h"
+#include "platform/Services.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -30,10 +31,10 @@ bool StarRewardinGame::OfferWanted() const {
 Sequence StarRewardinGame::OfferCycle() {
     co_await WaitSeconds(kCycleSeconds);
     if (OfferWanted()) {
-        if (RewardAdController::IsVideoLoaded()) {
+        if (RewardAdController::IsVideoLoaded(Services::Of(GetEngine()))) {
             Show(true);
         } else {
-            RewardAdController::RequestRewardedAd();
+            RewardAdController::RequestRewardedAd(Services::Of(GetEngine()));
         }
     }
     if (!stop) StartSequence(OfferCycle());
@@ -45,7 +46,7 @@ void StarRewardinGame::RewardClicked() {
     Show(false);
     RynData::Reward = REWARD::STARCOIN2;
     StartSequence(CoinWait());
-    RewardAdController::ShowVideo();
+    RewardAdController::ShowVideo(Services::Of(GetEngine()));
 }
 
 Sequence StarRewardinGame::CoinWait() {

@@ -1,6 +1,7 @@
 // The engine: owns the scene objects, scenes, frame clock, sequences, tweens, event system, camera,
 // preference store, assets, log, wall clock, random source and main-thread queue, and holds the
-// injected renderer, audio and device. No singleton: components reach it through their GameObject.
+// injected renderer, audio, device and the run's services. No singleton: components reach it
+// through their GameObject.
 //
 // One Tick(dt): main-thread queue, input events, Start of new components, Update, sequences, tweens,
 // destroy requests, scene load request, layout; the backend then calls BuildDrawList and renders.
@@ -32,6 +33,7 @@
 #include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/RunServices.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Sequence.h"
@@ -81,6 +83,9 @@ public:
     Device& GetDevice() const { return *device_; }
     void SetWallClock(const WallClock* clock) { clock_ = clock ? clock : &systemClock_; }
     const WallClock& GetWallClock() const { return *clock_; }
+    // The services the run made for the game, held for as long as the run keeps them; null for none.
+    void SetServices(const RunServices* services) { services_ = services; }
+    const RunServices* Services() const { return services_; }
 
     // Settings the backend honours.
     int targetFrameRate = 60;
@@ -166,6 +171,7 @@ private:
     HeadlessDevice headlessDevice_;
     Device* device_ = &headlessDevice_;
     Renderer* renderer_ = nullptr;
+    const RunServices* services_ = nullptr;
     Random random_;
     MainThreadQueue mainThread_;
     Assets assets_;

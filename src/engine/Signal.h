@@ -1,6 +1,8 @@
-// A list of callbacks invoked together, as a button's click or a scroll view's drag end.
+// A list of callbacks invoked together, as a button's click or a scroll view's drag end. A listener
+// that goes before the signal removes itself by the id it was given.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,20 +11,29 @@ namespace ryn {
 
 class Signal final {
 public:
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    using ListenerId = std::uint64_t;
+
+    ListenerId AddListener(std::function<void()> listener) {
+        listeners_.emplace_back(++lastId_, std::move(listener));
+        return lastId_;
+    }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
 
     // Listeners may add or remove listeners; this call runs the ones present when it began.
     void Invoke() const {
         const auto listeners = listeners_;
-        for (const auto& listener : listeners) {
-            if (listener) listener();
+        for (const auto& entry : listeners) {
+            if (entry.second) entry.second();
         }
     }
 
 private:
-    std::vector<std::function<void()>> listeners_;
+    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
+    ListenerId lastId_ = 0;
 };
 
 }  // namespace ryn

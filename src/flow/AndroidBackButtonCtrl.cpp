@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
-#include "economy/AdManager.h"
-#include "platform/BannerView.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "flow/BackKeyOverlay.h"
 #include "flow/BackKeyRules.h"
 #include "routing/FadeOut.h"
 #include "flow/Progression.h"
+#include "platform/AdService.h"
+#include "platform/Services.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
@@ -50,14 +50,21 @@ void HideBanner(const std::shared_ptr<BannerView>& banner) {
     if (banner) banner->Hide();
 }
 
-void ShowExitDialogAd() {
-    if (!AdsOn()) return;
-    HideBanner(AdManager::bannerView);
-    if (AdManager::exitDialogAd) AdManager::exitDialogAd->Show();
+// The banners the run's advertising service keeps; null without advertising or without the service.
+AdService::Kept* Banners(const Engine& engine) {
+    AdService* ads = Services::Of(engine).ads;
+    return AdsOn() && ads != nullptr ? &ads->KeptAds() : nullptr;
 }
 
-void HideExitDialogAd() {
-    if (AdsOn()) HideBanner(AdManager::exitDialogAd);
+void ShowExitDialogAd(const Engine& engine) {
+    AdService::Kept* banners = Banners(engine);
+    if (banners == nullptr) return;
+    HideBanner(banners->bannerView);
+    if (banners->exitDialogAd) banners->exitDialogAd->Show();
+}
+
+void HideExitDialogAd(const Engine& engine) {
+    if (AdService::Kept* banners = Banners(engine)) HideBanner(banners->exitDialogAd);
 }
 
 }  // namespace
@@ -94,12 +101,12 @@ void AndroidBackButtonCtrl::OnBack() {
 }
 
 void AndroidBackButtonCtrl::OpenExitDialog() {
-    ShowExitDialogAd();
+    ShowExitDialogAd(GetEngine());
     Popups::Open(PopupId::ExitDialog, ExitDialog.Get());
 }
 
 void AndroidBackButtonCtrl::CloseExitDialog() {
-    HideExitDialogAd();
+    HideExitDialogAd(GetEngine());
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
 }
 
@@ -113,9 +120,9 @@ void AndroidBackButtonCtrl::confirmOk() {
 Sequence AndroidBackButtonCtrl::Leave() {
     co_await WaitForCloud();
     co_await WaitSecondsRealtime(kBeforeCover);
-    if (AdsOn()) {
-        HideBanner(AdManager::exitDialogAd);
-        HideBanner(AdManager::bannerView);
+    if (AdService::Kept* banners = Banners(GetEngine())) {
+        HideBanner(banners->exitDialogAd);
+        HideBanner(banners->bannerView);
     }
     Popups::Close(PopupId::ExitDialog, ExitDialog.Get());
     Cover();

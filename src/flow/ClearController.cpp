@@ -19,6 +19,7 @@
 #include "flow/Progression.h"
 #include "platform/AdService.h"
 #include "platform/GameServices.h"
+#include "platform/Services.h"
 #include "state/GPGSIds.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -29,8 +30,6 @@ namespace ryn {
 namespace {
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
-
-bool SignedIn() { return GameServices::IsBound() && GameServices::Get().IsSignedIn(); }
 
 void PlayParticles(const ObjectRef& burst) {
     if (ParticleSystem* particles = burst ? burst->GetComponent<ParticleSystem>() : nullptr) particles->Play();
@@ -52,14 +51,26 @@ void ClearController::Start() {
         Show(NetworkErrorNoti, false);
         Show(StarReward, true);
     }
-    if (AdsOn() && (RynData::Interstitial == nullptr || !RynData::Interstitial->IsLoaded())) RequestInterstitial();
+    if (AdsOn() && !InterstitialLoaded()) RequestInterstitial();
     RynData::UnlockWorld = false;
 }
 
 void ClearController::RequestInterstitial() {
-    if (!AdService::IsBound()) return;
-    RynData::Interstitial = AdService::Get().CreateInterstitial(RynData::AdInterstitialID);
-    RynData::Interstitial->LoadAd(AdRequests::Standard());
+    AdService* ads = Services::Of(GetEngine()).ads;
+    if (ads == nullptr) return;
+    std::shared_ptr<InterstitialAd>& interstitial = ads->KeptAds().Interstitial;
+    interstitial = ads->CreateInterstitial(RynData::AdInterstitialID);
+    interstitial->LoadAd(AdRequests::Standard());
+}
+
+InterstitialAd* ClearController::Interstitial() const {
+    AdService* ads = Services::Of(GetEngine()).ads;
+    return ads ? ads->KeptAds().Interstitial.get() : nullptr;
+}
+
+bool ClearController::InterstitialLoaded() const {
+    const InterstitialAd* interstitial = Interstitial();
+    return interstitial != nullptr && interstitial->IsLoaded();
 }
 
 void ClearController::SetStar() {
@@ -99,11 +110,12 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
         StarCoins::Earn(CoinGain::FifthNewClear);
         if (Animator* animator = star ? star->GetComponent<Animator>() : nullptr) animator->SetTrigger("GetCoin");
     }
-    if (!SignedIn()) return;
-    GameServices& services = GameServices::Get();
-    services.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(LocalWorldProgress()), {});
-    if (achievementWorld) services.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), Progression::kAchievementPercent, {});
-    CloudSaveIfSignedIn();
+    const Services& services = Services::Of(GetEngine());
+    if (!services.SignedIn()) return;
+    GameServices& games = *services.games;
+    games.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(LocalWorldProgress()), {});
+    if (achievementWorld) games.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), Progression::kAchievementPercent, {});
+    CloudSaveIfSignedIn(services);
 }
 
 void ClearController::Note(std::string key, std::vector<std::string> args) {
@@ -123,10 +135,10 @@ void ClearController::Next() {
         .unlockWorld = RynData::UnlockWorld,
         .adsOn = AdsOn(),
         .world1Progress = SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1),
-        .interstitialLoaded = RynData::Interstitial != nullptr && RynData::Interstitial->IsLoaded(),
+        .interstitialLoaded = InterstitialLoaded(),
     });
     if (step.playNext) {
-        if (step.showInterstitial) RynData::Interstitial->Show();
+        if (step.showInterstitial) Interstitial()->Show();
         GetEngine().LoadScene(SceneNames::Play);
         return;
     }
@@ -135,19 +147,19 @@ void ClearController::Next() {
 }
 
 void ClearController::StarRewardCallBack() {
-    if (!RewardAdController::IsVideoLoaded()) {
+    if (!RewardAdController::IsVideoLoaded(Services::Of(GetEngine()))) {
         Show(NetworkErrorNoti, true);
         return;
     }
     Show(StarReward, false);
     RynData::Reward = REWARD::STARCOIN;
     StartSequence(RefreshCoin());
-    RewardAdController::ShowVideo();
+    RewardAdController::ShowVideo(Services::Of(GetEngine()));
 }
 
 void ClearController::NetworkError() {
     Show(NetworkErrorNoti, false);
-    RewardAdController::RequestRewardedAd();
+    RewardAdController::RequestRewardedAd(Services::Of(GetEngine()));
 }
 
 // The rewarded-video handlers credit the coins and raise the flags; this picks them up.

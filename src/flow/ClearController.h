@@ -19,6 +19,7 @@
 namespace ryn {
 
 class CanvasGroup;
+class InterstitialAd;
 
 class ClearController final : public Component {
 public:
@@ -47,6 +48,9 @@ public:
     void UpdateStarCoin();
 
 private:
+    // The interstitial last requested, kept by the run's advertising service; null for none.
+    InterstitialAd* Interstitial() const;
+    bool InterstitialLoaded() const;
     void RecordNewClear(int step, bool coin, std::optional<int> achievementWorld);
     void Note(std::string key, std::vector<std::string> args = {});
     static void Show(const ObjectRef& group, bool shown);

@@ -10,6 +10,7 @@
 #include "routing/FadeOut.h"
 #include "flow/Progression.h"
 #include "platform/GameServices.h"
+#include "platform/Services.h"
 #include "state/GPGSIds.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
@@ -30,10 +31,12 @@ void SetShown(CanvasGroup* group, bool shown) {
 }
 
 GameServices* Games(const Engine& engine) {
-    if (GameServices::IsBound()) return &GameServices::Get();
+    if (GameServices* games = Services::Of(engine).games) return games;
     engine.GetLog().Warning("no game services in this run");
     return nullptr;
 }
+
+SavedGames& Cloud(const Engine& engine) { return *Services::Of(engine).cloud; }
 
 }  // namespace
 
@@ -47,7 +50,18 @@ GameServices* MainController::SupportedGames() {
     return games;
 }
 
-void MainController::Awake() { RegisterMessage("LoadDone", [this] { LoadDone(); }); }
+// The run's cloud save tells the menu, while it lives, that an operation has ended.
+void MainController::Awake() {
+    if (SavedGames* cloud = Services::Of(GetEngine()).cloud) {
+        cloudEnded = cloud->OperationEnded().AddListener([this] { LoadDone(); });
+    }
+}
+
+void MainController::OnDestroy() {
+    if (SavedGames* cloud = Services::Of(GetEngine()).cloud; cloud && cloudEnded) {
+        cloud->OperationEnded().RemoveListener(*cloudEnded);
+    }
+}
 
 void MainController::Start() {
     RynData::TouchEnabled = true;
@@ -121,7 +135,7 @@ void MainController::Achievement() {
 void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
     const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
     const ObjectRef self = &GetGameObject();
-    GameServices::Get().SignIn([this, self, ticket, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
+    Games(GetEngine())->SignIn([this, self, ticket, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
         if (!self || !wait.Current(ticket)) return;  // the menu has stopped waiting for it
         if (!success) {
             EndWait(ticket);
@@ -132,7 +146,7 @@ void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAc
 }
 
 void MainController::SignedIn(Ticket ticket, bool showLeaderboardAfterScore, bool showAchievementsAfter) {
-    GameServices& games = GameServices::Get();
+    GameServices& games = *Games(GetEngine());
     SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);
     GameServices::ReportDone afterScore;
     if (showLeaderboardAfterScore) {
@@ -144,14 +158,13 @@ void MainController::SignedIn(Ticket ticket, bool showLeaderboardAfterScore, boo
         EndWait(ticket);
     }
     games.ReportScore(GPGSIds::leaderboard_solved_levels, totalClearedLevel, std::move(afterScore));
-    ReportAchievements();
+    ReportAchievements(games);
     if (showAchievementsAfter) games.ShowAchievements();
-    SavedGames::Instance().GPGSync();
+    Cloud(GetEngine()).GPGSync();
 }
 
 // Every world whose hundredth level is cleared; reporting a finished achievement again changes nothing.
-void MainController::ReportAchievements() {
-    GameServices& games = GameServices::Get();
+void MainController::ReportAchievements(GameServices& games) {
     for (int world = 1; world <= RynData::_num_World; ++world) {
         if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld(world), 1) >= Progression::kAchievementProgress) {
             games.ReportProgress(GPGSIds::AchievementOfWorld(world), Progression::kAchievementPercent, {});
@@ -173,7 +186,7 @@ void MainController::Sync() {
     if (games == nullptr) return;
     if (games->IsSignedIn()) {
         BeginWait(ServiceWait::Until::CloudSaveDone);
-        SavedGames::Instance().GPGSync();
+        Cloud(GetEngine()).GPGSync();
         return;
     }
     const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
@@ -186,11 +199,13 @@ void MainController::Sync() {
         }
         SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);  // as after any sign-in from the menu
         wait.ThenCloudSave(ticket);
-        SavedGames::Instance().GPGSync();
+        Cloud(GetEngine()).GPGSync();
     });
 }
 
-void MainController::SyncUI() { SavedGames::Instance().OpenSavedGameUI(); }
+void MainController::SyncUI() {
+    if (SavedGames* cloud = Services::Of(GetEngine()).cloud) cloud->OpenSavedGameUI();
+}
 
 void MainController::Rate() {
     GameLinks::Open(GetEngine(), GameLinks::StorePage);

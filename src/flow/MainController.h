@@ -5,7 +5,8 @@
 // took it).
 //
 // The loading overlay covers the menu while it waits on the game services: a sign-in, the score
-// report before the leaderboard, a cloud operation (ended by "LoadDone"). Every wait ends after 15 s
+// report before the leaderboard, a cloud operation (ended by the cloud save's OperationEnded, which
+// the menu listens to while it lives). Every wait ends after 15 s
 // at most; the menu then goes on and says so in a notice, and an answer that comes after its wait has
 // ended, or after the menu has gone, does nothing. A notice says that nothing is saved while another
 // game holds the data folder (until its OK, once a run).
@@ -15,9 +16,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "engine/Signal.h"
 #include "flow/ServiceWait.h"
 #include "state/MainMenuObject.h"
 
@@ -29,7 +32,7 @@ class CanvasGroup;
 
 class MainController final : public Component {
 public:
-    static constexpr const char* kObjectName = kMainMenuObject;  // "LoadDone" is sent to it
+    static constexpr const char* kObjectName = kMainMenuObject;
     static constexpr double kLoadingTimeoutSeconds = 15.0;
     static constexpr const char* kCaptureName = "main.png";
 
@@ -43,6 +46,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     void Play();
@@ -59,7 +63,7 @@ public:
     void Facebook();
     // Shows the overlay.
     void LoadStart();
-    // "LoadDone": a cloud operation has ended, which ends a wait on the cloud save.
+    // A cloud operation has ended, which ends a wait on the cloud save.
     void LoadDone();
 
     std::int64_t TotalClearedLevel() const { return totalClearedLevel; }
@@ -77,11 +81,12 @@ private:
     // syncs. For the leaderboard the wait lasts until the score is reported, which it shows.
     void SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter);
     void SignedIn(Ticket ticket, bool showLeaderboardAfterScore, bool showAchievementsAfter);
-    static void ReportAchievements();
+    static void ReportAchievements(GameServices& games);
     // The game services when the device has them; else the sign-in notice shows and nothing.
     GameServices* SupportedGames();
 
     ServiceWait wait;
+    std::optional<Signal::ListenerId> cloudEnded;
     std::int64_t totalClearedLevel = 0;
     bool isFacebookClicked = false;
     bool FacebookByWeb = false;

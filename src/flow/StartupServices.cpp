@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "platform/Analytics.h"
 #include "platform/GameServices.h"
+#include "platform/Services.h"
 #include "platform/SocialNetwork.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -17,22 +18,23 @@ namespace {
 
 // The local platform needs no client configuration; the desktop build has it ready once bound.
 void SignIn(Engine& engine) {
-    if (!GameServices::IsBound()) return;
-    GameServices& games = GameServices::Get();
+    const Services& services = Services::Of(engine);
+    if (services.games == nullptr) return;
+    GameServices& games = *services.games;
     if (!engine.GetDevice().NetworkReachable() || SecurePlayerPrefs::GetInt(RynData::GPGDenied, 0) != 0 ||
         !games.IsSupported()) {
         return;
     }
-    games.SignIn([](bool success) {
+    games.SignIn([cloud = services.cloud](bool success) {
         if (!success) return;  // the player can sign in later from the main menu
         SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);
-        SavedGames::Instance().GPGSync();
+        if (cloud != nullptr) cloud->GPGSync();
     });
 }
 
 void CheckAnalytics(Engine& engine) {
-    if (!Analytics::IsBound()) return;
-    Analytics& analytics = Analytics::Get();
+    if (Services::Of(engine).analytics == nullptr) return;
+    Analytics& analytics = *Services::Of(engine).analytics;
     MainThreadQueue& mainThread = engine.GetMainThread();
     const Log& log = engine.GetLog();
     analytics.CheckAndFixDependencies([&analytics, &mainThread, &log](DependencyStatus status) {
@@ -47,8 +49,8 @@ void CheckAnalytics(Engine& engine) {
 }
 
 void WakeSocialNetwork(Engine& engine) {
-    if (!SocialNetwork::IsBound()) return;
-    SocialNetwork& social = SocialNetwork::Get();
+    if (Services::Of(engine).social == nullptr) return;
+    SocialNetwork& social = *Services::Of(engine).social;
     if (social.IsInitialized()) {
         social.ActivateApp();
         return;

@@ -8,8 +8,6 @@ namespace ryn {
 AdService::AdService(std::shared_ptr<AdProvider> provider)
     : provider_(std::move(provider)), rewardedVideo_(std::make_shared<RewardedVideoAd>(provider_)) {}
 
-AdService::~AdService() { Release(*this); }
-
 void AdService::Initialize(const std::string& appId) { provider_->Initialize(appId); }
 
 std::shared_ptr<BannerView> AdService::CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/RunBinding.h"
 
 namespace ryn {
 
@@ -23,9 +22,8 @@ struct PushMessage {
     std::string body;
 };
 
-class Analytics : public RunBinding<Analytics> {
+class Analytics {
 public:
-    static constexpr const char* kServiceName = "the analytics service";
     // The service's own name for a sign-in into the game.
     static constexpr const char* kEventLogin = "login";
 

@@ -5,7 +5,7 @@
 // call and never inside it, so a caller may change its own state after the call and before the result.
 // A callback may be empty when the caller does not want the result.
 //
-// The program binds one implementation for the run (RunBinding: Use, Release, IsBound, Get).
+// The program's run makes one implementation and hands it to the game in its Services.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/RunBinding.h"
 #include "platform/SavedGameMetadata.h"
 
 namespace ryn {
 
-class GameServices : public RunBinding<GameServices> {
+class GameServices {
 public:
-    static constexpr const char* kServiceName = "game services";
 
     using SignInDone = std::function<void(bool success)>;
     using ReportDone = std::function<void(bool success)>;

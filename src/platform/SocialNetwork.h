@@ -5,13 +5,11 @@
 
 #include <functional>
 
-#include "platform/RunBinding.h"
 
 namespace ryn {
 
-class SocialNetwork : public RunBinding<SocialNetwork> {
+class SocialNetwork {
 public:
-    static constexpr const char* kServiceName = "the social network";
 
     using InitDone = std::function<void(bool success)>;
     // false when the service's own screen covers the game, true when the game shows again.

@@ -221,7 +221,7 @@ void MainScene::Build(Engine& engine) {
     GameObject& canvas = *frame.canvas;
     GameObject& controller = engine.CreateObject(MainController::kObjectName);
     MainController& menu = controller.AddComponent<MainController>();
-    ThemePainter& painter = controller.AddComponent<ThemePainter>();  // the settings' theme flip repaints
+    ThemePainter& painter = controller.AddComponent<ThemePainter>();
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
@@ -237,6 +237,10 @@ void MainScene::Build(Engine& engine) {
         SettingsPanel::Build(engine, canvas,
                              {.mainMenuCamera = &engine.GetCamera(), .mainMenuTitle = menu.Title.Get()});
     *settings = panels.settings;
+    // The settings' theme flip repaints the menu while it is there.
+    panels.settings->themeChanged.AddListener([menuObject = ObjectRef(&controller)] {
+        if (menuObject) menuObject->GetComponent<ThemePainter>()->Repaint();
+    });
     frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
     frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());
 }

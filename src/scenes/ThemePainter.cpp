@@ -4,14 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "settings/SettingsController.h"
 #include "state/RynData.h"
 
 namespace ryn {
-
-void ThemePainter::Awake() {
-    RegisterMessage(std::string(SettingsController::kThemeChangedMessage), [this] { Repaint(); });
-}
 
 void ThemePainter::Follow(GameObject& object, Role role) { entries_.push_back({&object, role}); }
 

@@ -1,7 +1,6 @@
 // Repaints a scene's elements from the theme in force when the settings flip it on a scene that
-// stays up (the main menu): the builder names each element's role in the theme, and on the message
-// "ThemeChanged" every element takes that role's colour of the new theme. On the object that receives
-// the message ("MainController").
+// stays up (the main menu): the builder names each element's role in the theme and has the settings'
+// theme flip call Repaint, where every element takes that role's colour of the new theme.
 #pragma once
 
 #include <functional>
@@ -18,19 +17,17 @@ class ThemePainter final : public Component {
 public:
     using Role = Color PlayTheme::*;
 
-    void Awake() override;
     // `object`'s image, or else its text, takes the theme's `role` colour on every flip.
     void Follow(GameObject& object, Role role);
     // `paint` runs on every flip too, for elements coloured by a rule of their own.
     void Follow(std::function<void()> paint);
+    void Repaint();
 
 private:
     struct Entry {
         ObjectRef object;
         Role role;
     };
-
-    void Repaint();
 
     std::vector<Entry> entries_;
     std::vector<std::function<void()>> painters_;

@@ -7,7 +7,6 @@
 #include "engine/Text.h"
 #include "settings/AudioManager.h"
 #include "settings/ThemeColors.h"
-#include "state/MainMenuObject.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -138,7 +137,7 @@ void SettingsController::PaintMainMenu(bool black) {
         text->color = black ? ThemeColors::White : ThemeColors::Black;
     }
     PaintBackgrounds(black ? ThemeColors::LightGrey : ThemeColors::White);
-    GetEngine().SendMessage(GetEngine().Find(kMainMenuObject), kThemeChangedMessage);
+    themeChanged.Invoke();
 }
 
 void SettingsController::PaintBackgrounds(Color color) {

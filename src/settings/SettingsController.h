@@ -1,8 +1,8 @@
 // The settings panel: five on/off toggles (effects, music, colour-blind mode, automatic reset,
 // notifications), the white/black theme and the way to the language panel. Every tap is stored at
 // once; the panel has no confirm or cancel. The main menu and the play screen carry it; on the main
-// menu a theme flip recolours the camera, the title and the panel backgrounds at once (and tells the
-// "MainController" object, "ThemeChanged", so the rest of the menu can follow), on the play screen a
+// menu a theme flip recolours the camera, the title and the panel backgrounds at once (and invokes
+// themeChanged, so the rest of the menu can follow), on the play screen a
 // theme or colour-blind flip restarts the level half a second later.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "engine/Signal.h"
 #include "settings/PlayReload.h"
 
 namespace ryn {
@@ -20,8 +21,6 @@ class Camera;
 
 class SettingsController final : public Component {
 public:
-    static constexpr std::string_view kThemeChangedMessage = "ThemeChanged";
-
     // Per toggle, the image that takes the on/off colour and the text that reads "On" or "Off".
     ObjectRef Effect_img, Effect_text;
     ObjectRef BGM_img, BGM_text;
@@ -34,6 +33,7 @@ public:
     std::vector<ObjectRef> BGs;  // the panel's background images
     ObjectRef panel;           // the object shown and parked; this component's own object when unset
     SceneChange changeScene;   // the fade; a direct load when unset
+    Signal themeChanged;       // a theme flip on the main menu, after the panel's own repaint
 
     void Start() override;
 

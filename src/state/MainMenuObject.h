@@ -1,5 +1,4 @@
-// The name of the main menu's controller object, which other parts of the game find to tell it
-// things: the cloud save's "LoadDone", the settings' "ThemeChanged".
+// The name of the main menu's controller object, by which tests and the scene builder find it.
 #pragma once
 
 namespace ryn {

@@ -37,7 +37,6 @@ void RynData::Reset() {
     IsExitDialog = false;
     IsHintMenu = false;
     IsSolutionMenu = false;
-    Interstitial.reset();
     Reward = REWARD::NONE;
     IsRewardAdHandler = false;
     NeedResfreshCoin = false;

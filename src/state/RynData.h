@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +19,6 @@
 namespace ryn {
 
 class Config;
-class InterstitialAd;
 
 struct RynData final {
     RynData() = delete;
@@ -75,7 +73,6 @@ struct RynData final {
     static inline bool IsExitDialog = false;
     static inline bool IsHintMenu = false;
     static inline bool IsSolutionMenu = false;
-    static inline std::shared_ptr<InterstitialAd> Interstitial;  // the interstitial last requested, or none
     static inline REWARD Reward = REWARD::NONE;
     static inline bool IsRewardAdHandler = false;
     static inline bool NeedResfreshCoin = false;

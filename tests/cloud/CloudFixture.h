@@ -1,6 +1,6 @@
 // A headless engine with the secure store in memory, the local game services in memory behind the
-// test double, the cloud save bound to the engine, and a "Main" scene whose "MainController" counts
-// "LoadDone". Helpers set the local progress, put a record in the cloud and run frames.
+// test double and the cloud save over them in the run's services, counting the operations that end.
+// Helpers set the local progress, put a record in the cloud and run frames.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
+#include "support/TestServices.h"
 
 namespace ryn {
 
@@ -35,23 +36,28 @@ protected:
                                                                {1, 2, 3, 4, 5, 6, 7, 8}});
         local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
-        GameServices::Use(*services_);
-        SavedGames::Instance().Bind(engine);
-        engine.RegisterScene(SceneNames::Main, [this](Engine& e) {
-            e.CreateObject("MainController").RegisterMessage("LoadDone", [this] { ++loadDone_; });
-        });
+        run_ = std::make_unique<test::TestServices>(engine, test::TestServices::Given{.games = services_.get()});
+        CountEnds();
+        engine.RegisterScene(SceneNames::Main, [](Engine&) {});
         harness_->LoadScene(SceneNames::Main);
         mainThread_ = std::this_thread::get_id();
         RynData::LoadedTime = harness_->Clock().Now();
     }
     ~CloudFixture() override {
-        SavedGames::Instance().Release(harness_->GetEngine());
-        GameServices::Release(*services_);
+        run_.reset();
         services_.reset();
         local_.reset();
         harness_.reset();
         RynData::Reset();
     }
+
+    SavedGames& Saves() { return run_->Cloud(); }
+    // The cloud save of a new run, as after the game was killed and started again.
+    void Restart() {
+        run_->NewCloudSave();
+        CountEnds();
+    }
+    void CountEnds() { Saves().OperationEnded().AddListener([this] { ++loadDone_; }); }
 
     void SignIn() {
         services_->SignIn({});
@@ -117,6 +123,7 @@ protected:
     std::unique_ptr<HeadlessHarness> harness_;
     std::unique_ptr<LocalGameServices> local_;
     std::unique_ptr<ScriptedGameServices> services_;
+    std::unique_ptr<test::TestServices> run_;
     int loadDone_ = 0;
     std::thread::id mainThread_;
 };

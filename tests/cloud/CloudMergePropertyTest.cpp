@@ -69,17 +69,15 @@ protected:
     void Cloud(std::mt19937& random, bool saving) {
         static constexpr Call kFailing[] = {Call::Open, Call::Read, Call::Commit};
         if (random() % 4 == 0) services_->FailNext(kFailing[random() % 3]);
-        saving ? SavedGames::Instance().GPGSave() : SavedGames::Instance().GPGSync();
+        saving ? Saves().GPGSave() : Saves().GPGSync();
         RunToFinish();
     }
     // The game dies while its save waits for the platform: whatever reached the cloud stays there.
     void KillDuringSave(std::mt19937& random) {
         services_->DelayResults(random() % 2 ? Call::Read : Call::Commit, 2);
-        SavedGames::Instance().GPGSave();
+        Saves().GPGSave();
         harness_->RunFrames(static_cast<int>(random() % 4));
-        Engine& engine = harness_->GetEngine();
-        SavedGames::Instance().Release(engine);
-        SavedGames::Instance().Bind(engine);
+        Restart();
         services_->DelayResults(Call::Read, 0);
         services_->DelayResults(Call::Commit, 0);
         harness_->RunFrames(4);
@@ -140,7 +138,7 @@ TEST_F(CloudMergePropertyTest, EveryDeviceAndTheCloudAgreeAndNothingIsLostOrDoub
         for (int round = 0; round < 2; ++round) {
             for (int d = 0; d < static_cast<int>(devices_.size()); ++d) {
                 Switch(d);
-                SavedGames::Instance().GPGSync();
+                Saves().GPGSync();
                 RunToFinish();
             }
         }

@@ -14,6 +14,7 @@
 #include "state/FirstLaunch.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "support/TestServices.h"
 
 namespace ryn {
 namespace {
@@ -27,30 +28,27 @@ public:
     Game(const fs::path& dataFolder, const fs::path& cloudFolder)
         : harness_(HarnessOptions{.dataFolder = dataFolder}),
           services_(LocalGameServicesOptions{.cloudFolder = cloudFolder}, harness_.GetEngine().GetMainThread(),
-                    harness_.GetEngine().GetLog()) {
+                    harness_.GetEngine().GetLog()),
+          run_(harness_.GetEngine(), {.games = &services_}) {
         harness_.GetEngine().SetWallClock(&harness_.Clock());
         Activate();
         FirstLaunch::WriteIfFirst(1);
         RynData::LoadedTime = harness_.Clock().Now();
     }
     ~Game() {
-        SavedGames::Instance().Release(harness_.GetEngine());
-        GameServices::Release(services_);
         harness_.Store().Flush();
         SecurePlayerPrefs::Release(harness_.Store());
     }
 
-    // The game in front: the static store, services and cloud save point at it.
+    // The game in front: the static store points at it.
     void Activate() {
         SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
-        GameServices::Use(services_);
-        SavedGames::Instance().Bind(harness_.GetEngine());
     }
     void SignInAndSync() {
         Activate();
-        services_.SignIn([](bool ok) {
-            if (ok) SavedGames::Instance().GPGSync();
+        services_.SignIn([this](bool ok) {
+            if (ok) run_.Cloud().GPGSync();
         });
         RunToFinish();
     }
@@ -59,13 +57,13 @@ public:
         const auto key = RynData::dataClearedLevelWorld(world);
         SecurePlayerPrefs::SetInt(key, SecurePlayerPrefs::GetInt(key, 1) + levels);
         for (int i = 0; i < coins; ++i) StarCoins::Earn(CoinGain::DailyBonus);
-        SavedGames::Instance().GPGSave();
+        run_.Cloud().GPGSave();
         RunToFinish();
     }
     void BuyHint() {
         Activate();
         ASSERT_TRUE(StarCoins::Spend(CoinPrice::Hint));
-        SavedGames::Instance().GPGSave();
+        run_.Cloud().GPGSave();
         RunToFinish();
     }
     void RunToFinish() {
@@ -77,6 +75,7 @@ public:
 private:
     HeadlessHarness harness_;
     LocalGameServices services_;
+    test::TestServices run_;
 };
 
 class CloudRoundTripTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 // The cloud save against the local game services: the merge table (every world's larger progress, the
 // coins of every device), records from before the coin ledger, failures that write nothing unmerged
 // and leave the write pending, damaged records set aside, unanswered operations that end, the
-// picker's new saved game, played time, the finish ("LoadDone", isGPGSProcessing) and results on
-// the main thread.
+// picker's new saved game, played time, the finish (its listeners, isGPGSProcessing), a new run's
+// cloud save beside the old one's late answers, and results on the main thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ TEST_F(SavedGamesTest, SyncMergesEveryValueAndWritesWhatTheCloudLacks) {
         SetLocalCoins(c.localCoins);
         PutCloud(Record(c.cloud, c.cloudCoins));
         SignIn();
-        SavedGames::Instance().GPGSync();
+        Saves().GPGSync();
         EXPECT_TRUE(RynData::isGPGSProcessing);
         RunToFinish();
         EXPECT_EQ(LocalWorldProgress(), c.after);
@@ -59,7 +59,7 @@ TEST_F(SavedGamesTest, SyncMergesEveryValueAndWritesWhatTheCloudLacks) {
         EXPECT_EQ(cloud->Progress(), c.after);
         EXPECT_EQ(cloud->NumStarcoin, c.balanceAfter);
         EXPECT_EQ(cloud->Coins, StarCoins::Ledger());
-        EXPECT_FALSE(SavedGames::Instance().SavePending());
+        EXPECT_FALSE(Saves().SavePending());
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(SavedGamesTest, ABalanceFromBeforeTheLedgerMergesAsOneDevicesTotals) {
         SetLocalBalance(c.local);
         PutCloud(std::string(R"({"ClearedLevelWorld1":1,"NumStarcoin":)") + std::to_string(c.cloud) + "}");
         SignIn();
-        SavedGames::Instance().GPGSync();
+        Saves().GPGSync();
         RunToFinish();
         EXPECT_EQ(StarCoins::Balance(), c.after);
         EXPECT_EQ(Cloud()->NumStarcoin, c.after);
@@ -103,7 +103,7 @@ TEST_F(SavedGamesTest, MergingFollowsEachMembersRule) {
     record.Zel_GetStar10 = 1;
     PutCloud(record, std::chrono::milliseconds(90'000));
     SignIn();
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataAds, 0), 1) << "IsAds is never taken over";
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0), 1);
@@ -120,7 +120,7 @@ TEST_F(SavedGamesTest, ARecordWithoutVersionKeepsTheLocalPlayedTime) {
     SecurePlayerPrefs::SetString(RynData::PlayedTime, "500");
     PutCloud(std::string(R"({"ClearedLevelWorld3":4,"NumStarcoin":2})"), std::chrono::milliseconds(90'000));
     SignIn();
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     EXPECT_EQ(LocalWorldProgress(), (Progress{1, 1, 4, 1, 1, 1}));
     EXPECT_EQ(SecurePlayerPrefs::GetString(RynData::PlayedTime, ""), "500");
@@ -135,7 +135,7 @@ TEST_F(SavedGamesTest, FailuresLeaveLocalValuesAndFinish) {
         SignIn();
         services_->FailNext(failing);
         const int loadDoneBefore = loadDone_;
-        SavedGames::Instance().GPGSync();
+        Saves().GPGSync();
         RunToFinish();
         EXPECT_EQ(loadDone_, loadDoneBefore + 1);
         if (failing == Call::Commit) {
@@ -146,13 +146,13 @@ TEST_F(SavedGamesTest, FailuresLeaveLocalValuesAndFinish) {
         }
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0), 20);
         EXPECT_EQ(Cloud()->Progress(), (Progress{1, 3, 1, 1, 1, 1}));
-        EXPECT_TRUE(SavedGames::Instance().SavePending());
+        EXPECT_TRUE(Saves().SavePending());
     }
     // The next operation, a plain sync, writes what the failed one could not.
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{2, 3, 1, 1, 1, 1}));
-    EXPECT_FALSE(SavedGames::Instance().SavePending());
+    EXPECT_FALSE(Saves().SavePending());
 }
 
 TEST_F(SavedGamesTest, ASaveWhoseReadFailsWritesNothingAndTheNextSaveMergesFirst) {
@@ -160,10 +160,10 @@ TEST_F(SavedGamesTest, ASaveWhoseReadFailsWritesNothingAndTheNextSaveMergesFirst
     PutCloud(Record({1, 7, 1, 1, 1, 1}, 15));
     SignIn();
     services_->FailNext(Call::Read);
-    SavedGames::Instance().GPGSave();
+    Saves().GPGSave();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{1, 7, 1, 1, 1, 1})) << "an unmerged record never reaches the cloud";
-    SavedGames::Instance().GPGSave();
+    Saves().GPGSave();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{4, 7, 1, 1, 1, 1}));
 }
@@ -173,7 +173,7 @@ TEST_F(SavedGamesTest, AnUnreadableRecordIsSetAsideBeforeTheLocalRecordIsWritten
     SetLocalProgress({2, 1, 1, 1, 1, 1});
     PutCloud(std::string("not json"));
     SignIn();
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     EXPECT_EQ(LocalWorldProgress(), (Progress{2, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Cloud()->Progress(), (Progress{2, 1, 1, 1, 1, 1}));
@@ -192,12 +192,12 @@ TEST_F(SavedGamesTest, AnUnreadableRecordThatCannotBeSetAsideIsNotWrittenOver) {
     PutCloud(std::string("not json"));
     SignIn();
     services_->FailNext(Call::Commit);  // the copy's write
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     StoredSavedGame game;
     local_->Store().LoadSavedGame(std::string(RynData::SavedGame), game);
     EXPECT_EQ(std::string(game.data.begin(), game.data.end()), "not json");
-    EXPECT_TRUE(SavedGames::Instance().SavePending());
+    EXPECT_TRUE(Saves().SavePending());
 }
 
 TEST_F(SavedGamesTest, AnUnansweredOperationEndsAndItsLateAnswerDoesNothing) {
@@ -206,9 +206,9 @@ TEST_F(SavedGamesTest, AnUnansweredOperationEndsAndItsLateAnswerDoesNothing) {
     SignIn();
     const int overdue = static_cast<int>(SavedGames::kAnswerSeconds * 60) + 30;
     services_->DelayResults(Call::Open, overdue + 100);
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     harness_->RunFrames(overdue);
-    EXPECT_FALSE(SavedGames::Instance().Processing());
+    EXPECT_FALSE(Saves().Processing());
     EXPECT_FALSE(RynData::isGPGSProcessing);
     harness_->RunFrames(200);  // the answer comes
     EXPECT_EQ(LocalWorldProgress(), (Progress{1, 1, 1, 1, 1, 1}));
@@ -219,7 +219,7 @@ TEST_F(SavedGamesTest, AnEmptySavedGameGetsTheLocalRecordWithPlayedTime) {
     SecurePlayerPrefs::SetString(RynData::PlayedTime, "1000.5");
     SignIn();
     harness_->Clock().Set(LocalDateTime::FromDate(2024, 1, 1, 12, 1, 0));  // a minute after LoadedTime
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{7, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Cloud()->Version, SavedGames::GameVersion());
@@ -236,9 +236,9 @@ TEST_F(SavedGamesTest, ASaveStartedDuringASyncDoesNotTurnTheSyncIntoAWrite) {
     PutCloud(Record({9, 1, 1, 1, 1, 1}, 9), std::chrono::hours(1));
     SignIn();
     services_->DelayResults(Call::Open, 3);
-    SavedGames::Instance().GPGSync();
+    Saves().GPGSync();
     harness_->RunFrames(1);
-    SavedGames::Instance().GPGSave();  // writes (1,...) with a short played time: loses the conflict
+    Saves().GPGSave();  // writes (1,...) with a short played time: loses the conflict
     RunToFinish();
     EXPECT_EQ(LocalWorldProgress(), (Progress{9, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Cloud()->Progress(), (Progress{9, 1, 1, 1, 1, 1}));
@@ -249,7 +249,7 @@ TEST_F(SavedGamesTest, ASaveMergesBeforeItWrites) {
     SetLocalCoins(Ledger({{"first", 15, 0}, {StarCoins::DeviceId().c_str(), 0, 12}}));  // just spent
     PutCloud(Record({2, 9, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"B", 3, 0}})));
     SignIn();
-    SavedGames::Instance().GPGSave();
+    Saves().GPGSave();
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{6, 9, 1, 1, 1, 1}));
     EXPECT_EQ(Cloud()->NumStarcoin, 6);
@@ -267,7 +267,7 @@ TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {
     local_->SetScreens(&screens);
     SetLocalProgress({3, 3, 1, 1, 1, 1});
     SignIn();
-    SavedGames::Instance().OpenSavedGameUI();
+    Saves().OpenSavedGameUI();
     harness_->RunFrames(1);
     ASSERT_TRUE(screens.picker);
     EXPECT_EQ(screens.picker->Options().title, "Select saved game");
@@ -306,30 +306,33 @@ TEST_F(SavedGamesTest, EveryResultArrivesOnTheMainThreadInALaterFrame) {
     for (const auto& id : threads) EXPECT_EQ(id, mainThread_);
 }
 
-TEST_F(SavedGamesTest, FinishTellsMainOnlyWhenItIsTheActiveScene) {
+TEST_F(SavedGamesTest, FinishTellsEachListenerUntilItStopsListening) {
     SignIn();
-    SavedGames::Instance().GPGSave();
+    int heard = 0;
+    const Signal::ListenerId listener = Saves().OperationEnded().AddListener([&heard] { ++heard; });
+    Saves().GPGSave();
     RunToFinish();
-    EXPECT_EQ(loadDone_, 1);
-    harness_->GetEngine().RegisterScene("Other", [](Engine& e) { e.CreateObject("MainController"); });
-    harness_->LoadScene("Other");
-    SavedGames::Instance().GPGSave();
+    EXPECT_EQ(heard, 1);
+    Saves().OperationEnded().RemoveListener(listener);
+    Saves().GPGSave();
     RunToFinish();
-    EXPECT_EQ(loadDone_, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(loadDone_, 2) << "the other listener still hears";
 }
 
-TEST_F(SavedGamesTest, AnOperationLeftUnfinishedByAReleasedEngineDoesNotHoldTheNextOneUp) {
+TEST_F(SavedGamesTest, AnOperationLeftUnfinishedByAnEndedRunNeitherHoldsUpNorReachesTheNextRun) {
     SignIn();
-    services_->DelayResults(Call::Open, 1000);
-    SavedGames::Instance().GPGSync();
-    Engine& engine = harness_->GetEngine();
-    SavedGames::Instance().Release(engine);
+    services_->DelayResults(Call::Open, 30);
+    Saves().GPGSync();
+    Restart();
     EXPECT_FALSE(RynData::isGPGSProcessing);
     services_->DelayResults(Call::Open, 0);
-    SavedGames::Instance().Bind(engine);
-    SavedGames::Instance().GPGSave();
+    Saves().GPGSave();
     RunToFinish();
     EXPECT_EQ(loadDone_, 1);
+    harness_->RunFrames(40);  // the ended run's open answers now, to a cloud save that has gone
+    EXPECT_EQ(loadDone_, 1);
+    EXPECT_FALSE(RynData::isGPGSProcessing);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ScriptedAdProvider.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "support/TestServices.h"
 
 namespace ryn {
 namespace {
@@ -24,14 +25,12 @@ protected:
         RynData::Reset();
         SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
-        AdService::Use(ads_);
         RynData::AdRewardID = "rewarded-unit";
         RynData::AdTestDeviceFirst = "device-1";
         RynData::AdTestDeviceSecond = "device-2";
         SetStoredBalance(1);
     }
     ~RewardAdControllerTest() override {
-        AdManager::Reset();
         RynData::Reset();
         SecurePlayerPrefs::Release(harness_.Store());
     }
@@ -45,6 +44,7 @@ protected:
     HeadlessHarness harness_;
     std::shared_ptr<ScriptedAdProvider> provider_;
     AdService ads_;
+    test::TestServices run_{harness_.GetEngine(), {.ads = &ads_}};
 };
 
 TEST_F(RewardAdControllerTest, EachPurposeEarnsItsRewardAndTheCloseSettlesTouch) {
@@ -76,7 +76,7 @@ TEST_F(RewardAdControllerTest, EachPurposeEarnsItsRewardAndTheCloseSettlesTouch)
         RynData::Reward = c.purpose;
         RynData::TouchEnabled = false;
         if (c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99});
-        RewardAdController::HandleAdClosed();
+        RewardAdController::HandleAdClosed(run_.Get());
         if (!c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99});
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, -1), c.hint);
@@ -136,7 +136,7 @@ TEST_F(RewardAdControllerTest, BannersAreMadeOnceWhileAdvertisingIsOn) {
         SecurePlayerPrefs::SetInt(RynData::dataAds, ads);
         harness_.GetEngine().CreateObject("Ads").AddComponent<AdManager>();
         harness_.RunFrames(1);
-        EXPECT_EQ(AdManager::bannerView != nullptr, ads == 1);
+        EXPECT_EQ(ads_.KeptAds().bannerView != nullptr, ads == 1);
     }
     EXPECT_EQ(provider_->initializedWith.size(), 3u) << "initialised on every start";
     ASSERT_EQ(provider_->LoadsOf(AdFormat::Banner), 2u);
@@ -146,7 +146,7 @@ TEST_F(RewardAdControllerTest, BannersAreMadeOnceWhileAdvertisingIsOn) {
     EXPECT_EQ(provider_->loads[1].request.testDevices, std::vector<std::string>{"device-2"});
     harness_.Advance(1);
     EXPECT_TRUE(provider_->bannersOnScreen.empty()) << "both wait hidden";
-    EXPECT_EQ(AdManager::exitDialogAd->Size(), AdSize::MediumRectangle);
+    EXPECT_EQ(ads_.KeptAds().exitDialogAd->Size(), AdSize::MediumRectangle);
 }
 
 }  // namespace

@@ -123,12 +123,8 @@ TEST(AdServiceBindingTest, AdsKeptPastTheServiceDoNothing) {
     std::shared_ptr<BannerView> banner;
     {
         AdService service(std::make_shared<ScriptedAdProvider>(harness.GetEngine()));
-        AdService::Use(service);
-        EXPECT_EQ(&AdService::Get(), &service);
         banner = service.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
     }
-    EXPECT_FALSE(AdService::IsBound());
-    EXPECT_THROW(AdService::Get(), std::logic_error);
     banner->LoadAd({});
     banner->Show();
     harness.Advance(1);

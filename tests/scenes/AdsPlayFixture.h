@@ -1,13 +1,13 @@
-// The play scene with the scripted ad provider bound as the run's advertising service.
+// The play scene with the scripted ad provider behind the run's advertising service.
 #pragma once
 
 #include <memory>
 
 #include "support/StoredBalance.h"
-#include "economy/AdManager.h"
 #include "PlayFixture.h"
 #include "platform/AdService.h"
 #include "platform/ScriptedAdProvider.h"
+#include "support/TestServices.h"
 
 namespace ryn::test {
 
@@ -15,13 +15,14 @@ class AdsPlayFixture : public PlayFixture {
 protected:
     AdsPlayFixture()
         : provider_(std::make_shared<ScriptedAdProvider>(harness_.GetEngine())),
-          ads_(std::make_unique<AdService>(provider_)) {
-        AdService::Use(*ads_);
+          ads_(std::make_unique<AdService>(provider_)),
+          run_(harness_.GetEngine(), {.ads = ads_.get()}) {
         CopyLevel(1, 1);
         BindStore();
     }
 
     void SetCoins(int coins) { SetStoredBalance(coins); }
+    AdService::Kept& Kept() { return ads_->KeptAds(); }
     int Coins() const { return SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0); }
     // Waits for the scene's first video request to fill.
     void PlayWithVideo(int world = 1, int level = 1) {
@@ -36,6 +37,7 @@ protected:
 
     std::shared_ptr<ScriptedAdProvider> provider_;
     std::unique_ptr<AdService> ads_;
+    TestServices run_;
 };
 
 }  // namespace ryn::test

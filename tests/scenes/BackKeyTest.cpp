@@ -7,7 +7,6 @@
 #include "SceneFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
-#include "economy/AdManager.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyOverlay.h"
 #include "routing/FadeOut.h"
@@ -19,6 +18,7 @@
 #include "scenes/PlayTheme.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
+#include "support/TestServices.h"
 
 namespace ryn {
 namespace {
@@ -113,27 +113,27 @@ TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
 TEST_F(BackKeyTest, TheExitDialogShowsItsAdvertisementInPlaceOfTheBanner) {
     auto provider = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
     AdService ads(provider);
-    AdService::Use(ads);
-    AdManager::bannerView = ads.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
-    AdManager::exitDialogAd = ads.CreateBannerView("exit", AdSize::MediumRectangle, AdPosition::Center);
-    AdManager::bannerView->LoadAd({});
-    AdManager::exitDialogAd->LoadAd({});
-    AdManager::exitDialogAd->Hide();
+    const test::TestServices run(harness_.GetEngine(), {.ads = &ads});
+    AdService::Kept& kept = ads.KeptAds();
+    kept.bannerView = ads.CreateBannerView("banner", AdSize::Banner, AdPosition::Top);
+    kept.exitDialogAd = ads.CreateBannerView("exit", AdSize::MediumRectangle, AdPosition::Center);
+    kept.bannerView->LoadAd({});
+    kept.exitDialogAd->LoadAd({});
+    kept.exitDialogAd->Hide();
     Open(kMenu);
-    EXPECT_TRUE(AdManager::bannerView->OnScreen());
+    EXPECT_TRUE(kept.bannerView->OnScreen());
     harness_.PressBack();
-    EXPECT_FALSE(AdManager::bannerView->OnScreen());
-    EXPECT_TRUE(AdManager::exitDialogAd->OnScreen());
+    EXPECT_FALSE(kept.bannerView->OnScreen());
+    EXPECT_TRUE(kept.exitDialogAd->OnScreen());
     ASSERT_TRUE(harness_.Tap("ExitCancel"));
-    EXPECT_FALSE(AdManager::exitDialogAd->OnScreen());
+    EXPECT_FALSE(kept.exitDialogAd->OnScreen());
 
     SecurePlayerPrefs::SetInt(RynData::dataAds, 0);
-    AdManager::bannerView->Show();
+    kept.bannerView->Show();
     harness_.Advance(0.6);
     harness_.PressBack();
-    EXPECT_TRUE(AdManager::bannerView->OnScreen()) << "advertising off: the banners are left alone";
-    EXPECT_FALSE(AdManager::exitDialogAd->OnScreen());
-    AdService::Release(ads);
+    EXPECT_TRUE(kept.bannerView->OnScreen()) << "advertising off: the banners are left alone";
+    EXPECT_FALSE(kept.exitDialogAd->OnScreen());
 }
 
 class TestOverlay final : public Component, public BackKeyOverlay {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "support/StoredBalance.h"
-#include "economy/AdManager.h"
 #include "economy/MoreBonus.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -15,6 +14,7 @@
 #include "state/GameLinks.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
+#include "support/TestServices.h"
 
 namespace ryn::test {
 namespace {
@@ -238,10 +238,10 @@ TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
 TEST_F(BonusPopupsTest, TheMainMenuMakesTheBannerViewsAndLoadsAVideo) {
     auto provider = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
     AdService ads(provider);
-    AdService::Use(ads);
+    const TestServices run(harness_.GetEngine(), {.ads = &ads});
     ASSERT_TRUE(harness_.LoadScene(SceneNames::Main));
     harness_.RunFrames(2);
-    EXPECT_NE(AdManager::exitDialogAd, nullptr) << "the exit dialog may open before any level";
+    EXPECT_NE(ads.KeptAds().exitDialogAd, nullptr) << "the exit dialog may open before any level";
     EXPECT_EQ(provider->LoadsOf(AdFormat::RewardedVideo), 1u);
 }
 

@@ -122,8 +122,7 @@ TEST_F(InitSceneTest, MissingAnalyticsAndAFailedSocialInitAreLoggedOnly) {
     LocalAnalytics analytics({.dependencies = DependencyStatus::UnavailableMissing}, engine.GetMainThread(),
                              engine.GetLog());
     LocalSocialNetwork social({.initFails = true}, engine.GetMainThread(), engine.GetLog());
-    Analytics::Use(analytics);
-    SocialNetwork::Use(social);
+    run_.Add({.analytics = &analytics, .social = &social});
     LoadInit();
     harness_.RunFrames(2);
     analytics.WaitForChecks();
@@ -134,8 +133,6 @@ TEST_F(InitSceneTest, MissingAnalyticsAndAFailedSocialInitAreLoggedOnly) {
     EXPECT_EQ(social.Activations(), 0);
     harness_.Advance(4.2);
     EXPECT_TRUE(ConsentShown()) << "the game goes on";
-    Analytics::Release(analytics);
-    SocialNetwork::Release(social);
 }
 
 }  // namespace

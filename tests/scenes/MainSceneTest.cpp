@@ -1,5 +1,5 @@
 // The main menu through its real builder: theme colours, the block-mode highlight rule, the loading
-// overlay with "LoadDone" and its timeout, leaderboard and achievements with and without a signed-in
+// overlay with the end of a cloud operation and its timeout, the menu listening only while it lives, leaderboard and achievements with and without a signed-in
 // player, sync, waits on a platform that never answers or answers late, quitting while the cloud save
 // never ends, the maker's page with its app-then-browser fallback, and where Play leads.
 #include <gtest/gtest.h>
@@ -96,11 +96,11 @@ TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateA
     }
 }
 
-TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifteenSeconds) {
+TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilItEndsOrFifteenSeconds) {
     RynData::isGPGSProcessing = true;
     LoadMain();
     EXPECT_TRUE(Shown("Loading"));
-    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    run_.Cloud().OperationEnded().Invoke();
     EXPECT_FALSE(Shown("Loading"));
     harness_.Advance(15.1);
     EXPECT_FALSE(Shown("NoAnswerNotice")) << "the operation ended in time";
@@ -111,6 +111,19 @@ TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifte
     EXPECT_FALSE(Shown("Loading"));
     EXPECT_TRUE(Shown("NoAnswerNotice"));
     RynData::isGPGSProcessing = false;
+}
+
+TEST_F(MainSceneTest, TheMenuListensToTheCloudSaveOnlyWhileItLives) {
+    Signal& ended = run_.Cloud().OperationEnded();
+    LoadMain();
+    EXPECT_EQ(ended.ListenerCount(), 1u);
+    LoadMain();
+    EXPECT_EQ(ended.ListenerCount(), 1u) << "the menu that went stopped listening";
+    ASSERT_TRUE(Load(SceneNames::SelectWorld));
+    harness_.RunFrames(1);
+    EXPECT_EQ(ended.ListenerCount(), 0u);
+    ended.Invoke();  // reaches no menu that has gone
+    harness_.RunFrames(1);
 }
 
 TEST_F(MainSceneTest, NoButtonOfTheMenuTakesATouchThroughTheOverlayOrItsNotice) {
@@ -134,7 +147,7 @@ TEST_F(MainSceneTest, TheEndOfAnotherCloudOperationLeavesASignInWaitAlone) {
     games_.HoldResults(Call::SignIn);
     LoadMain();
     ASSERT_TRUE(harness_.Tap("Ranking"));
-    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    run_.Cloud().OperationEnded().Invoke();
     EXPECT_TRUE(Shown("Loading")) << "the sign-in has not answered";
     games_.ReleaseHeld(Call::SignIn);
     harness_.RunFrames(6);
@@ -218,7 +231,7 @@ TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
     harness_.Advance(1);
     EXPECT_TRUE(games_.IsSignedIn());
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::GPGDenied, 1), 0) << "the next start signs in again";
-    EXPECT_FALSE(Shown("Loading")) << "the cloud save sent LoadDone";
+    EXPECT_FALSE(Shown("Loading")) << "the cloud save told the menu it had ended";
 }
 
 TEST_F(MainSceneTest, QuitLeavesWithinThreeSecondsThoughTheCloudSyncNeverEndsAndItsCoverTakesEveryTouch) {

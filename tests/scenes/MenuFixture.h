@@ -1,6 +1,6 @@
 // Test fixture for the start-up and menu scenes: the scene fixture plus the run's outside services
-// as the program binds them (local game services behind the scriptable double, local analytics and
-// social network, the cloud save bound to the engine), with touches on named objects.
+// as the program's run makes them (local game services behind the scriptable double, local analytics
+// and social network, the cloud save over the game services), with touches on named objects.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "state/GameLinks.h"
 #include "state/Popups.h"
 #include "state/SceneNames.h"
+#include "support/TestServices.h"
 
 namespace ryn::test {
 
@@ -24,19 +25,9 @@ protected:
         : localGames_(LocalGameServicesOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),
           games_(localGames_, harness_.GetEngine().GetMainThread()),
           analytics_(LocalAnalyticsOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),
-          social_(LocalSocialNetworkOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()) {
-        GameServices::Use(games_);
-        Analytics::Use(analytics_);
-        SocialNetwork::Use(social_);
-        SavedGames::Instance().Bind(harness_.GetEngine());
-    }
-    ~MenuFixture() override {
-        analytics_.WaitForChecks();
-        SavedGames::Instance().Release(harness_.GetEngine());
-        SocialNetwork::Release(social_);
-        Analytics::Release(analytics_);
-        GameServices::Release(games_);
-    }
+          social_(LocalSocialNetworkOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),
+          run_(harness_.GetEngine(), {.games = &games_, .analytics = &analytics_, .social = &social_}) {}
+    ~MenuFixture() override { analytics_.WaitForChecks(); }
 
     // A configured page as the device is asked to open it.
     std::string Address(const std::string& link) {
@@ -63,6 +54,7 @@ protected:
     ScriptedGameServices games_;
     LocalAnalytics analytics_;
     LocalSocialNetwork social_;
+    TestServices run_;
 };
 
 }  // namespace ryn::test

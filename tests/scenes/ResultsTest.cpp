@@ -22,6 +22,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedAdProvider.h"
 #include "platform/ScriptedGameServices.h"
+#include "support/TestServices.h"
 
 namespace ryn::test {
 namespace {
@@ -39,25 +40,16 @@ protected:
         SecurePlayerPrefs::SetInt(RynData::SelectTheme, 1);
         SetStoredBalance(15);
     }
-    ~ResultsTest() override {
-        if (ads_) AdService::Release(*ads_);
-        if (services_) {
-            SavedGames::Instance().Release(harness_.GetEngine());
-            GameServices::Release(*services_);
-        }
-    }
-
     void UseAds() {
         provider_ = std::make_shared<ScriptedAdProvider>(harness_.GetEngine());
         ads_ = std::make_unique<AdService>(provider_);
-        AdService::Use(*ads_);
+        run_.Add({.ads = ads_.get()});
     }
     void SignIn() {
         Engine& engine = harness_.GetEngine();
         local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
-        GameServices::Use(*services_);
-        SavedGames::Instance().Bind(engine);
+        run_.Add({.games = services_.get()});
         services_->SignIn({});
         harness_.RunFrames(1);
     }
@@ -87,6 +79,7 @@ protected:
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<LocalGameServices> local_;
     std::unique_ptr<ScriptedGameServices> services_;
+    TestServices run_{harness_.GetEngine()};
 };
 
 TEST_F(ResultsTest, AFirstClearFillsOnePointOfTheStarAndNextPlaysOn) {
@@ -172,8 +165,9 @@ TEST_F(ResultsTest, InterstitialsStartFromWorldOneProgressSix) {
     SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(1), 4);
     Clear(1, 4);  // progress becomes 5
     WriteLevel(1, 5, kTinyLevel);
-    ASSERT_NE(RynData::Interstitial, nullptr) << "requested when the level started";
-    ASSERT_TRUE(RynData::Interstitial->IsLoaded());
+    const auto& interstitial = ads_->KeptAds().Interstitial;
+    ASSERT_NE(interstitial, nullptr) << "requested when the level started";
+    ASSERT_TRUE(interstitial->IsLoaded());
     TapNext();
     EXPECT_EQ(provider_->interstitialsShown, 0);
 
@@ -218,7 +212,7 @@ TEST_F(ResultsTest, TheCoinOfferWithoutAVideoShowsTheNoticeWhichAsksForOne) {
 
 TEST_F(ResultsTest, AWatchedCoinVideoRefreshesTheLabelHalfASecondAfterItCloses) {
     UseAds();
-    AdService::Get().RewardedVideo().LoadAd({}, RynData::AdRewardID);
+    ads_->RewardedVideo().LoadAd({}, RynData::AdRewardID);
     Clear(1, 1);
     ClearController& results = *harness_.GetEngine().FindObjectOfType<ClearController>();
     results.StarRewardCallBack();

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "economy/AdManager.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -42,7 +41,6 @@ protected:
         binding_.reset();
         RynData::Reset();
         GameLinks::Reset();
-        AdManager::Reset();  // its banner views came from this test's ad provider
     }
 
     // Init's start-up steps without its title, once per fixture.

@@ -10,6 +10,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedGameServices.h"
 #include "state/RynData.h"
+#include "support/TestServices.h"
 #include "ZelFixture.h"
 
 namespace ryn::test {
@@ -76,16 +77,12 @@ protected:
         Engine& engine = harness_.GetEngine();
         local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
-        GameServices::Use(*services_);
-        SavedGames::Instance().Bind(engine);
-    }
-    ~ZelCloud() override {
-        SavedGames::Instance().Release(harness_.GetEngine());
-        GameServices::Release(*services_);
+        run_ = std::make_unique<TestServices>(engine, TestServices::Given{.games = services_.get()});
     }
 
     std::unique_ptr<LocalGameServices> local_;
     std::unique_ptr<ScriptedGameServices> services_;
+    std::unique_ptr<TestServices> run_;
 };
 
 TEST_F(ZelCloud, AClearSavesToTheCloudWithItsRewardAndAReplayDoesNot) {

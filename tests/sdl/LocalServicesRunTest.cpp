@@ -33,7 +33,7 @@ protected:
 TEST_F(LocalServicesRunTest, AtExitASyncUnderWayEndsAndOneThatNeverEndsIsDropped) {
     services_.Games().SignIn({});
     harness_.RunFrames(2);
-    SavedGames::Instance().GPGSync();
+    services_.Cloud().GPGSync();
     ASSERT_TRUE(RynData::isGPGSProcessing);
     services_.FinishCloudWork(LocalServicesRun::kExitWait);
     EXPECT_FALSE(RynData::isGPGSProcessing) << "the sync ran to its end without frames";

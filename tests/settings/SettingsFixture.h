@@ -24,9 +24,6 @@
 
 namespace ryn {
 
-// Receives the named messages the settings send to other objects.
-class MessageSink final : public Component {};
-
 class SettingsFixture : public ::testing::Test {
 protected:
     static constexpr ClipId kClick = 0;
@@ -98,15 +95,13 @@ private:
         audioManager._btnEffect = kClick;
         audioManager.music = 30;
         GameObject& canvas = engine.CreateUIObject("Canvas");
-        GameObject& main = engine.CreateObject("MainController");
-        main.AddComponent<MessageSink>().RegisterMessage(std::string(SettingsController::kThemeChangedMessage),
-                                                   [this] { ++themeMessages; });
         GameObject& title = Ui(engine, "Title", canvas);
         title.AddComponent<Text>().color = Colors::Black;
 
         GameObject& panel = Ui(engine, "Settings", canvas);
         panel.GetRectTransform()->anchoredPosition = PopupTable::Of(PopupId::Settings).parked;
         SettingsController& c = panel.AddComponent<SettingsController>();
+        c.themeChanged.AddListener([this] { ++themeMessages; });
         c.Effect_img = Shown(engine, "EffectImg", panel, true);
         c.Effect_text = Shown(engine, "EffectText", panel, false);
         c.BGM_img = Shown(engine, "BGMImg", panel, true);

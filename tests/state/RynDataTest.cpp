@@ -32,7 +32,6 @@ struct LiveState {
     bool paused = RynData::IsPaused, language = RynData::IsLanguage, settings = RynData::IsSettings;
     bool deadEndNote = RynData::DeadEndNoteShown, notSavingClosed = RynData::NotSavingClosed;
     bool exitDialog = RynData::IsExitDialog, hintMenu = RynData::IsHintMenu, solutionMenu = RynData::IsSolutionMenu;
-    bool interstitial = RynData::Interstitial != nullptr;
     REWARD reward = RynData::Reward;
     bool rewardHandler = RynData::IsRewardAdHandler, refreshCoin = RynData::NeedResfreshCoin;
     bool resetForHint = RynData::NeedResetforHint, adClosed = RynData::IsAdClosed;
@@ -58,7 +57,6 @@ TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
     RynData::IsHintMenu = RynData::IsSolutionMenu = RynData::IsRewardAdHandler = RynData::NeedResfreshCoin = true;
     RynData::NeedResetforHint = RynData::IsAdClosed = RynData::isColorBlind = RynData::isAutoReset = true;
     RynData::isGPGSProcessing = true;
-    RynData::Interstitial = std::shared_ptr<InterstitialAd>(reinterpret_cast<InterstitialAd*>(8), [](InterstitialAd*) {});
     RynData::Reward = REWARD::STARCOIN2;
     ASSERT_NE(LiveState{}, kAtStart);
 
