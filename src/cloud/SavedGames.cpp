@@ -332,7 +332,7 @@ void SavedGames::Finish(const Operation& operation, bool reachedCloud) {
     savePending_ = !reachedCloud;
     running_.erase(operation.id);
     UpdateProcessing();
-    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainMenuObject), "LoadDone");
+    if (engine.ActiveSceneName() == SceneNames::Main) engine.SendMessage(engine.Find(kMainMenuObject), kLoadDoneMessage);
 }
 
 }  // namespace ryn

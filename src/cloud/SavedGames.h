@@ -11,7 +11,7 @@
 // answer that comes after that does nothing.
 //
 // A plain single instance. The program binds the engine whose clock dates the saves and whose "Main"
-// scene hears "LoadDone" when an operation ends; the platform is GameServices::Get().
+// scene hears kLoadDoneMessage when an operation ends; the platform is GameServices::Get().
 #pragma once
 
 #include <cstdint>

@@ -47,7 +47,7 @@ GameServices* MainController::SupportedGames() {
     return games;
 }
 
-void MainController::Awake() { RegisterMessage("LoadDone", [this] { LoadDone(); }); }
+void MainController::Awake() { RegisterMessage(kLoadDoneMessage, [this] { LoadDone(); }); }
 
 void MainController::Start() {
     RynData::TouchEnabled = true;

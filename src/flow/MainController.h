@@ -29,7 +29,7 @@ class CanvasGroup;
 
 class MainController final : public Component {
 public:
-    static constexpr const char* kObjectName = kMainMenuObject;  // "LoadDone" is sent to it
+    static constexpr const char* kObjectName = kMainMenuObject;  // kLoadDoneMessage is sent to it
     static constexpr double kLoadingTimeoutSeconds = 15.0;
     static constexpr const char* kCaptureName = "main.png";
 

@@ -16,6 +16,7 @@
 #include "engine/HeadlessHarness.h"
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedGameServices.h"
+#include "state/MainMenuObject.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -38,7 +39,7 @@ protected:
         GameServices::Use(*services_);
         SavedGames::Instance().Bind(engine);
         engine.RegisterScene(SceneNames::Main, [this](Engine& e) {
-            e.CreateObject("MainController").RegisterMessage("LoadDone", [this] { ++loadDone_; });
+            e.CreateObject(kMainMenuObject).RegisterMessage(kLoadDoneMessage, [this] { ++loadDone_; });
         });
         harness_->LoadScene(SceneNames::Main);
         mainThread_ = std::this_thread::get_id();

@@ -311,7 +311,7 @@ TEST_F(SavedGamesTest, FinishTellsMainOnlyWhenItIsTheActiveScene) {
     SavedGames::Instance().GPGSave();
     RunToFinish();
     EXPECT_EQ(loadDone_, 1);
-    harness_->GetEngine().RegisterScene("Other", [](Engine& e) { e.CreateObject("MainController"); });
+    harness_->GetEngine().RegisterScene("Other", [](Engine& e) { e.CreateObject(kMainMenuObject); });
     harness_->LoadScene("Other");
     SavedGames::Instance().GPGSave();
     RunToFinish();

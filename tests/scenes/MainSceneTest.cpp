@@ -100,7 +100,7 @@ TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilLoadDoneOrFifte
     RynData::isGPGSProcessing = true;
     LoadMain();
     EXPECT_TRUE(Shown("Loading"));
-    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), kLoadDoneMessage);
     EXPECT_FALSE(Shown("Loading"));
     harness_.Advance(15.1);
     EXPECT_FALSE(Shown("NoAnswerNotice")) << "the operation ended in time";
@@ -134,7 +134,7 @@ TEST_F(MainSceneTest, TheEndOfAnotherCloudOperationLeavesASignInWaitAlone) {
     games_.HoldResults(Call::SignIn);
     LoadMain();
     ASSERT_TRUE(harness_.Tap("Ranking"));
-    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), "LoadDone");
+    harness_.GetEngine().SendMessage(harness_.Find(MainController::kObjectName), kLoadDoneMessage);
     EXPECT_TRUE(Shown("Loading")) << "the sign-in has not answered";
     games_.ReleaseHeld(Call::SignIn);
     harness_.RunFrames(6);

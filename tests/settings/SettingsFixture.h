@@ -18,6 +18,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/Config.h"
+#include "state/MainMenuObject.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -98,7 +99,7 @@ private:
         audioManager._btnEffect = kClick;
         audioManager.music = 30;
         GameObject& canvas = engine.CreateUIObject("Canvas");
-        GameObject& main = engine.CreateObject("MainController");
+        GameObject& main = engine.CreateObject(kMainMenuObject);
         main.AddComponent<MessageSink>().RegisterMessage(std::string(SettingsController::kThemeChangedMessage),
                                                    [this] { ++themeMessages; });
         GameObject& title = Ui(engine, "Title", canvas);
