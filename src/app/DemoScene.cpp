@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Text.h"
+#include "scenes/SceneFrame.h"
 
 namespace ryn {
 
@@ -105,7 +106,7 @@ void BuildDemoScene(Engine& engine) {
     AddLine(engine, "SolidLine", kSolidLineY, LineMaterial::Solid, {1, 0.4f, 0.4f, 1}, {0.4f, 0.6f, 1, 1});
     AddLine(engine, "DottedLine", kDottedLineY, LineMaterial::Dotted, Colors::White, Colors::White);
 
-    GameObject& canvas = engine.CreateUIObject("Canvas");
+    GameObject& canvas = engine.CreateUIObject(SceneFrame::kCanvasName);
     canvas.AddComponent<Canvas>();
     DemoController& demo = canvas.AddComponent<DemoController>();
     AddText(engine, canvas, "Title", "Ryn · SDL backend", {540, 1780}, 72);

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "blockrules/BlockReports.h"
 #include "blockrules/BlockRules.h"
@@ -39,9 +38,10 @@ public:
     ObjectRef ShadowObject;
     ObjectRef prevHit;
     ObjectRef Clear;         // canvas group: the clear banner
+    ObjectRef clearImage;    // image in the banner
     ObjectRef ClearMenu;     // canvas group
     ObjectRef Reward;        // canvas group with an Animator trigger "GetCoin"
-    ObjectRef hintDescription;
+    ObjectRef hintDescription;  // text
     ObjectRef particleBG;    // image
     ObjectRef particle1;     // particle systems
     ObjectRef particle2;
@@ -57,8 +57,6 @@ public:
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
-    static int BlockIndex(const std::string& blockName);
-    static std::array<int, 2> SingleBlockIndex(const std::string& blockName);
     bool CheckMoveAvailable(int row, int col) const;
 
     // --- Colours ---
@@ -81,7 +79,8 @@ public:
     bool isClear() const;
     void ClearEffect();
     Sequence ImageEffect();
-    Sequence BlockEffect(ObjectRef block, Vec3 initialPosition, int index);
+    // `shadow`: the block's shadow copy, which flies home silently and without colour.
+    Sequence BlockEffect(ObjectRef block, Vec3 initialPosition, int index, bool shadow);
     // Stores the progress, gives a milestone reward and saves to the cloud when signed in.
     void ProgressStep();
 

@@ -73,15 +73,15 @@ void BlockController::ClearEffect() {
             ZelNames::Cell(ZelNames::kMapBG, blocks[i].initialPositionRow, blocks[i].initialPositionColumn));
         if (cell == nullptr) continue;
         const Vec3 p = cell->GetTransform().Position();
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kBlock, i)), p, i));
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, i)), p, i));
+        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kBlock, i)), p, i, false));
+        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, i)), p, i, true));
     }
 }
 
 Sequence BlockController::ImageEffect() {
     co_await WaitSeconds(kShowAfter);
     ShowGroup(Clear, false);
-    GameObject* image = GetEngine().Find(ZelNames::kClearImage);
+    GameObject* image = clearImage.Get();
     if (image == nullptr) co_return;
     TweenValue(*image, Vec3{0, 0, 1}, kBannerScale, kBannerGrow, [image](Vec3 s) {
         image->GetTransform().SetLocalScale(s);
@@ -93,11 +93,10 @@ Sequence BlockController::ImageEffect() {
     }
 }
 
-Sequence BlockController::BlockEffect(ObjectRef block, Vec3 initialPosition, int index) {
+Sequence BlockController::BlockEffect(ObjectRef block, Vec3 initialPosition, int index, bool shadow) {
     co_await WaitSeconds(kShowAfter);
     GameObject* object = block.Get();
     if (object == nullptr) co_return;
-    const bool shadow = object->Name().find("Shadow") != std::string::npos;
     if (!shadow) ResetColor(index);
     const Vec3 f = object->GetTransform().Position();
     TweenPosition(*object, initialPosition, kFlyHome).SetEase(Ease::OutCubic);

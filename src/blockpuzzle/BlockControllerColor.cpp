@@ -5,7 +5,6 @@
 #include "blockpuzzle/BlockController.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockrules/ZelData.h"
-#include "blockrules/ZelNames.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 
@@ -43,7 +42,7 @@ void BlockController::ModifyBlockColor() const {
 
 void BlockController::ResetBlockColor() const {
     ResetColor(blockIndex);
-    GameObject* container = GetEngine().Find(ZelNames::Numbered(ZelNames::kBlock, blockIndex));
+    GameObject* container = SelectedObject.Get();
     if (container == nullptr) return;
     for (Image* image : container->GetComponentsInChildren<Image>(true)) {
         image->color = WithAlpha(image->color, ZelData::BlockOpacity);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BlockNumber.h"
+#include "blockpuzzle/CellPlace.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
 #include "blockrules/ZelNames.h"
@@ -20,6 +22,18 @@ namespace {
 
 constexpr double kBoundsAfter = 0.5;
 constexpr int kFirstLiftedRow = 3;  // a block whose top row is row 2 is not lifted at touch down
+
+// The row and column of the grid cell `cell`, or (-1, -1) when it is none.
+std::array<int, 2> PlaceOf(const GameObject& cell) {
+    const CellPlace* place = cell.GetComponent<CellPlace>();
+    return place ? std::array{place->row, place->column} : std::array{-1, -1};
+}
+
+// The block whose container is `container`, or -1.
+int BlockNumberOf(const GameObject* container) {
+    const BlockNumber* number = container ? container->GetComponent<BlockNumber>() : nullptr;
+    return number ? number->index : -1;
+}
 
 Vec2 Anchored(const GameObject& object) {
     const RectTransform* rect = object.GetRectTransform();
@@ -48,12 +62,6 @@ Sequence BlockController::SetBounds() {
     bottom = Anchored(*last).y - kCellSize;
 }
 
-int BlockController::BlockIndex(const std::string& blockName) { return ZelNames::BlockIndex(blockName); }
-
-std::array<int, 2> BlockController::SingleBlockIndex(const std::string& blockName) {
-    return ZelNames::SingleBlockIndex(blockName);
-}
-
 bool BlockController::CheckMoveAvailable(int row, int col) const { return Rules().CheckMoveAvailable(blockIndex, row, col); }
 
 GameObject* BlockController::Probe() const {
@@ -69,7 +77,7 @@ GameObject* BlockController::Probe() const {
 // A cell the probe found: the shadow and the block's position follow when the block fits there.
 void BlockController::OfferCell(GameObject& cell, bool refreshShadowAlways) {
     prevHit = &cell;
-    const std::array<int, 2> at = SingleBlockIndex(cell.Name());
+    const std::array<int, 2> at = PlaceOf(cell);
     const bool fits = Rules().Offer(blockIndex, at[0], at[1]);
     if (fits) {
         if (GameObject* shadow = ShadowObject.Get()) shadow->GetTransform().SetPosition(cell.GetTransform().Position());
@@ -95,8 +103,8 @@ void BlockController::OnPointerDown(PointerEventData& event) {
         return;
     }
     GameObject* touched = event.hitObject;
-    if (touched == nullptr || touched->Parent() == nullptr || BlockList::instance == nullptr) return;
-    const int index = BlockIndex(touched->Parent()->Name());
+    if (touched == nullptr || BlockList::instance == nullptr) return;
+    const int index = BlockNumberOf(touched->Parent());
     if (index < 0 || index >= static_cast<int>(BlockList::instance->blockList.size())) return;
     PlayEffect(&AudioManager::BlockUpEffect);
     SelectedObject = touched->Parent();
@@ -152,7 +160,7 @@ void BlockController::OnPointerUp(PointerEventData& /*event*/) {
     // The shadow always stands on a grid cell; were none found, the block goes back where it is.
     const BlockData& block = BlockList::instance->blockList[blockIndex];
     GameObject* cell = Probe();
-    const std::array<int, 2> at = cell ? SingleBlockIndex(cell->Name()) : std::array{block.PositionRow, block.PositionColumn};
+    const std::array<int, 2> at = cell ? PlaceOf(*cell) : std::array{block.PositionRow, block.PositionColumn};
     const DropReport drop = Rules().Drop(blockIndex, at[0], at[1]);
     ModifyBlockColor();
     if (drop.cleared) {

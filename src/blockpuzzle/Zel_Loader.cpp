@@ -4,6 +4,7 @@
 
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BlockNumber.h"
 #include "blockrules/BlockRules.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
@@ -156,6 +157,7 @@ bool Zel_Loader::BlockGeneration() {
         GameObject* container = Container(ZelNames::Numbered(ZelNames::kBlock, block.blockId), block.PositionRow,
                                           block.PositionColumn, block);
         if (container == nullptr) return false;
+        container->AddComponent<BlockNumber>().index = block.blockId;
         const Color color = WithAlpha(StepColor(block.blockColor), ZelData::BlockOpacity);
         if (!CellCopies(singleBlockTemplate, *container, ZelNames::kSingleBlock, block.PositionRow,
                         block.PositionColumn, block.singleBlockList, color)) {

@@ -122,7 +122,7 @@ Sequence Zel_MenuController::ResetDone() {
 
 void Zel_MenuController::Hint() {
     ZelData::isHint = true;
-    if (GameObject* description = GetEngine().Find(ZelNames::kHintDescription)) {
+    if (GameObject* description = hintDescription.Get()) {
         if (Text* text = description->GetComponent<Text>()) text->color = kHintDescriptionShown;
     }
 }

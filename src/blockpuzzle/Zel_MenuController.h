@@ -24,6 +24,7 @@ public:
     ObjectRef tip;           // shown on levels 4 to 6
     ObjectRef prevLevelButton;  // level stepping: shown from level 2 on
     ObjectRef nextLevelButton;  // shown only towards a level already unlocked
+    ObjectRef hintDescription;  // text: shown while a hint is to be taken
     int level = 0;
 
     void Start() override;

@@ -1,10 +1,9 @@
-// Names of the block mode's scene objects, built from numbers and parsed back by splitting at "_":
-// grid cells "MapBG_r_c" and "MapOutline_r_c", containers "Block_k", "ShadowBlock_k",
-// "HintBlock_k", and the cells inside them "SingleBlock_r_c", "ShadowSingleBlock_r_c",
+// Names of the block mode's scene objects, built from numbers that are never parsed back out of them:
+// grid cells "MapBG_r_c" and "MapOutline_r_c", containers "Block_k", "ShadowBlock_k", "HintBlock_k",
+// and the cells inside them "SingleBlock_r_c", "ShadowSingleBlock_r_c",
 // "OutlineBlock_r_c", "HintSingleBlock_r_c".
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,12 +27,5 @@ inline constexpr std::string_view kHintDescription = "HintDescription";
 std::string Cell(std::string_view prefix, int row, int column);
 // prefix + k
 std::string Numbered(std::string_view prefix, int k);
-
-// Split at every "_": fewer than 2 parts give -1, else the second part as a decimal integer (-1 when
-// it is not one). Block_7 gives 7.
-int BlockIndex(std::string_view name);
-// More than 2 parts give the second and third as decimal integers, else (-1, -1). MapBG_5_3 gives
-// (5, 3).
-std::array<int, 2> SingleBlockIndex(std::string_view name);
 
 }  // namespace ryn::ZelNames

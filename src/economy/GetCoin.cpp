@@ -9,7 +9,7 @@
 namespace ryn {
 
 void GetCoin::Awake() {
-    RegisterMessage("UpdateStarCoin", [this] { UpdateStarCoin(); });
+    RegisterMessage(kUpdateStarCoin, [this] { UpdateStarCoin(); });
     ShowBalance();
 }
 

@@ -9,6 +9,8 @@ namespace ryn {
 
 class GetCoin final : public Component {
 public:
+    static constexpr const char* kUpdateStarCoin = "UpdateStarCoin";  // the flying coin has arrived
+
     ObjectRef StarCoin;    // text: the balance
     ObjectRef GetCoinNum;  // optional text: the amount just granted, faded out on arrival
 

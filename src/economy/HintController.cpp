@@ -42,7 +42,7 @@ void HintController::HintPaid() {
 
 void HintController::CloseAndReset() {
     Popups::Close(PopupId::Hint, &GetGameObject());
-    GetEngine().SendMessage(game, "Reset");
+    GetEngine().SendMessage(game);
 }
 
 void HintController::HintRewardVideo() {

@@ -1,9 +1,10 @@
 // The hint pop-up of the play screen: a hint for the level being played costs 1 coin, or one
 // rewarded video. A bought hint is the level code under "data21" and in RynData::Hint; the board
-// shows it after the "Reset" sent to level play.
+// shows it after level play is reset.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/MessageTarget.h"
 #include "engine/ObjectRef.h"
 #include "engine/Sequence.h"
 
@@ -11,7 +12,7 @@ namespace ryn {
 
 class HintController final : public Component {
 public:
-    ObjectRef game;              // receives "Reset"
+    MessageTarget game;          // level play, reset after a purchase
     ObjectRef numStarCoin;       // the play screen's coin label (a Text)
     ObjectRef NetworkErrorNoti;  // the no-video notice (a CanvasGroup)
 

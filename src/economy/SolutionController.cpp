@@ -40,7 +40,7 @@ void SolutionController::SolutionPaid() {
         RynData::Hint = 0;
     }
     Popups::Close(PopupId::Solution, &GetGameObject());
-    GetEngine().SendMessage(game, "Reset");
+    GetEngine().SendMessage(game);
 }
 
 }  // namespace ryn

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/MessageTarget.h"
 #include "engine/ObjectRef.h"
 
 namespace ryn {
 
 class SolutionController final : public Component {
 public:
-    ObjectRef game;         // receives "Reset"
+    MessageTarget game;     // level play, reset after a purchase
     ObjectRef numStarCoin;  // the play screen's coin label (a Text)
 
     void Awake() override;

@@ -12,7 +12,7 @@
 namespace ryn {
 
 void StarRewardinGame::Awake() {
-    RegisterMessage("StopCheck", [this] { StopCheck(); });
+    RegisterMessage(kStopCheck, [this] { StopCheck(); });
     Show(false);
 }
 

@@ -12,6 +12,7 @@ namespace ryn {
 
 class StarRewardinGame final : public Component {
 public:
+    static constexpr const char* kStopCheck = "StopCheck";  // the level is cleared
     static constexpr double kCycleSeconds = 120;
     static constexpr double kShownSeconds = 15;
     static constexpr int kMostCoins = 3;

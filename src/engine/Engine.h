@@ -29,6 +29,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/MessageTarget.h"
 #include "engine/Physics2D.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
@@ -111,6 +112,7 @@ public:
     // Nothing happens for a null, destroyed or inactive target or a message nobody handles.
     void SendMessage(GameObject* target, std::string_view message);
     void SendMessage(ObjectRef target, std::string_view message) { SendMessage(target.Get(), message); }
+    void SendMessage(const MessageTarget& target) { SendMessage(target.object, target.message); }
 
     // ---- Scenes and prefabs ----
     void RegisterScene(std::string name, SceneBuilder builder);

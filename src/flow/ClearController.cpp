@@ -37,7 +37,7 @@ void PlayParticles(const ObjectRef& burst) {
 
 }  // namespace
 
-void ClearController::Awake() { RegisterMessage("SetStar", [this] { SetStar(); }); }
+void ClearController::Awake() { RegisterMessage(kSetStar, [this] { SetStar(); }); }
 
 void ClearController::Show(const ObjectRef& group, bool shown) {
     if (CanvasGroup* g = group ? group->GetComponent<CanvasGroup>() : nullptr) {

@@ -23,6 +23,7 @@ class InterstitialAd;
 
 class ClearController final : public Component {
 public:
+    static constexpr const char* kSetStar = "SetStar";  // a new clear to record
     static constexpr float kOfferAbove = 0.7f;     // random draws above this show the coin offer
 
     ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"

@@ -1,5 +1,5 @@
 // The main menu's wait on the game services behind its loading overlay, kept as tickets. Each wait
-// has one; its answer, its time bound or, for a wait on the cloud save, "LoadDone" ends it, whichever
+// has one; its answer, its time bound or, for a wait on the cloud save, the cloud save's end of an operation ends it, whichever
 // comes first, and whatever comes later for an ended ticket finds it gone. So a late answer neither
 // hides a newer wait's overlay nor opens a screen the player has stopped waiting for.
 #pragma once
@@ -12,7 +12,7 @@ class ServiceWait final {
 public:
     using Ticket = std::uint64_t;
     // What ends the wait besides its bound: the answer to one call of the platform, or the cloud save
-    // being done ("LoadDone", which says nothing about any other call).
+    // being done (the cloud save's end of an operation, which says nothing about any other call).
     enum class Until { Answer, CloudSaveDone };
 
     // A new wait, in place of any still under way (whose ticket then ends nothing).
@@ -22,7 +22,7 @@ public:
     bool Current(Ticket ticket) const { return waiting_ && ticket == ticket_; }
     // Ends the wait of `ticket`; false when it had ended already.
     bool End(Ticket ticket);
-    // "LoadDone": ends a wait on the cloud save; false when none was under way.
+    // the cloud save's end of an operation: ends a wait on the cloud save; false when none was under way.
     bool EndCloudSave();
 
 private:

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/MessageTarget.h"
 #include "engine/ObjectRef.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Prefab.h"
@@ -31,6 +32,8 @@ class GameController final : public Component,
                              public DragHandler,
                              public PointerUpHandler {
 public:
+    static constexpr const char* kReset = "Reset";  // the whole board reset, as a bought hint needs
+
     // The locked purple edge is dotted with dots as wide as the line: a modest width keeps it a line.
     static constexpr float kLockedPurpleWidth = 0.13f;
     static constexpr float kOpenPurpleWidth = 0.11f;
@@ -61,16 +64,17 @@ public:
     ObjectRef hint;                  // the hint marker
     Prefab pointerLineTemplate;      // a two-point line
     ObjectRef pointerLineContainer;  // where the pointer line is made
+    ObjectRef boardSurface;          // the touch surface behind the nodes
 
     // Scene references for level play.
     ObjectRef canvas;           // the root canvas, following the width on screens taller than 9:16
-    ObjectRef clearMenu;        // results panel, Animator with "Clear"
+    MessageTarget clearMenu;    // results panel, Animator with "Clear"; told of the clear
     ObjectRef numStarCoin;      // text
     ObjectRef Level;            // text "W-L"
     ObjectRef pause_menu;
     ObjectRef starcoin_menu;
     ObjectRef HintMenu;         // the hint pop-up
-    ObjectRef StarRewardinGame; // the in-game star reward offer
+    MessageTarget StarRewardinGame;  // the in-game star reward offer, told of the clear
 
     // Ends of the last drawn segment (node numbers).
     std::int32_t current = -1;

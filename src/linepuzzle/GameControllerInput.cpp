@@ -1,16 +1,14 @@
 // The input side of the play scene's controller: touch down, drag and touch up on the board. Touch
 // down takes the topmost UI object under the finger (a node or the board surface); drag casts against
-// the nodes' colliders. Either way a node is known by the number in its name.
+// the nodes' colliders. Either way a node is known by its NodeNumber.
 #include "linepuzzle/GameController.h"
-
-#include <charconv>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/LayerMask.h"
 #include "engine/PointerEventData.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
+#include "linepuzzle/NodeNumber.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "state/RynData.h"
 
@@ -20,18 +18,14 @@ using namespace SceneMarkers;
 
 namespace {
 
-constexpr const char* kBoardSurface = "Board";
 constexpr float kPointerZ = -1;
 constexpr float kNodeRayLength = 1;
 
-// The node number in an object's name, or -1 when the name is not a number of a drawn node.
+// The number of the drawn node `object` is, or -1 when it is none (or a node of a board since redrawn).
 std::int32_t NodeNumberOf(const GameObject& object) {
-    const std::string& name = object.Name();
-    std::int32_t n = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (error != std::errc() || end != name.data() + name.size()) return -1;
+    const NodeNumber* node = object.GetComponent<NodeNumber>();
     const MapData* map = MapData::instance;
-    return map && map->NodeObject(n) == &object ? n : -1;
+    return node && map && map->NodeObject(node->number) == &object ? node->number : -1;
 }
 
 Vec3 AtPointerDepth(Vec3 p) { return {p.x, p.y, kPointerZ}; }
@@ -64,7 +58,7 @@ void GameController::HandlePointerDown(PointerEventData& event) {
     if (!RynData::TouchEnabled) return;
     GameObject* hit = event.hitObject;
     if (hit == nullptr) return;
-    if (hit->Name() != kBoardSurface && hit != prevNode.Get()) {
+    if (hit != boardSurface.Get() && hit != prevNode.Get()) {
         const std::int32_t n = NodeNumberOf(*hit);
         if (n < 0 || !TouchNode(*hit, n)) return;
     }

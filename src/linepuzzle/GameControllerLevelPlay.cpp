@@ -58,7 +58,7 @@ AudioManager* Audio() { return AudioManager::instance; }
 void GameController::Awake() {
     onCleared = [this] { StartSequence(Clear()); };
     resetHandler = [this] { Reset(); };
-    RegisterMessage("Reset", [this] { Reset(); });
+    RegisterMessage(kReset, [this] { Reset(); });
     PlaceTopBar();
     screenWidth_ = GetEngine().ScreenWidth();
     screenHeight_ = GetEngine().ScreenHeight();
@@ -138,12 +138,12 @@ Sequence GameController::Clear() {
     }
     GetEngine().CaptureScreenshot(std::string(RynData::ScreenshotName));
     co_await WaitSeconds(kResultsAfter);
-    SetAnchoredPosition(clearMenu, kResultsShown);
-    if (GameObject* results = clearMenu.Get()) {
+    SetAnchoredPosition(clearMenu.object, kResultsShown);
+    if (GameObject* results = clearMenu.object.Get()) {
         if (Animator* animator = results->GetComponent<Animator>()) animator->SetTrigger("Clear");
     }
-    GetEngine().SendMessage(clearMenu, "SetStar");
-    GetEngine().SendMessage(StarRewardinGame, "StopCheck");
+    GetEngine().SendMessage(clearMenu);
+    GetEngine().SendMessage(StarRewardinGame);
 }
 
 }  // namespace ryn

@@ -12,6 +12,7 @@
 #include "linerules/EdgeArray.h"
 #include "linerules/LevelReader.h"
 #include "linepuzzle/MapData.h"
+#include "linepuzzle/NodeNumber.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
@@ -152,6 +153,7 @@ void Loader::DrawNodes(MapData& map) {
         GameObject* object = Make(GetEngine(), nodeTemplate, nodeContainer);
         if (object == nullptr) return;
         object->SetName(std::to_string(i));
+        object->AddComponent<NodeNumber>().number = i;
         object->GetTransform().SetLocalScale({1, 1, 1});
         if (RectTransform* rect = object->GetRectTransform()) {
             rect->anchoredPosition = {static_cast<float>(node.x), static_cast<float>(node.y)};

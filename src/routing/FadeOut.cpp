@@ -10,8 +10,6 @@ namespace ryn {
 
 namespace {
 
-constexpr const char* kCanvasName = "Canvas";
-
 std::string Describe(const std::string& name, int index) {
     return name.empty() ? "scene #" + std::to_string(index) : "\"" + name + "\"";
 }
@@ -45,9 +43,9 @@ void FadeOut::Request(std::string levelName, int levelIndex) {
 
 void FadeOut::StartFade() {
     Engine& engine = GetEngine();
-    GameObject* canvas = engine.Find(kCanvasName);
+    GameObject* canvas = sceneCanvas.Get();
     if (canvas == nullptr) {
-        engine.GetLog().Warning("no \"Canvas\" to fade over; loading " + Describe(m_LevelName, m_LevelIndex) +
+        engine.GetLog().Warning("no canvas to fade over; loading " + Describe(m_LevelName, m_LevelIndex) +
                                 " at once");
         Finish();
         return;

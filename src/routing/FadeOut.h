@@ -1,4 +1,4 @@
-// The fade between scenes: a plate in the theme's colour fades in over the scene's "Canvas" for
+// The fade between scenes: a plate in the theme's colour fades in over the scene's root canvas for
 // `fadeOutDuration` seconds, and once it is opaque the next scene is loaded. One instance lives for
 // the whole run; the plate belongs to the scene being left and goes with it. While a fade runs,
 // further requests are ignored (and logged), so a double tap starts one transition.
@@ -21,6 +21,7 @@ public:
     int m_LevelIndex = 0;
     bool m_Fading = false;
     float fadeOutDuration = 0.2f;
+    ObjectRef sceneCanvas;  // the root canvas of the scene in view, handed over by the scene's frame
 
     // The instance, created on a new surviving object named "FadeOut" when there is none.
     static FadeOut& Instance(Engine& engine);

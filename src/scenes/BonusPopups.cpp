@@ -67,7 +67,7 @@ AnimationClip CoinFlight(ObjectRef counter) {
                 coin.GetComponent<Image>()->color.a = t < 0.97f ? 1.0f : 0.0f;
             },
             [counter](GameObject& coin) {
-                coin.GetEngine().SendMessage(counter, "UpdateStarCoin");
+                coin.GetEngine().SendMessage(counter, GetCoin::kUpdateStarCoin);
                 coin.GetRectTransform()->anchoredPosition = kGrantedAt;
             }};
 }

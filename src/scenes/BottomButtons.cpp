@@ -22,7 +22,7 @@ struct ButtonLook {
     UiBuilder::ButtonSound sound;  // all four sound themselves, only when they act
 };
 
-void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
+GameObject& RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
                  const std::function<void()>& action) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, row, {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
@@ -34,11 +34,12 @@ void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const 
     UiBuilder::TextObject(engine, std::string(look.name) + "Caption", row,
                           {.anchor = BottomCenter, .position = {x, kCaptionY}, .size = {230, 50}}, look.caption,
                           {.fontSize = 36, .color = theme.caption, .key = look.caption});
+    return button;
 }
 
 }  // namespace
 
-void BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions) {
+BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
         {"HintButton", "?", "Hint", UiBuilder::ButtonSound::None},
@@ -47,9 +48,12 @@ void BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& t
         {"UndoButton", "\u21B6", "Undo", UiBuilder::ButtonSound::None},
     };
     const std::function<void()>* handlers[] = {&actions.hint, &actions.solution, &actions.reset, &actions.undo};
+    BottomButtonObjects objects;
+    GameObject** buttons[] = {&objects.hint, &objects.solution, &objects.reset, &objects.undo};
     for (int i = 0; i < 4; ++i) {
-        RoundButton(engine, row, theme, looks[i], (i - 1.5f) * kButtonSpacing, *handlers[i]);
+        *buttons[i] = &RoundButton(engine, row, theme, looks[i], (i - 1.5f) * kButtonSpacing, *handlers[i]);
     }
+    return objects;
 }
 
 }  // namespace ryn

@@ -16,8 +16,15 @@ struct BottomButtonActions {
     std::function<void()> undo;
 };
 
+struct BottomButtonObjects {
+    GameObject* hint = nullptr;
+    GameObject* solution = nullptr;
+    GameObject* reset = nullptr;
+    GameObject* undo = nullptr;
+};
+
 struct BottomButtons final {
-    static void Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions);
+    static BottomButtonObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions);
 };
 
 }  // namespace ryn

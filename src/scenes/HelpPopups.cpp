@@ -11,6 +11,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "linepuzzle/GameController.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
@@ -157,10 +158,10 @@ HelpPopupObjects HelpPopups::Build(Engine& engine, GameObject& canvas, const Pla
     objects.freeCoins = &FreeCoinOffer(engine, canvas);
     objects.freeCoins->NumStarCoin = &coinLabel;
     objects.hint = &HintPanel(engine, canvas, theme);
-    objects.hint->game = &game;
+    objects.hint->game = {&game, GameController::kReset};
     objects.hint->numStarCoin = &coinLabel;
     objects.solution = &SolutionPanel(engine, canvas, theme);
-    objects.solution->game = &game;
+    objects.solution->game = {&game, GameController::kReset};
     objects.solution->numStarCoin = &coinLabel;
     return objects;
 }

@@ -18,7 +18,7 @@ struct HelpPopupObjects {
 };
 
 struct HelpPopups final {
-    // `game` receives "Reset" after a purchase; `coinLabel` is the top bar's balance text.
+    // `game` (level play) is reset after a purchase; `coinLabel` is the top bar's balance text.
     static HelpPopupObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& game,
                                   GameObject& coinLabel);
 };

@@ -114,11 +114,13 @@ CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const PlayTheme& theme,
     return group;
 }
 
-CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter) {
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);
-    UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, "Loading\u2026",
-                          {.fontSize = 60, .color = theme.panelText, .bold = true, .key = "Loading"});
+    GameObject& text = UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, "Loading\u2026",
+                                             {.fontSize = 60, .color = theme.panelText, .bold = true, .key = "Loading"});
+    painter.Follow(*card, &PlayTheme::panel);
+    painter.Follow(text, &PlayTheme::panelText);
     return group;
 }
 
@@ -129,12 +131,15 @@ struct NoticeLook {
 };
 
 // A notice over the menu: a text and an OK button that hides it again.
-CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, const NoticeLook& look,
-                    std::function<void()> ok) {
+CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter,
+                    const NoticeLook& look, std::function<void()> ok) {
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card);
-    UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card, {.position = {0, 70}, .size = {780, 260}},
-                          look.text, {.fontSize = 48, .color = theme.panelText, .key = look.key});
+    GameObject& text = UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card,
+                                             {.position = {0, 70}, .size = {780, 260}}, look.text,
+                                             {.fontSize = 48, .color = theme.panelText, .key = look.key});
+    painter.Follow(*card, &PlayTheme::panel);
+    painter.Follow(text, &PlayTheme::panelText);
     UiBuilder::ButtonObject(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
                              .label = "OK",
@@ -179,16 +184,10 @@ void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainCon
                               "ServicesNoAnswer"};
     const NoticeLook notSaving{"NotSaving", "Another Ryn is open on this data folder. Nothing you do in this one is saved.",
                                "NotSaving"};
-    menu.GameCenterSignInReq = &Notice(engine, canvas, theme, signIn, [&menu] { menu.GameCenterOK(); });
-    menu.NoAnswerNotice = &Notice(engine, canvas, theme, noAnswer, [&menu] { menu.NoAnswerOK(); });
-    menu.Loading = &LoadingOverlay(engine, canvas, theme);
-    menu.NotSaving = &Notice(engine, canvas, theme, notSaving, [&menu] { menu.NotSavingOK(); });
-    for (const char* card : {"LoadingCard", "GameCenterSignInReqCard", "NoAnswerNoticeCard", "NotSavingCard"}) {
-        painter.Follow(*engine.Find(card), &PlayTheme::panel);
-    }
-    for (const char* text : {"LoadingText", "GameCenterSignInReqText", "NoAnswerNoticeText", "NotSavingText"}) {
-        painter.Follow(*engine.Find(text), &PlayTheme::panelText);
-    }
+    menu.GameCenterSignInReq = &Notice(engine, canvas, theme, painter, signIn, [&menu] { menu.GameCenterOK(); });
+    menu.NoAnswerNotice = &Notice(engine, canvas, theme, painter, noAnswer, [&menu] { menu.NoAnswerOK(); });
+    menu.Loading = &LoadingOverlay(engine, canvas, theme, painter);
+    menu.NotSaving = &Notice(engine, canvas, theme, painter, notSaving, [&menu] { menu.NotSavingOK(); });
 }
 
 // The bonus and request pop-ups (with the menu's more-games button) and the ad controllers.

@@ -11,6 +11,7 @@
 #include "economy/StarRewardinGame.h"
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
+#include "flow/ClearController.h"
 #include "flow/PauseController.h"
 #include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
@@ -78,6 +79,7 @@ void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.pointer = board.pointer;
     game.start_label = board.labels.startLabel;
     game.pointerLineContainer = board.pointerLineContainer;
+    game.boardSurface = board.surface;
     game.pointerLineTemplate =
         BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()), PlayTheme::For(RynData::Theme).background);
 }
@@ -88,7 +90,7 @@ void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObject
     game.numStarCoin = top.numStarCoin;
     game.pause_menu = top.pauseButton;
     game.starcoin_menu = top.starCoinMenu;
-    game.clearMenu = &results;
+    game.clearMenu = {&results, ClearController::kSetStar};
 }
 
 BottomButtonActions ButtonActions(GameController& game, const HelpPopupObjects& help) {
@@ -105,8 +107,9 @@ void Advertising(Engine& engine) {
 }
 
 // The note sits between the board's lowest nodes and the button row.
-void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const PlayTheme& theme) {
-    watch.undoButton = engine.Find("UndoButton");
+void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const PlayTheme& theme,
+                       GameObject& undoButton) {
+    watch.undoButton = &undoButton;
     GameObject& note = UiBuilder::TextObject(engine, "DeadEndNote", canvas,
                                              {.anchor = UiBuilder::BottomCenter, .position = PlayLayout::kDeadEndNotePosition,
                                               .size = PlayLayout::kDeadEndNoteSize},
@@ -147,8 +150,8 @@ void PlayScene::Build(Engine& engine) {
     const HelpPopupObjects help = HelpPopups::Build(engine, canvas, theme, *board.root, *top.numStarCoin);
     frame.back->SetPanel(PopupId::Hint, help.hint->GetGameObject());
     frame.back->SetPanel(PopupId::Solution, help.solution->GetGameObject());
-    BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
-    SetUpDeadEndWatch(engine, board.root->AddComponent<DeadEndWatch>(), canvas, theme);
+    const BottomButtonObjects buttons = BottomButtons::Build(engine, canvas, theme, ButtonActions(game, help));
+    SetUpDeadEndWatch(engine, board.root->AddComponent<DeadEndWatch>(), canvas, theme, *buttons.undo);
     // Built before the bars whose buttons open them, the pop-ups move in front of the play screen.
     help.hint->GetGameObject().SetAsLastSibling();
     help.solution->GetGameObject().SetAsLastSibling();
@@ -162,7 +165,7 @@ void PlayScene::Build(Engine& engine) {
     frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());
     frame.back->SetPanel(PopupId::Language, panels.language->GetGameObject());
     game.HintMenu = &help.hint->GetGameObject();
-    game.StarRewardinGame = &help.freeCoins->GetGameObject();
+    game.StarRewardinGame = {&help.freeCoins->GetGameObject(), StarRewardinGame::kStopCheck};
     Advertising(engine);
 }
 

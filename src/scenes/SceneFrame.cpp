@@ -15,9 +15,11 @@ namespace ryn {
 namespace {
 
 // The single instances are made once and then survive; a scene never makes a duplicate to discard.
+// One made here becomes `instance` only when it wakes, after the builder.
 template <class T>
-void EnsureInstance(Engine& engine, const char* name) {
-    if (T::instance == nullptr) engine.CreateObject(name).template AddComponent<T>();
+T& EnsureInstance(Engine& engine, const char* name) {
+    if (T::instance != nullptr) return *T::instance;
+    return engine.CreateObject(name).template AddComponent<T>();
 }
 
 }  // namespace
@@ -28,10 +30,11 @@ SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& opt
     engine.GetCamera().backgroundColor = frame.theme->background;
     EnsureInstance<AudioManager>(engine, "AudioManager");
     EnsureInstance<ColorSet>(engine, "ColorSet");
-    EnsureInstance<FadeOut>(engine, FadeOut::kObjectName);
+    FadeOut& fade = EnsureInstance<FadeOut>(engine, FadeOut::kObjectName);
 
     frame.canvas = &engine.CreateUIObject(kCanvasName);
     frame.canvas->AddComponent<Canvas>().expand = true;
+    fade.sceneCanvas = frame.canvas;
     frame.backKey = &engine.CreateObject(kBackKeyName);
     frame.back = &frame.backKey->AddComponent<AndroidBackButtonCtrl>();
     frame.back->SceneToGo = options.sceneToGo;

@@ -1,6 +1,7 @@
 // Building the block board's grid and templates.
 #include "scenes/ZelBoard.h"
 
+#include "blockpuzzle/CellPlace.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
 #include "blockrules/ZelNames.h"
@@ -65,6 +66,9 @@ GameObject& ZelBoard::Build(Engine& engine, GameObject& canvas) {
     for (int r = 0; r < ZelData::Row; ++r) {
         for (int c = 0; c < ZelData::Column; ++c) {
             GameObject& cell = engine.CreateUIObject(ZelNames::Cell(ZelNames::kMapBG, r, c), &board);
+            CellPlace& place = cell.AddComponent<CellPlace>();
+            place.row = r;
+            place.column = c;
             CornerPlaced(cell, CellCorner(r, c), {kCell, kCell});
             CellImage(cell, false);
             BoxCollider2D& collider = cell.AddComponent<BoxCollider2D>();

@@ -54,13 +54,13 @@ AnimationClip GetCoinClip() {
             {}};
 }
 
-GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject*& image) {
     GameObject& clear = UiBuilder::Filling(engine, "Clear", canvas);
     HiddenGroup(clear);
-    GameObject& image = UiBuilder::ImageObject(engine, std::string(ZelNames::kClearImage), clear,
+    image = &UiBuilder::ImageObject(engine, std::string(ZelNames::kClearImage), clear,
                                                {.size = {kClearImageSize, kClearImageSize}},
                                                {.shape = ShapeKind::Circle, .color = Colors::Clear});
-    image.GetTransform().SetLocalScale({0, 0, 1});
+    image->GetTransform().SetLocalScale({0, 0, 1});
     // In the accent colour it reads on the board and, once the last block is home, on the white wash
     // over it, in both themes.
     UiBuilder::TextObject(engine, "ClearText", clear, {.position = {0, 560}, .size = {900, 180}}, "Clear!",
@@ -111,7 +111,7 @@ ZelClearObjects ZelClearPanels::Build(Engine& engine, GameObject& canvas, const 
     UiBuilder::AddImage(*o.particleBG, {.color = Colors::Clear});
     o.particle1 = &Particles(engine, "particle1", canvas, {-300, 420}, kGold);
     o.particle2 = &Particles(engine, "particle2", canvas, {300, 420}, theme.accent);
-    o.clear = &Banner(engine, canvas, theme);
+    o.clear = &Banner(engine, canvas, theme, o.clearImage);
     o.clearMenu = &Menu(engine, canvas, theme, actions);
     o.reward = &RewardNotice(engine, canvas, theme);
     return o;

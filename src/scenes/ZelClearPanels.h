@@ -15,6 +15,7 @@ struct ZelClearObjects {
     GameObject* particle1 = nullptr;
     GameObject* particle2 = nullptr;
     GameObject* clear = nullptr;
+    GameObject* clearImage = nullptr;  // in the banner: grows in when the level is cleared
     GameObject* clearMenu = nullptr;
     GameObject* reward = nullptr;
 };

@@ -42,6 +42,7 @@ struct TopBarObjects {
     GameObject* coins = nullptr;
     GameObject* prev = nullptr;
     GameObject* next = nullptr;
+    GameObject* hintDescription = nullptr;
 };
 
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
@@ -61,10 +62,10 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme,
                                         {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y},
                                          .size = kStepButtonSize},
                                         Flat(theme, "\u25B6", "", 44, ButtonSound::None), [&menu] { menu.NextLevel(); });
-    UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
-                          {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
-                          "Touch a block to see where it belongs",
-                          {.fontSize = 36, .color = Colors::Clear, .key = "ZelHintDescription"});
+    top.hintDescription = &UiBuilder::TextObject(
+        engine, std::string(ZelNames::kHintDescription), canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
+        "Touch a block to see where it belongs", {.fontSize = 36, .color = Colors::Clear, .key = "ZelHintDescription"});
     const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
     UiBuilder::ImageObject(engine, "CoinIcon", canvas,
                            {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
@@ -142,14 +143,15 @@ void SetUpLoader(Zel_Loader& loader, GameObject& board, GameObject& loadFailed) 
     loader.loadFailedText = &loadFailed;
 }
 
-void SetUpClear(BlockController& controller, const ZelClearObjects& clear, Engine& engine) {
+void SetUpClear(BlockController& controller, const ZelClearObjects& clear, const TopBarObjects& top) {
     controller.Clear = clear.clear;
+    controller.clearImage = clear.clearImage;
     controller.ClearMenu = clear.clearMenu;
     controller.Reward = clear.reward;
     controller.particleBG = clear.particleBG;
     controller.particle1 = clear.particle1;
     controller.particle2 = clear.particle2;
-    controller.hintDescription = engine.Find(ZelNames::kHintDescription);
+    controller.hintDescription = top.hintDescription;
 }
 
 }  // namespace
@@ -195,8 +197,9 @@ void ZelPlayScene::Build(Engine& engine) {
     menu.tip = &tip;
     menu.prevLevelButton = top.prev;
     menu.nextLevelButton = top.next;
+    menu.hintDescription = top.hintDescription;
     SetUpLoader(board.AddComponent<Zel_Loader>(), board, loadFailed);
-    SetUpClear(board.AddComponent<BlockController>(), clear, engine);
+    SetUpClear(board.AddComponent<BlockController>(), clear, top);
 }
 
 }  // namespace ryn

@@ -16,6 +16,7 @@
 #include "engine/HeadlessHarness.h"
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedGameServices.h"
+#include "state/MainMenuObject.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"

@@ -1,5 +1,5 @@
 // The main menu's wait tickets: an ended or replaced wait ignores what comes for it later, and
-// "LoadDone" ends only a wait on the cloud save.
+// the cloud save's end of an operation ends only a wait on the cloud save.
 #include "flow/ServiceWait.h"
 
 #include <gtest/gtest.h>

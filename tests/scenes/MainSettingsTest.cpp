@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "scenes/PlayTheme.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "settings/ThemeColors.h"
 
@@ -36,7 +37,7 @@ TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnce) {
         LoadMain(from);
         ASSERT_TRUE(harness_.Tap("SettingsButton"));
         ASSERT_TRUE(RynData::IsSettings);
-        const ObjectRef menu = harness_.Find("Canvas");
+        const ObjectRef menu = harness_.Find(SceneFrame::kCanvasName);
         ASSERT_TRUE(harness_.Tap("ThemeToggle"));
         const PlayTheme& theme = PlayTheme::For(to);
         const bool black = to == THEME::BLACK;

@@ -111,6 +111,19 @@ TEST_F(PlayInputTest, ARefusedNodeIsOfferedAgainOnlyAfterAnotherNode) {
     EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 1, 2}));
 }
 
+// Touch down and drag both know a node by the number it carries: renamed nodes (two swapping their
+// names) are still offered as the nodes they draw.
+TEST_F(PlayInputTest, ANodeIsKnownByItsNumberNotItsName) {
+    Play(1, 1);
+    Node(0).SetName("2");
+    Node(2).SetName("0");
+    Node(1).SetName("Board");
+    PressNode(0);
+    DragToNode(1);
+    DragToNode(2);
+    EXPECT_EQ(Entries(), (std::vector<std::int32_t>{0, 1, 2}));
+}
+
 TEST_F(PlayInputTest, LiftingKeepsTheStrokeAndATouchContinuesIt) {
     Play(1, 1);
     Draw({2, 1});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ThemePopUp.h"
 #include "settings/LanguageController.h"
@@ -95,7 +96,7 @@ TEST_F(PlaySettings, ThemeToggleReloadsTheLevelThroughTheFadeInTheNewColours) {
     EXPECT_TRUE(RynData::IsPaused && RynData::IsSettings) << "settings open over the pause pop-up";
     ASSERT_TRUE(harness_.Tap("ThemeToggle"));
     EXPECT_EQ(RynData::Theme, THEME::BLACK);
-    const ObjectRef oldCanvas = harness_.Find("Canvas");
+    const ObjectRef oldCanvas = harness_.Find(SceneFrame::kCanvasName);
     harness_.Advance(0.45);
     EXPECT_TRUE(oldCanvas) << "nothing before half a second";
     harness_.Advance(0.5);  // the wait, then the 0.2 s fade

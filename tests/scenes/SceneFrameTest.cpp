@@ -122,7 +122,7 @@ TEST_F(SceneFrameTest, ASceneWithoutCanvasLoadsAtOnce) {
     FadeOut::LoadScene(harness_.GetEngine(), "A");
     harness_.RunFrames(1);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), "A");
-    EXPECT_TRUE(harness_.Logged("no \"Canvas\" to fade over"));
+    EXPECT_TRUE(harness_.Logged("no canvas to fade over"));
 }
 
 // Every scene of the game, built through its real builder, stands on the frame: one "Canvas", one

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "blockpuzzle/Zel_MenuController.h"
 #include "coins/StarCoins.h"
@@ -54,6 +55,30 @@ TEST_F(ZelPlay, DraggingEveryBlockToItsFitClearsAndStoresTheProgress) {
     ASSERT_TRUE(harness_.Tap("Next"));
     harness_.RunFrames(3);
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Zel_Play);
+}
+
+// A block and a grid cell are known by the numbers they carry: with every block and grid cell
+// renamed, the blocks still lift and land where they are dropped.
+TEST_F(ZelPlay, BlocksAndCellsAreKnownByTheirNumbersNotTheirNames) {
+    Play(1);
+    std::vector<std::pair<Vec2, Vec2>> drags;  // taken while the names still lead to the objects
+    for (const BlockData& b : Blocks()) {
+        const SingleBlockData& cell = b.singleBlockList.front();
+        drags.emplace_back(harness_.ReferencePointOf(Object(cell.blockObject)),
+                           harness_.ReferencePointOf(GridCell(b.fitPositionRow + cell.rowId,
+                                                              b.fitPositionColumn + cell.columnId)));
+        harness_.Find(ZelNames::Numbered(ZelNames::kBlock, b.blockId))->SetName("Block_0");
+    }
+    for (int r = 0; r < ZelData::Row; ++r) {
+        for (int c = 0; c < ZelData::Column; ++c) GridCell(r, c).SetName("MapBG_0_0");
+    }
+    for (const auto& [from, to] : drags) {
+        harness_.Press(from);
+        harness_.DragTo(to, 8);
+        harness_.Release();
+    }
+    EXPECT_FALSE(ZelData::touchEnabled);
+    EXPECT_EQ(ZelData::CurrentLevel, 2);
 }
 
 TEST_F(ZelPlay, ARefusedDropLeavesTheBlockWhereItLastFitted) {

@@ -18,6 +18,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/Config.h"
+#include "state/MainMenuObject.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
