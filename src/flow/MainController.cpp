@@ -6,7 +6,6 @@
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
 #include "flow/FadeOut.h"
 #include "flow/Progression.h"
 #include "platform/GameServices.h"
@@ -51,9 +50,6 @@ void MainController::Awake() { RegisterMessage("LoadDone", [this] { LoadDone(); 
 
 void MainController::Start() {
     RynData::TouchEnabled = true;
-    const bool white = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1) == 1;
-    GetEngine().GetCamera().backgroundColor = white ? Colors::White : Colors::Black;
-    if (Text* title = Title ? Title->GetComponent<Text>() : nullptr) title->color = white ? Colors::Black : Colors::White;
     if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld2, 1) >= 2 &&
         SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1) == 1 && ZelHighlight != nullptr) {
         ZelHighlight->Play();

@@ -7,7 +7,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct BottomButtonActions {
     std::function<void()> hint;
@@ -17,7 +17,7 @@ struct BottomButtonActions {
 };
 
 struct BottomButtons final {
-    static void Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions);
+    static void Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions);
 };
 
 }  // namespace ryn

@@ -6,9 +6,7 @@
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
-#include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"
-#include "state/RynData.h"
 
 namespace ryn {
 
@@ -24,8 +22,8 @@ void EnsureInstance(Engine& engine, const char* name) {
 
 SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
     SceneFrameObjects frame;
-    frame.theme = &PlayTheme::For(RynData::Theme);
-    engine.GetCamera().backgroundColor = frame.theme->background;
+    frame.theme = &ThemePalette::Current();
+    engine.GetCamera().backgroundColor = frame.theme->*options.background;
     EnsureInstance<AudioManager>(engine, "AudioManager");
     EnsureInstance<ColorSet>(engine, "ColorSet");
     EnsureInstance<FadeOut>(engine, FadeOut::kObjectName);

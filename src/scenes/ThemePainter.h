@@ -1,26 +1,27 @@
 // Repaints a scene's elements from the theme in force when the settings flip it on a scene that
 // stays up (the main menu): the builder names each element's role in the theme, and on the message
 // "ThemeChanged" every element takes that role's colour of the new theme. On the object that receives
-// the message ("MainController").
+// the message ("MainController"). With the scene frame, the only writer of the camera's colour.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/ObjectRef.h"
-#include "scenes/PlayTheme.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
 class ThemePainter final : public Component {
 public:
-    using Role = Color PlayTheme::*;
+    using Role = ThemePalette::Role;
 
     void Awake() override;
     // `object`'s image, or else its text, takes the theme's `role` colour on every flip.
     void Follow(GameObject& object, Role role);
+    // The camera's background takes `role` on every flip: the role the scene frame painted it with.
+    void FollowCamera(Role role);
     // `paint` runs on every flip too, for elements coloured by a rule of their own.
     void Follow(std::function<void()> paint);
 
@@ -33,6 +34,7 @@ private:
     void Repaint();
 
     std::vector<Entry> entries_;
+    Role camera_ = nullptr;  // none: the camera keeps its colour
     std::vector<std::function<void()>> painters_;
 };
 

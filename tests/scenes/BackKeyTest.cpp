@@ -16,9 +16,9 @@
 #include "platform/AdService.h"
 #include "platform/BannerView.h"
 #include "platform/ScriptedAdProvider.h"
-#include "scenes/PlayTheme.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {
