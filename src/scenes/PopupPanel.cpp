@@ -24,8 +24,8 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
                                                   {.color = kBackdrop, .catchesTouches = true});
     panel.AddComponent<PopupBackdrop>().Bind(id, backdrop);  // parked, it would still reach over the screen
     GameObject& card = UiBuilder::Filling(engine, name + "Card", panel);
-    UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48,
-                               .catchesTouches = true});
+    UiBuilder::AddImage(
+        card, {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
     if (!style.title.empty()) {
         UiBuilder::TextObject(engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
                               style.title,

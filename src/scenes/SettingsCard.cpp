@@ -26,8 +26,10 @@ Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2
                                                {.color = kBackdrop, .catchesTouches = true});
     panel.AddComponent<PopupBackdrop>().Bind(id, shade);
     GameObject& card = UiBuilder::ImageObject(engine, std::string(name) + "Card", panel, {.size = size},
-                                              {.shape = ShapeKind::RoundedRect, .color = ThemePalette::Current().lightCard,
-                                               .cornerRadius = 48, .catchesTouches = true});
+                                              {.shape = ShapeKind::RoundedRect,
+                                               .color = ThemePalette::Current().lightCard,
+                                               .cornerRadius = 48,
+                                               .catchesTouches = true});
     UiBuilder::TextObject(engine, std::string(name) + "Title", card,
                           {.position = {0, titleY}, .size = {size.x - 120, 110}}, titleKey,
                           {.fontSize = 72, .color = Look().panelText, .bold = true, .key = titleKey});

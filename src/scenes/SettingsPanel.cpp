@@ -39,19 +39,17 @@ struct Toggle {
 Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char* key, int row, bool outlined,
            std::function<void()> action) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
+    const ThemePalette& look = SettingsCard::Look();
     UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, key,
-                          {.fontSize = 50,
-                           .color = SettingsCard::Look().panelText,
-                           .alignment = TextAlign::Left,
-                           .key = key});
+                          {.fontSize = 50, .color = look.panelText, .alignment = TextAlign::Left, .key = key});
     if (outlined) {  // a white pill must still show on the white card
         UiBuilder::ImageObject(engine, name + "Outline", card,
                                {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
-                               {.shape = ShapeKind::RoundedRect, .color = SettingsCard::Look().outline, .cornerRadius = 52});
+                               {.shape = ShapeKind::RoundedRect, .color = look.outline, .cornerRadius = 52});
     }
     GameObject& pill = UiBuilder::ButtonObject(
         engine, name + "Toggle", card, {.position = {kPillX, y}, .size = kPillSize},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = SettingsCard::Look().toggleOff, .cornerRadius = kPillSize.y / 2},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = look.toggleOff, .cornerRadius = kPillSize.y / 2},
          .label = " ",
          .text = {.fontSize = 46, .color = Colors::White, .bold = true},
          .sound = ButtonSound::None},

@@ -25,9 +25,11 @@ void Swatch(Engine& engine, GameObject& card, const char* key, float x, THEME th
     const std::string name = std::string("Choose") + key;
     UiBuilder::ImageObject(engine, name + "Outline", card,
                            {.position = {x, kSwatchY}, .size = kSwatchSize + Vec2{10, 10}},
-                           {.shape = ShapeKind::RoundedRect, .color = SettingsCard::Look().outline, .cornerRadius = 45});
+                           {.shape = ShapeKind::RoundedRect, .color = shown.outline, .cornerRadius = 45});
     UiBuilder::ButtonObject(engine, name, card, {.position = {x, kSwatchY}, .size = kSwatchSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = shown.plainBackground, .cornerRadius = 40},
+                            {.face = {.shape = ShapeKind::RoundedRect,
+                                      .color = shown.plainBackground,
+                                      .cornerRadius = 40},
                              .label = key,
                              .text = {.fontSize = 60, .color = shown.plainText, .bold = true, .key = key},
                              .sound = UiBuilder::ButtonSound::None},
