@@ -87,7 +87,6 @@ bool Zel_Loader::LoadData(int level) {
 }
 
 void Zel_Loader::MapGeneration() {
-    GetEngine().GetCamera().backgroundColor = RoleColor(Map::BG);
     for (int row = ZelData::MapRowMin; row <= ZelData::MapRowMax; ++row) {
         for (int col = ZelData::MapColumnMin; col <= ZelData::MapColumnMax; ++col) {
             if (ZelData::MapShapeData[row][col] != 1) continue;

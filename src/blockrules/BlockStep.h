@@ -10,7 +10,7 @@ namespace ryn {
 // A block's strength is its step + 1.
 enum class Block { STEP1 = 0, STEP2 = 1, STEP3 = 2 };
 
-enum class Map { STEP0 = 0, BG = 1, OUTLINE = 2, OUTLINE_BLOCK = 3 };
+enum class Map { STEP0 = 0, OUTLINE = 1, OUTLINE_BLOCK = 2 };
 
 enum class MapMode { DISABLED = 0, CREATE = 1, ERASE = 2 };
 enum class BlockMode { DISABLED = 0, CREATE = 1, ERASE = 2, MOVE = 3 };

@@ -65,9 +65,6 @@ void MainController::OnDestroy() {
 
 void MainController::Start() {
     RynData::TouchEnabled = true;
-    const bool white = SecurePlayerPrefs::GetInt(RynData::dataTheme, 1) == 1;
-    GetEngine().GetCamera().backgroundColor = white ? Colors::White : Colors::Black;
-    if (Text* title = Title ? Title->GetComponent<Text>() : nullptr) title->color = white ? Colors::Black : Colors::White;
     if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld2, 1) >= 2 &&
         SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1) == 1 && ZelHighlight != nullptr) {
         ZelHighlight->Play();

@@ -1,4 +1,4 @@
-// The main menu, "Main": colours by theme, the block-mode invitation highlight until a block level is
+// The main menu, "Main": the block-mode invitation highlight until a block level is
 // cleared, and the menu's buttons: play, the block mode, leaderboard and achievements (signing in
 // first when needed, then reporting the progress), cloud sync and the saved-game picker, rating, a
 // screenshot, and the maker's page on the social network (its app first, the browser when no app
@@ -37,7 +37,6 @@ public:
     static constexpr const char* kCaptureName = "main.png";
 
     // Set by the scene builder.
-    ObjectRef Title;                 // the title text
     CanvasGroup* Loading = nullptr;  // the loading overlay
     Animation* ZelHighlight = nullptr;
     CanvasGroup* GameCenterSignInReq = nullptr;

@@ -15,6 +15,7 @@
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -29,7 +30,6 @@ constexpr Vec2 kPauseWithoutAds{-460, -150};
 constexpr Vec2 kStarCoinWithoutAds{380, -150};
 constexpr Vec2 kHintMenuParking{2500, 1500};
 constexpr Vec2 kResultsShown{0, -50};
-constexpr Color kWhiteThemeText = Color::FromBytes(50, 50, 50);
 
 void SetAnchoredPosition(const ObjectRef& object, Vec2 position) {
     GameObject* o = object.Get();
@@ -90,7 +90,7 @@ Sequence GameController::Init() {
 }
 
 void GameController::ShowTopBarTexts() {
-    const Color color = RynData::Theme == THEME::BLACK ? Colors::White : kWhiteThemeText;
+    const Color color = ThemePalette::Current().text;
     SetText(numStarCoin, std::to_string(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0)), color);
     SetText(Level, std::to_string(RynData::World) + "-" + std::to_string(RynData::Level), color);
 }

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Tweens.h"
-#include "state/RynData.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -58,7 +58,7 @@ void FadeOut::StartFade() {
     plate.GetTransform().SetLocalScale({1, 1, 1});
     Image& image = plate.AddComponent<Image>();
     image.raycastTarget = true;  // the scene being left takes no more taps
-    const Color c = RynData::Theme == THEME::WHITE ? Colors::White : Colors::Black;
+    const Color c = ThemePalette::Current().plainBackground;
     image.color = WithAlpha(c, 0);
     plate_ = &plate;
     TweenValue(plate, WithAlpha(c, 0), WithAlpha(c, 1), fadeOutDuration, [&image](Color step) { image.color = step; })

@@ -14,9 +14,9 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -37,7 +37,7 @@ struct Words {
     const char* key;
 };
 
-GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
+GameObject& Panel(Engine& engine, GameObject& canvas, const ThemePalette& theme, PopupId id, const char* name,
                   Words title, Words body) {
     GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
                                            {.size = kPanelSize, .title = title.text, .titleKey = title.key,
@@ -48,7 +48,7 @@ GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, Po
     return panel;
 }
 
-GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const PlayTheme& theme, float y,
+GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const ThemePalette& theme, float y,
                    const char* label, bool primary, std::function<void()> action) {
     // The handlers sound for themselves.
     return PopupPanel::Button(engine, panel, name, theme,
@@ -73,7 +73,7 @@ AnimationClip CoinFlight(ObjectRef counter) {
 }
 
 // The balance, the amount granted, and the coin that carries it over; returns the coin.
-GameObject& CoinCounter(Engine& engine, GameObject& panel, const PlayTheme& theme, int amount) {
+GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& theme, int amount) {
     const std::string name = panel.Name();
     UiBuilder::ImageObject(engine, name + "CounterCoin", panel, {.position = kCounterCoin, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
@@ -97,7 +97,7 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const PlayTheme& them
     return coin;
 }
 
-DailyBonus& Daily(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+DailyBonus& Daily(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", {"Daily bonus", "DailyBonusTitle"},
                               {"Welcome back! Here is today's star coin.", "DailyBonusText"});
     DailyBonus& bonus = panel.AddComponent<DailyBonus>();
@@ -106,7 +106,7 @@ DailyBonus& Daily(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     return bonus;
 }
 
-MoreBonus& More(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links,
+MoreBonus& More(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links,
                 GameObject*& button) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::MoreBonus, "MoreBonus", {"More games", "MoreGames"},
                               {"Thanks for looking! Two star coins for you.", "MoreBonusText"});
@@ -133,7 +133,7 @@ MoreBonus& More(Engine& engine, GameObject& canvas, const PlayTheme& theme, cons
     return bonus;
 }
 
-FacebookReq& Facebook(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
+FacebookReq& Facebook(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", {"Visit us", "FacebookReqTitle"},
                               {"Visit the maker's page and get five star coins.", "FacebookReqText"});
     FacebookReq& request = panel.AddComponent<FacebookReq>();
@@ -145,7 +145,7 @@ FacebookReq& Facebook(Engine& engine, GameObject& canvas, const PlayTheme& theme
     return request;
 }
 
-ReviewReq& Review(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
+ReviewReq& Review(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", {"Enjoying Ryn?", "ReviewReqTitle"},
                               {"Would you rate the game in the store?", "ReviewReqText"});
     ReviewReq& request = panel.AddComponent<ReviewReq>();
@@ -155,7 +155,7 @@ ReviewReq& Review(Engine& engine, GameObject& canvas, const PlayTheme& theme, co
     return request;
 }
 
-NotiReq& Notification(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+NotiReq& Notification(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::NotiReq, "NotiReq", {"Notifications", "Notifications"},
                               {"Shall we tell you about new levels and bonuses?", "NotiReqText"});
     NotiReq& request = panel.AddComponent<NotiReq>();
@@ -164,7 +164,7 @@ NotiReq& Notification(Engine& engine, GameObject& canvas, const PlayTheme& theme
     return request;
 }
 
-ZelReq& BlockMode(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+ZelReq& BlockMode(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& panel = Panel(engine, canvas, theme, PopupId::ZelReq, "ZelReq", {"Block mode", "BlockMode"},
                               {"Try the block colour mode: stack colours until every cell is full.", "ZelReqText"});
     ZelReq& request = panel.AddComponent<ZelReq>();
@@ -174,31 +174,31 @@ ZelReq& BlockMode(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
 }
 
 void Themed(BonusPopupObjects& objects) {
-    const auto follow = [&objects](GameObject* object, Color PlayTheme::*role) {
+    const auto follow = [&objects](GameObject* object, ThemePalette::Role role) {
         if (object) objects.themed.emplace_back(object, role);
     };
     GameObject& more = *objects.moreButton;
-    follow(&more, &PlayTheme::buttonFill);
-    follow(more.FindChild("MoreGamesGlyph"), &PlayTheme::buttonGlyph);
-    follow(more.Parent()->FindChild("MoreGamesCaption"), &PlayTheme::caption);
+    follow(&more, &ThemePalette::buttonFill);
+    follow(more.FindChild("MoreGamesGlyph"), &ThemePalette::buttonGlyph);
+    follow(more.Parent()->FindChild("MoreGamesCaption"), &ThemePalette::caption);
     GameObject* panels[] = {&objects.daily->GetGameObject(),    &objects.more->GetGameObject(),
                             &objects.facebook->GetGameObject(), &objects.review->GetGameObject(),
                             &objects.notification->GetGameObject(), &objects.blockMode->GetGameObject()};
     for (GameObject* panel : panels) {
         const std::string name = panel->Name();
-        follow(panel->FindChild(name + "Card"), &PlayTheme::panel);
-        for (const char* text : {"Title", "Text", "Balance"}) follow(panel->FindChild(name + text), &PlayTheme::panelText);
-        follow(panel->FindChild(name + "Ok"), &PlayTheme::accent);
+        follow(panel->FindChild(name + "Card"), &ThemePalette::panel);
+        for (const char* text : {"Title", "Text", "Balance"}) follow(panel->FindChild(name + text), &ThemePalette::panelText);
+        follow(panel->FindChild(name + "Ok"), &ThemePalette::accent);
         if (GameObject* cancel = panel->FindChild(name + "Cancel")) {
-            follow(cancel, &PlayTheme::buttonFill);
-            follow(cancel->FindChild(name + "CancelLabel"), &PlayTheme::buttonGlyph);
+            follow(cancel, &ThemePalette::buttonFill);
+            follow(cancel->FindChild(name + "CancelLabel"), &ThemePalette::buttonGlyph);
         }
     }
 }
 
 }  // namespace
 
-BonusPopupObjects BonusPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+BonusPopupObjects BonusPopups::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                      const BonusLinks& links) {
     BonusPopupObjects objects;
     objects.more = &More(engine, canvas, theme, links, objects.moreButton);

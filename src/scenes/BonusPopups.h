@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "scenes/PlayTheme.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -30,7 +30,7 @@ struct BonusPopupObjects {
     NotiReq* notification = nullptr;
     ZelReq* blockMode = nullptr;
     // Elements that take a theme colour, for a scene that repaints them when the theme flips.
-    std::vector<std::pair<GameObject*, Color PlayTheme::*>> themed;
+    std::vector<std::pair<GameObject*, ThemePalette::Role>> themed;
 };
 
 // The configured pages the pop-ups open; an empty one is not opened.
@@ -42,7 +42,7 @@ struct BonusLinks {
 };
 
 struct BonusPopups final {
-    static BonusPopupObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links);
+    static BonusPopupObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links);
 };
 
 }  // namespace ryn

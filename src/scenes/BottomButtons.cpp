@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -22,7 +22,7 @@ struct ButtonLook {
     UiBuilder::ButtonSound sound;  // all four sound themselves, only when they act
 };
 
-GameObject& RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
+GameObject& RoundButton(Engine& engine, GameObject& row, const ThemePalette& theme, const ButtonLook& look, float x,
                  const std::function<void()>& action) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, row, {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
@@ -39,7 +39,7 @@ GameObject& RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme,
 
 }  // namespace
 
-BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions) {
+BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
         {"HintButton", "?", "Hint", UiBuilder::ButtonSound::None},

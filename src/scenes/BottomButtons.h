@@ -7,7 +7,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct BottomButtonActions {
     std::function<void()> hint;
@@ -24,7 +24,7 @@ struct BottomButtonObjects {
 };
 
 struct BottomButtons final {
-    static BottomButtonObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BottomButtonActions& actions);
+    static BottomButtonObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions);
 };
 
 }  // namespace ryn

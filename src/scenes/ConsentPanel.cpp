@@ -5,10 +5,10 @@
 
 #include "engine/Engine.h"
 #include "scenes/InitLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
 #include "settings/AgreeTermsPrivacy.h"
 #include "state/Popups.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -32,7 +32,7 @@ struct ConsentRow {
     GameObject* readLabel;
 };
 
-ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const std::string& name, float y,
+ConsentRow Row(Engine& engine, GameObject& panel, const ThemePalette& theme, const std::string& name, float y,
                std::function<void()> toggle, std::function<void()> read) {
     ConsentRow row;
     const float tickWidth = kConsentRowWidth - kReadSize.x - 30;
@@ -68,7 +68,7 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
 
 }  // namespace
 
-GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, SceneChange changeScene) {
+GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, SceneChange changeScene) {
     GameObject& panel = UiBuilder::Object(engine, kName, canvas, {.size = kConsentCardSize});
     Popups::Place(PopupId::AgreeTermsPrivacy, &panel);
     // The title behind stays untouched while the pop-up is up.

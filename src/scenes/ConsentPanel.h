@@ -9,12 +9,12 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct ConsentPanel final {
     static constexpr const char* kName = "AgreeTermsPrivacy";
 
-    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, SceneChange changeScene);
+    static GameObject& Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, SceneChange changeScene);
 };
 
 }  // namespace ryn

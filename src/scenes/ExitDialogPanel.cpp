@@ -5,12 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
 #include "settings/ExitDialogColor.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -23,18 +23,21 @@ constexpr Vec2 kDialogWithAd{980, 1600};
 constexpr Vec2 kDialogWithoutAd{940, 800};
 constexpr Vec2 kTitleAt{0, 620};
 constexpr Vec2 kMenusAt{0, -390};  // clear of the advertisement's lower edge
-constexpr Color kDialogText = Color::FromBytes(50, 50, 50);  // on white and on light grey alike
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
+
+// The dialog is light in both themes (its card takes the light card's colour), so what stands on it
+// keeps the white theme's colours and a theme flip only repaints the card itself.
+const ThemePalette& Light() { return ThemePalette::For(THEME::WHITE); }
 
 GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
     GameObject& title = UiBuilder::Object(engine, "ExitTitleBlock", dialog, {.position = kTitleAt, .size = {860, 160}});
     UiBuilder::TextObject(engine, "ExitTitle", title, {.size = {860, 160}}, "Leave the game?",
-                          {.fontSize = 70, .color = kDialogText, .bold = true, .key = "ExitTitle"});
+                          {.fontSize = 70, .color = Light().panelText, .bold = true, .key = "ExitTitle"});
     return title;
 }
 
-GameObject& MenuBlock(Engine& engine, GameObject& dialog, const PlayTheme& theme, AndroidBackButtonCtrl& back,
+GameObject& MenuBlock(Engine& engine, GameObject& dialog, const ThemePalette& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
     GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
     PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .label = "Quit"}, [&back] { back.confirmOk(); });
@@ -49,7 +52,7 @@ GameObject& MenuBlock(Engine& engine, GameObject& dialog, const PlayTheme& theme
     return menus;
 }
 
-GameObject& QuitCover(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+GameObject& QuitCover(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& cover = UiBuilder::Filling(engine, ExitDialogPanel::kCoverName, canvas);
     UiBuilder::AddImage(cover, {.color = theme.background, .catchesTouches = true});
     CanvasGroup& group = cover.AddComponent<CanvasGroup>();
@@ -60,16 +63,15 @@ GameObject& QuitCover(Engine& engine, GameObject& canvas, const PlayTheme& theme
 
 }  // namespace
 
-ExitDialogColor& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+ExitDialogColor& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                        AndroidBackButtonCtrl& back) {
     const PopupPanelObjects objects =
-        PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme, {.size = AdsOn() ? kDialogWithAd : kDialogWithoutAd});
+        PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme,
+                          {.size = AdsOn() ? kDialogWithAd : kDialogWithoutAd, .card = &ThemePalette::lightCard});
     GameObject& dialog = *objects.panel;
     ExitDialogColor& colour = objects.card->AddComponent<ExitDialogColor>();
     colour.Title = &TitleBlock(engine, dialog);
-    // The dialog is light in both themes (white, or light grey on the black theme), so its menus keep
-    // the white theme's colours and a theme flip only repaints the dialog itself.
-    colour.Menus = &MenuBlock(engine, dialog, PlayTheme::For(THEME::WHITE), back, colour);
+    colour.Menus = &MenuBlock(engine, dialog, Light(), back, colour);
     back.SetPanel(PopupId::ExitDialog, dialog);
     back.QuitBG = &QuitCover(engine, canvas, theme);
     return colour;

@@ -9,14 +9,14 @@ class AndroidBackButtonCtrl;
 class Engine;
 class ExitDialogColor;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct ExitDialogPanel final {
     static constexpr const char* kName = "ExitDialog";
     static constexpr const char* kCoverName = "QuitBG";
 
-    // Returns the dialog card's colour rule, which a theme flip on the menu runs again.
-    static ExitDialogColor& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+    // Returns the dialog's layout rule, on the dialog's card (the theme's light card).
+    static ExitDialogColor& Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                   AndroidBackButtonCtrl& back);
 };
 

@@ -14,10 +14,9 @@
 #include "engine/Text.h"
 #include "flow/BackKeyOverlay.h"
 #include "platform/SavedGamePicker.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/UiBuilder.h"
-#include "state/RynData.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -81,7 +80,7 @@ std::string Percent(double percent) {
 }
 
 // One row of a list: a rounded strip, its top `index` rows down the body.
-GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::size_t index, const PlayTheme& theme) {
+GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::size_t index, const ThemePalette& theme) {
     const float y = -kRowHeight / 2 - static_cast<float>(index) * (kRowHeight + kRowGap);
     return ImageObject(engine, name, body, {.anchor = TopCenter, .position = {0, y}, .size = {kBodySize.x, kRowHeight}},
                        {.shape = ShapeKind::RoundedRect, .color = theme.background, .cornerRadius = 24});
@@ -107,7 +106,7 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
     if (GameObject* shown = engine_.Find(kObjectName)) {
         if (auto* life = shown->GetComponent<OverlayLife>()) life->Close();
     }
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    const ThemePalette& theme = ThemePalette::Current();
     GameObject& root = Filling(engine_, kObjectName, *canvas);
     root.SetAsLastSibling();
     AddImage(root, {.color = kBackdrop, .catchesTouches = true});
@@ -131,7 +130,7 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
 void GameServicesOverlays::ShowLeaderboard(const LeaderboardView& view) {
     const auto panel = Open("Leaderboard", "LeaderboardTitle", {});
     if (!panel) return;
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    const ThemePalette& theme = ThemePalette::Current();
     TextObject(engine_, "LeaderboardName", *panel->body, {.anchor = TopCenter, .position = {0, -40}, .size = {880, 80}},
                view.titleKey, {.fontSize = 52, .color = theme.panelText, .key = view.titleKey});
     GameObject& row = Row(engine_, *panel->body, "LeaderboardRow", 1, theme);
@@ -152,7 +151,7 @@ void GameServicesOverlays::ShowLeaderboard(const LeaderboardView& view) {
 void GameServicesOverlays::ShowAchievements(const std::vector<AchievementView>& views) {
     const auto panel = Open("Achievements", "AchievementsTitle", {});
     if (!panel) return;
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    const ThemePalette& theme = ThemePalette::Current();
     for (std::size_t i = 0; i < views.size(); ++i) {
         const AchievementView& view = views[i];
         const bool unlocked = view.percent >= 100;
@@ -183,7 +182,7 @@ void GameServicesOverlays::ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> 
 }
 
 void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker) {
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    const ThemePalette& theme = ThemePalette::Current();
     for (GameObject* child : body.Children()) engine_.Destroy(child);
     const auto& entries = picker->Entries();
     for (std::size_t row = 0; row < entries.size(); ++row) SavedGameRow(root, body, picker, row, theme);
@@ -196,7 +195,7 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
 }
 
 void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
-                                        std::size_t row, const PlayTheme& theme) {
+                                        std::size_t row, const ThemePalette& theme) {
     const SavedGameMetadata& entry = picker->Entries()[row];
     const std::string n = std::to_string(row + 1);
     GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);
@@ -226,7 +225,7 @@ void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, cons
 
 void GameServicesOverlays::NewSavedGameRow(GameObject& root, GameObject& body,
                                            const std::shared_ptr<SavedGamePicker>& picker, std::size_t row,
-                                           const PlayTheme& theme) {
+                                           const ThemePalette& theme) {
     GameObject& create = Row(engine_, body, "SavedGameNew", row, theme);
     create.GetComponent<Image>()->color = theme.accent;
     create.GetComponent<Image>()->raycastTarget = true;

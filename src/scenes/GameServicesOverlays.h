@@ -17,7 +17,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 class GameServicesOverlays final : public GameServicesScreens {
 public:
@@ -39,9 +39,9 @@ private:
     std::optional<Panel> Open(const std::string& title, const std::string& titleKey, std::function<void()> onClose);
     void FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker);
     void SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
-                      std::size_t row, const PlayTheme& theme);
+                      std::size_t row, const ThemePalette& theme);
     void NewSavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
-                         std::size_t row, const PlayTheme& theme);
+                         std::size_t row, const ThemePalette& theme);
 
     Engine& engine_;
 };

@@ -12,9 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "linepuzzle/GameController.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/PopupPanel.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -49,7 +49,7 @@ struct Labels {
     const char* key;
 };
 
-GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
+GameObject& Panel(Engine& engine, GameObject& canvas, const ThemePalette& theme, PopupId id, const char* name,
                   const char* title, Labels body, int buttons) {
     const float top = PanelHeight(buttons) / 2;
     GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
@@ -73,7 +73,7 @@ void PanelButton(Engine& engine, GameObject& parent, const std::string& name, La
 }
 
 // The price beside the coin, as the top bar shows coins.
-void Price(Engine& engine, GameObject& panel, const PlayTheme& theme, const char* name, CoinPrice price, int buttons) {
+void Price(Engine& engine, GameObject& panel, const ThemePalette& theme, const char* name, CoinPrice price, int buttons) {
     const float y = PanelHeight(buttons) / 2 - kPriceDown;
     UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, y}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
@@ -85,7 +85,7 @@ void Price(Engine& engine, GameObject& panel, const PlayTheme& theme, const char
 }
 
 // Shown over the hint panel when there is no video to watch.
-GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme& theme, HintController& hint) {
+GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const ThemePalette& theme, HintController& hint) {
     GameObject& notice = UiBuilder::Object(engine, "NetworkErrorNoti", hintPanel, {.size = {760, 560}});
     CanvasGroup& group = notice.AddComponent<CanvasGroup>();
     group.alpha = 0;
@@ -103,7 +103,7 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme
     return notice;
 }
 
-HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+HintController& HintPanel(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     constexpr int kButtons = 3;
     GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint",
                               {"See where the stroke starts.", "HintText"}, kButtons);
@@ -120,7 +120,7 @@ HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& t
     return hint;
 }
 
-SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     constexpr int kButtons = 2;
     GameObject& panel = Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution",
                               {"Follow the whole stroke, step by step.", "SolutionText"}, kButtons);
@@ -152,7 +152,7 @@ StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
 
 }  // namespace
 
-HelpPopupObjects HelpPopups::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& game,
+HelpPopupObjects HelpPopups::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& game,
                                    GameObject& coinLabel) {
     HelpPopupObjects objects;
     objects.freeCoins = &FreeCoinOffer(engine, canvas);

@@ -9,7 +9,7 @@ class GameObject;
 class HintController;
 class SolutionController;
 class StarRewardinGame;
-struct PlayTheme;
+struct ThemePalette;
 
 struct HelpPopupObjects {
     HintController* hint = nullptr;
@@ -19,7 +19,7 @@ struct HelpPopupObjects {
 
 struct HelpPopups final {
     // `game` (level play) is reset after a purchase; `coinLabel` is the top bar's balance text.
-    static HelpPopupObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& game,
+    static HelpPopupObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& game,
                                   GameObject& coinLabel);
 };
 

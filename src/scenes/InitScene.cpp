@@ -11,7 +11,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"
-#include "settings/CamColorSelect.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -19,17 +19,16 @@ namespace {
 
 using namespace InitLayout;
 
-constexpr Color kTitleInk = Color::FromBytes(50, 50, 50);
-
-// The title picture: a white card with the art, the same in both themes. It waits hidden until the
-// controller shows it opaque.
+// The title picture: a white card with the art, the same in both themes (so in the white theme's
+// ink). It waits hidden until the controller shows it opaque.
 GameObject& TitleCard(Engine& engine, GameObject& canvas) {
+    const Color ink = ThemePalette::For(THEME::WHITE).panelText;
     GameObject& card = UiBuilder::ImageObject(
         engine, "Title", canvas, {.position = kTitlePosition, .size = kTitleSize},
         {.shape = ShapeKind::RoundedRect, .color = WithAlpha(Colors::White, 0), .cornerRadius = kTitleCorner});
-    TitleArt::Build(engine, card, "TitleArt", {0, 40}, 1.0f, kTitleInk, "TitleName");
+    TitleArt::Build(engine, card, "TitleArt", {0, 40}, 1.0f, ink, "TitleName");
     UiBuilder::TextObject(engine, "TitleCaption", card, {.position = {0, -330}, .size = {760, 80}},
-                          "Every line, one stroke", {.fontSize = 50, .color = kTitleInk, .key = "ShareCaption"});
+                          "Every line, one stroke", {.fontSize = 50, .color = ink, .key = "ShareCaption"});
     card.SetActive(false);
     return card;
 }
@@ -39,11 +38,10 @@ GameObject& TitleCard(Engine& engine, GameObject& canvas) {
 void InitScene::Build(Engine& engine) {
     // The first scene of a run is built before start-up has read the theme; it is drawn in the stored one.
     RynData::Theme = StartupSteps::StoredTheme();
-    const SceneFrameObjects frame = SceneFrame::Build(engine);
-    GameObject& canvas = *frame.canvas;
     // The title stands on the main menu's plain white or black, the colour the fade between them
     // also takes, so the start shows no step in the background.
-    engine.CreateObject("Main Camera").AddComponent<CamColorSelect>();
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.background = &ThemePalette::plainBackground});
+    GameObject& canvas = *frame.canvas;
     GameObject& title = TitleCard(engine, canvas);
     GameObject& consent = ConsentPanel::Build(engine, canvas, *frame.theme, [&engine](const std::string& scene) {
         FadeOut::LoadScene(engine, scene);

@@ -16,7 +16,6 @@
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ThemePainter.h"
@@ -26,6 +25,7 @@
 #include "scenes/TitleArt.h"
 #include "scenes/UiBuilder.h"
 #include "state/GameLinks.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -38,6 +38,8 @@ constexpr float kRoundButton = 150;
 constexpr float kRoundSpacing = 235;
 constexpr Vec2 kBackdropSize{4000, 6000};
 constexpr Color kBackdrop{0, 0, 0, 0.45f};
+// The menu stands on the plain white or black, as the title before it and the fade between them.
+constexpr ThemePalette::Role kMenuBackground = &ThemePalette::plainBackground;
 
 struct RoundLook {
     const char* name;
@@ -57,7 +59,7 @@ GameObject& WideButton(Engine& engine, GameObject& canvas, const char* name, con
         std::move(action));
 }
 
-void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, const RoundLook& look, Vec2 at,
+void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, const RoundLook& look, Vec2 at,
                  std::function<void()> action, ThemePainter& painter) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, canvas, {.position = at, .size = {kRoundButton, kRoundButton}},
@@ -68,14 +70,14 @@ void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
     GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
                                                 {.position = {at.x, at.y - 110}, .size = {230, 56}}, look.caption,
                                                 {.fontSize = 36, .color = theme.caption, .key = look.caption});
-    painter.Follow(button, &PlayTheme::buttonFill);
-    painter.Follow(glyph, &PlayTheme::buttonGlyph);
-    painter.Follow(caption, &PlayTheme::caption);
+    painter.Follow(button, &ThemePalette::buttonFill);
+    painter.Follow(glyph, &ThemePalette::buttonGlyph);
+    painter.Follow(caption, &ThemePalette::caption);
 }
 
 // Sync, the saved-game picker, Rate and Capture have no click; the settings controller plays its
 // own, so its button is silent too.
-void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu,
+void RoundButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
         {{"Ranking", "\u265B", "Ranking", ButtonSound::Click, &MainController::Ranking},
@@ -100,7 +102,7 @@ void RoundButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, Ma
 }
 
 // A hidden overlay: a dimmed backdrop that holds touches and a card, behind a canvas group.
-CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, Vec2 cardSize,
+CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, Vec2 cardSize,
                      GameObject*& card) {
     GameObject& overlay = UiBuilder::Filling(engine, name, canvas);
     CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
@@ -114,13 +116,13 @@ CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const PlayTheme& theme,
     return group;
 }
 
-CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter) {
+CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);
     GameObject& text = UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, "Loading\u2026",
                                              {.fontSize = 60, .color = theme.panelText, .bold = true, .key = "Loading"});
-    painter.Follow(*card, &PlayTheme::panel);
-    painter.Follow(text, &PlayTheme::panelText);
+    painter.Follow(*card, &ThemePalette::panel);
+    painter.Follow(text, &ThemePalette::panelText);
     return group;
 }
 
@@ -131,15 +133,15 @@ struct NoticeLook {
 };
 
 // A notice over the menu: a text and an OK button that hides it again.
-CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter,
+CanvasGroup& Notice(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter,
                     const NoticeLook& look, std::function<void()> ok) {
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card);
     GameObject& text = UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card,
                                              {.position = {0, 70}, .size = {780, 260}}, look.text,
                                              {.fontSize = 48, .color = theme.panelText, .key = look.key});
-    painter.Follow(*card, &PlayTheme::panel);
-    painter.Follow(text, &PlayTheme::panelText);
+    painter.Follow(*card, &ThemePalette::panel);
+    painter.Follow(text, &ThemePalette::panelText);
     UiBuilder::ButtonObject(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
                              .label = "OK",
@@ -148,7 +150,7 @@ CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, 
     return group;
 }
 
-Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, float y) {
+Animation& ZelGlow(Engine& engine, GameObject& canvas, const ThemePalette& theme, float y) {
     GameObject& glow = UiBuilder::ImageObject(
         engine, "ZelHighlight", canvas, {.position = {0, y}, .size = {kWideButton.x + 60, kWideButton.y + 60}},
         {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0), .cornerRadius = kWideButton.y / 2 + 30});
@@ -159,25 +161,25 @@ Animation& ZelGlow(Engine& engine, GameObject& canvas, const PlayTheme& theme, f
 }
 
 // The title and its caption, then Play and the block-mode button with its invitation glow.
-void TitleAndPlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu,
+void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   ThemePainter& painter) {
-    GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.text, "Title");
-    menu.Title = art.Children().front();
+    GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.plainText, "Title");
+    painter.Follow(*art.Children().front(), &ThemePalette::plainText);
     painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
                                          "Every line, one stroke",
                                          {.fontSize = 50, .color = theme.caption, .key = "ShareCaption"}),
-                   &PlayTheme::caption);
+                   &ThemePalette::caption);
     painter.Follow(WideButton(engine, canvas, "Play", "Play", "Play", 40, theme.accent, Colors::White,
                               [&menu] { menu.Play(); }),
-                   &PlayTheme::accent);
+                   &ThemePalette::accent);
     menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
     GameObject& zel = WideButton(engine, canvas, "Zel", "Block mode", "BlockMode", -170, theme.buttonFill,
                                  theme.buttonGlyph, [&menu] { menu.Zel(); });
-    painter.Follow(zel, &PlayTheme::buttonFill);
-    painter.Follow(*zel.Children().front(), &PlayTheme::buttonGlyph);
+    painter.Follow(zel, &ThemePalette::buttonFill);
+    painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
-void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainController& menu, ThemePainter& painter) {
+void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu, ThemePainter& painter) {
     const NoticeLook signIn{"GameCenterSignInReq", "Sign in to game services to see rankings and achievements",
                             "SignInRequest"};
     const NoticeLook noAnswer{"NoAnswerNotice", "Game services did not answer. Please try again later.",
@@ -191,7 +193,7 @@ void Notices(Engine& engine, GameObject& canvas, const PlayTheme& theme, MainCon
 }
 
 // The bonus and request pop-ups (with the menu's more-games button) and the ad controllers.
-void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, ThemePainter& painter) {
+void PopupsAndAds(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
     const BonusPopupObjects bonuses = BonusPopups::Build(engine, canvas, theme,
                                                          {.developerPage = GameLinks::DeveloperPage,
                                                           .storePage = GameLinks::StorePage,
@@ -204,23 +206,22 @@ void PopupsAndAds(Engine& engine, GameObject& canvas, const PlayTheme& theme, Th
     ads.AddComponent<RewardAdController>();
 }
 
-void ExitDialog(Engine& engine, GameObject& canvas, const PlayTheme& theme, AndroidBackButtonCtrl& back,
+void ExitDialog(Engine& engine, GameObject& canvas, const ThemePalette& theme, AndroidBackButtonCtrl& back,
                 ThemePainter& painter) {
-    const ObjectRef exitCard = &ExitDialogPanel::Build(engine, canvas, theme, back).GetGameObject();
-    painter.Follow([exitCard] {
-        if (exitCard) exitCard->GetComponent<ExitDialogColor>()->Paint();
-    });
+    painter.Follow(ExitDialogPanel::Build(engine, canvas, theme, back).GetGameObject(), &ThemePalette::lightCard);
 }
 
 }  // namespace
 
 void MainScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit)});
-    const PlayTheme& theme = *frame.theme;
+    const SceneFrameObjects frame =
+        SceneFrame::Build(engine, {.sceneToGo = std::string(BackKeyRules::kExit), .background = kMenuBackground});
+    const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     GameObject& controller = engine.CreateObject(MainController::kObjectName);
     MainController& menu = controller.AddComponent<MainController>();
-    ThemePainter& painter = controller.AddComponent<ThemePainter>();
+    ThemePainter& painter = controller.AddComponent<ThemePainter>();  // the settings' theme flip repaints
+    painter.FollowCamera(kMenuBackground);
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
@@ -232,9 +233,9 @@ void MainScene::Build(Engine& engine) {
     Notices(engine, canvas, theme, menu, painter);
     ExitDialog(engine, canvas, theme, *frame.back, painter);
 
-    const SettingsPanelObjects panels =
-        SettingsPanel::Build(engine, canvas,
-                             {.mainMenuCamera = &engine.GetCamera(), .mainMenuTitle = menu.Title.Get()});
+    const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas);
+    painter.Follow(*panels.settingsCard, &ThemePalette::lightCard);
+    painter.Follow(*panels.languageCard, &ThemePalette::lightCard);
     *settings = panels.settings;
     // The settings' theme flip repaints the menu while it is there.
     panels.settings->themeChanged.AddListener([menuObject = ObjectRef(&controller)] {

@@ -10,10 +10,10 @@
 #include "engine/ObjectRef.h"
 #include "engine/RectTransform.h"
 #include "flow/PageSnap.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/SelectScreenParts.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -44,7 +44,7 @@ public:
 
 }  // namespace
 
-GameObject& PageDots::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const PagedRow& paged,
+GameObject& PageDots::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const PagedRow& paged,
                             int pages) {
     GameObject& strip = UiBuilder::Object(engine, "PageDots", canvas,
                                           {.position = kDotsPosition, .size = {kDotSpacing * static_cast<float>(pages), kDotSize}});

@@ -6,10 +6,10 @@ namespace ryn {
 class Engine;
 class GameObject;
 struct PagedRow;
-struct PlayTheme;
+struct ThemePalette;
 
 struct PageDots final {
-    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, const PagedRow& paged,
+    static GameObject& Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const PagedRow& paged,
                              int pages);
 };
 

@@ -7,7 +7,7 @@
 
 namespace ryn {
 
-PauseController& PausePanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+PauseController& PausePanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                    std::function<void()> openSettings) {
     GameObject& panel = *PopupPanel::Build(engine, canvas, PopupId::Pause, kName, theme,
                                            {.size = {860, 820}, .title = "Paused", .titleY = 280})

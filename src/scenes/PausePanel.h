@@ -9,14 +9,14 @@ namespace ryn {
 class Engine;
 class GameObject;
 class PauseController;
-struct PlayTheme;
+struct ThemePalette;
 
 struct PausePanel final {
     static constexpr const char* kName = "PauseMenu";
 
     // `openSettings` opens the settings panel, which is built later so that it lies on top; it plays
     // its own button sound.
-    static PauseController& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+    static PauseController& Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                   std::function<void()> openSettings);
 };
 

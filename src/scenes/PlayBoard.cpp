@@ -2,8 +2,8 @@
 #include "scenes/PlayBoard.h"
 
 #include "engine/Engine.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float kPointerAlpha = 0.35f;
 }
 
-PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     PlayBoardObjects board;
     board.root = &UiBuilder::Filling(engine, "GameController", canvas);
     GameObject& root = *board.root;

@@ -9,7 +9,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct PlayBoardObjects {
     GameObject* root = nullptr;  // carries the level model, the loader and the controller
@@ -26,7 +26,7 @@ struct PlayBoardObjects {
 };
 
 struct PlayBoard final {
-    static PlayBoardObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme);
+    static PlayBoardObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme);
 };
 
 }  // namespace ryn

@@ -26,7 +26,6 @@
 #include "scenes/PausePanel.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/ResultsPanel.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
@@ -38,6 +37,7 @@
 #include "scenes/UiBuilder.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -81,7 +81,7 @@ void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.pointerLineContainer = board.pointerLineContainer;
     game.boardSurface = board.surface;
     game.pointerLineTemplate =
-        BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()), PlayTheme::For(RynData::Theme).background);
+        BoardTemplates::PointerLine(ColorSet::Edge(StrokeColorIndex()), ThemePalette::Current().background);
 }
 
 void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObjects& top, GameObject& results) {
@@ -107,7 +107,7 @@ void Advertising(Engine& engine) {
 }
 
 // The note sits between the board's lowest nodes and the button row.
-void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const PlayTheme& theme,
+void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const ThemePalette& theme,
                        GameObject& undoButton) {
     watch.undoButton = &undoButton;
     GameObject& note = UiBuilder::TextObject(engine, "DeadEndNote", canvas,
@@ -119,7 +119,7 @@ void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, 
     watch.note = &note;
 }
 
-GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 120}}, "",
                                              {.fontSize = 56, .color = theme.text, .bold = true});
     text.SetActive(false);
@@ -130,7 +130,7 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const PlayTheme& 
 
 void PlayScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectLevel});
-    const PlayTheme& theme = *frame.theme;
+    const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
     board.root->AddComponent<MapData>();

@@ -2,7 +2,6 @@
 #include "scenes/PopupPanel.h"
 
 #include "engine/Engine.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
 #include "state/PopupBackdrop.h"
 #include "state/Popups.h"
@@ -18,15 +17,15 @@ constexpr float kButtonHeight = 136;
 }  // namespace
 
 PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, std::string name,
-                              const PlayTheme& theme, const PopupPanelStyle& style) {
+                              const ThemePalette& theme, const PopupPanelStyle& style) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = style.size});
     Popups::Place(id, &panel);
     GameObject& backdrop = UiBuilder::ImageObject(engine, name + "Backdrop", panel, {.size = kBackdropSize},
                                                   {.color = kBackdrop, .catchesTouches = true});
     panel.AddComponent<PopupBackdrop>().Bind(id, backdrop);  // parked, it would still reach over the screen
     GameObject& card = UiBuilder::Filling(engine, name + "Card", panel);
-    UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                               .catchesTouches = true});
+    UiBuilder::AddImage(
+        card, {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
     if (!style.title.empty()) {
         UiBuilder::TextObject(engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
                               style.title,
@@ -38,7 +37,7 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     return {&panel, &card};
 }
 
-GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const PlayTheme& theme,
+GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
                                const PopupButtonStyle& style, std::function<void()> action) {
     return UiBuilder::ButtonObject(
         engine, std::move(name), panel, {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},

@@ -1,6 +1,6 @@
 // The common shape of a pop-up's panel: built at its parked position from the pop-up table, with a
 // dimming backdrop that keeps touches off whatever lies behind, a rounded card in the theme's panel
-// colour, a title, and wide buttons.
+// colour (or another role), a title, and wide buttons.
 #pragma once
 
 #include <functional>
@@ -9,18 +9,19 @@
 #include "engine/Math.h"
 #include "scenes/UiBuilder.h"
 #include "state/PopupTable.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
 
 struct PopupPanelStyle {
     Vec2 size{860, 820};
     std::string title{};  // English text, also its string-table key unless titleKey is given
     std::string titleKey{};
     float titleY = 260;
+    ThemePalette::Role card = &ThemePalette::panel;  // the card's colour
 };
 
 struct PopupButtonStyle {
@@ -39,10 +40,10 @@ struct PopupPanelObjects {
 
 namespace PopupPanel {
 
-PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, std::string name, const PlayTheme& theme,
+PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, std::string name, const ThemePalette& theme,
                   const PopupPanelStyle& style);
 // A button on the panel; the button helper plays the button sound before `action`.
-GameObject& Button(Engine& engine, GameObject& panel, std::string name, const PlayTheme& theme,
+GameObject& Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
                    const PopupButtonStyle& style, std::function<void()> action);
 
 }  // namespace PopupPanel

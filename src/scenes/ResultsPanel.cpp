@@ -16,9 +16,9 @@
 #include "linepuzzle/NativeShare.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/ResultsCardFit.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -29,8 +29,6 @@ namespace {
 constexpr Vec2 kBackdropSize{4000, 6000};  // covers any screen shape around the shown panel
 constexpr Color kBackdrop{0, 0, 0, 0.35f};
 constexpr Color kStarGold = Color::FromBytes(247, 184, 36);
-constexpr Color kStarEmptyWhite = Color::FromBytes(226, 226, 222);
-constexpr Color kStarEmptyBlack = Color::FromBytes(66, 68, 78);
 constexpr Vec2 kStarAt{0, 210};
 constexpr float kStarRadius = 132;  // centre to the tip of a point
 constexpr float kCoreRadius = 51;   // reaches the points' bases
@@ -56,11 +54,11 @@ GameObject& PanelButton(Engine& engine, GameObject& parent, const char* name, co
 }
 
 // Five upward triangles turned to point outwards around a round core.
-GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+GameObject& Star(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     GameObject& star = UiBuilder::Object(engine, "StarImage", panel, {.position = kStarAt, .size = {2 * kStarRadius, 2 * kStarRadius}});
     ProgressStar& steps = star.AddComponent<ProgressStar>();
     steps.filled = kStarGold;
-    steps.empty = theme.background == PlayTheme::For(THEME::BLACK).background ? kStarEmptyBlack : kStarEmptyWhite;
+    steps.empty = theme.starEmpty;
     const float half = std::numbers::pi_v<float> / ProgressStar::kSteps;
     const float baseDistance = kCoreRadius * std::cos(half) - 6;
     const float height = kStarRadius - baseDistance;
@@ -111,7 +109,7 @@ GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color col
     return burst;
 }
 
-GameObject& CoinPill(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+GameObject& CoinPill(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = kCoinsAt, .size = {240, 90}},
                                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
     UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
@@ -142,7 +140,7 @@ GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& result
     return offer;
 }
 
-GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayTheme& theme, ClearController& results) {
+GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const ThemePalette& theme, ClearController& results) {
     GameObject& notice = UiBuilder::ImageObject(engine, "ResultNetworkError", panel, {.size = {760, 520}},
                                                 {.shape = ShapeKind::RoundedRect, .color = theme.panel,
                                                  .cornerRadius = 40, .catchesTouches = true});
@@ -157,7 +155,7 @@ GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayThem
 
 }  // namespace
 
-GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture,
+GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& sharePicture,
                                 GameObject& topStarCoin) {
     GameObject& panel = UiBuilder::Object(engine, "ClearMenu", canvas, {.position = kPanelParked, .size = kPanelSize});
     // The backdrop keeps the board behind untouched while the panel is up.

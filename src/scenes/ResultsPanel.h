@@ -8,11 +8,11 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct ResultsPanel final {
     // topStarCoin: the top bar's balance, kept in step with the panel's.
-    static GameObject& Build(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject& sharePicture,
+    static GameObject& Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& sharePicture,
                              GameObject& topStarCoin);
 };
 

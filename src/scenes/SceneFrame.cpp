@@ -6,9 +6,7 @@
 #include "flow/AndroidBackButtonCtrl.h"
 #include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
-#include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"
-#include "state/RynData.h"
 
 namespace ryn {
 
@@ -26,8 +24,8 @@ T& EnsureInstance(Engine& engine, const char* name) {
 
 SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
     SceneFrameObjects frame;
-    frame.theme = &PlayTheme::For(RynData::Theme);
-    engine.GetCamera().backgroundColor = frame.theme->background;
+    frame.theme = &ThemePalette::Current();
+    engine.GetCamera().backgroundColor = frame.theme->*options.background;
     EnsureInstance<AudioManager>(engine, "AudioManager");
     EnsureInstance<ColorSet>(engine, "ColorSet");
     FadeOut& fade = EnsureInstance<FadeOut>(engine, FadeOut::kObjectName);

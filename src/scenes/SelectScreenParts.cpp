@@ -8,16 +8,16 @@
 #include "flow/BackButton.h"
 #include "flow/PageFade.h"
 #include "flow/PageSnap.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
 using namespace SelectLayout;
 using UiBuilder::TopCenter;
 
-GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                           const char* sceneName) {
     GameObject& button = UiBuilder::ImageObject(
         engine, "BackButton", canvas, {.anchor = TopCenter, .position = kBackButtonPosition, .size = kBackButtonSize},
@@ -29,7 +29,7 @@ GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, co
     return button;
 }
 
-GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                        const std::string& text, const std::string& key) {
     return UiBuilder::TextObject(engine, "Heading", canvas,
                                  {.anchor = TopCenter, .position = kHeadingPosition, .size = kHeadingSize}, text,

@@ -8,7 +8,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct PagedRow {
     GameObject* view = nullptr;  // the scroll view (with PageSnap)
@@ -18,9 +18,9 @@ struct PagedRow {
 namespace SelectScreenParts {
 
 // A round back button at the top left that fades to `sceneName`.
-GameObject& BackButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* sceneName);
+GameObject& BackButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* sceneName);
 // The heading text, its string-table key and English fallback given.
-GameObject& Heading(Engine& engine, GameObject& canvas, const PlayTheme& theme, const std::string& text,
+GameObject& Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme, const std::string& text,
                     const std::string& key);
 // A scroll view `pages` pages wide named `rowName`, opening on page 0.
 PagedRow PagedView(Engine& engine, GameObject& canvas, const std::string& rowName, int pages);

@@ -2,12 +2,10 @@
 #include "scenes/SettingsCard.h"
 
 #include "engine/Engine.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
-#include "settings/SelectBGColor.h"
-#include "settings/ThemeColors.h"
 #include "state/PopupBackdrop.h"
 #include "state/Popups.h"
+#include "state/ThemePalette.h"
 
 namespace ryn::SettingsCard {
 
@@ -18,7 +16,7 @@ constexpr Color kBackdrop{0, 0, 0, 0.45f};
 
 }  // namespace
 
-const PlayTheme& Look() { return PlayTheme::For(THEME::WHITE); }
+const ThemePalette& Look() { return ThemePalette::For(THEME::WHITE); }
 
 Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2 size, const char* titleKey,
           float titleY) {
@@ -28,9 +26,10 @@ Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2
                                                {.color = kBackdrop, .catchesTouches = true});
     panel.AddComponent<PopupBackdrop>().Bind(id, shade);
     GameObject& card = UiBuilder::ImageObject(engine, std::string(name) + "Card", panel, {.size = size},
-                                              {.shape = ShapeKind::RoundedRect, .color = ThemeColors::White,
-                                               .cornerRadius = 48, .catchesTouches = true});
-    card.AddComponent<SelectBGColor>();
+                                              {.shape = ShapeKind::RoundedRect,
+                                               .color = ThemePalette::Current().lightCard,
+                                               .cornerRadius = 48,
+                                               .catchesTouches = true});
     UiBuilder::TextObject(engine, std::string(name) + "Title", card,
                           {.position = {0, titleY}, .size = {size.x - 120, 110}}, titleKey,
                           {.fontSize = 72, .color = Look().panelText, .bold = true, .key = titleKey});
@@ -39,7 +38,7 @@ Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2
 
 GameObject& WideButton(Engine& engine, GameObject& card, const std::string& name, float y, const char* key,
                        bool primary, std::function<void()> action) {
-    const PlayTheme& look = Look();
+    const ThemePalette& look = Look();
     return UiBuilder::ButtonObject(
         engine, name, card, {.position = {0, y}, .size = kWideButton},
         {.face = {.shape = ShapeKind::RoundedRect, .color = primary ? look.accent : look.buttonFill,

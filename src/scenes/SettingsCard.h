@@ -1,7 +1,7 @@
 // The card the settings, language and theme pop-ups stand on: at the pop-up's parked position, a
 // dimming backdrop that keeps touches off the scene behind, and a light rounded card with a title.
-// The card is light in both themes (white, or light grey on the black theme: SelectBGColor, or the
-// settings controller for its own card), so what stands on it takes the white theme's colours.
+// The card is light in both themes (the theme's light card: white, or light grey on the black theme),
+// so what stands on it takes the white theme's colours.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 namespace SettingsCard {
 
@@ -25,7 +25,8 @@ struct Card {
     GameObject* card;   // the light card: the settings' background image
 };
 
-const PlayTheme& Look();
+// The colours of what stands on the card.
+const ThemePalette& Look();
 Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2 size, const char* titleKey,
           float titleY);
 // A wide button with a translated label; the controller it calls plays the button sound.

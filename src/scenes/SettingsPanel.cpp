@@ -7,12 +7,11 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "routing/FadeOut.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/UiBuilder.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
-#include "settings/ThemeColors.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -40,19 +39,17 @@ struct Toggle {
 Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char* key, int row, bool outlined,
            std::function<void()> action) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
+    const ThemePalette& look = SettingsCard::Look();
     UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, key,
-                          {.fontSize = 50,
-                           .color = SettingsCard::Look().panelText,
-                           .alignment = TextAlign::Left,
-                           .key = key});
+                          {.fontSize = 50, .color = look.panelText, .alignment = TextAlign::Left, .key = key});
     if (outlined) {  // a white pill must still show on the white card
         UiBuilder::ImageObject(engine, name + "Outline", card,
                                {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
-                               {.shape = ShapeKind::RoundedRect, .color = ThemeColors::Grey, .cornerRadius = 52});
+                               {.shape = ShapeKind::RoundedRect, .color = look.outline, .cornerRadius = 52});
     }
     GameObject& pill = UiBuilder::ButtonObject(
         engine, name + "Toggle", card, {.position = {kPillX, y}, .size = kPillSize},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = ThemeColors::ToggleOff, .cornerRadius = kPillSize.y / 2},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = look.toggleOff, .cornerRadius = kPillSize.y / 2},
          .label = " ",
          .text = {.fontSize = 46, .color = Colors::White, .bold = true},
          .sound = ButtonSound::None},
@@ -60,13 +57,11 @@ Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char
     return {&pill, &pill.GetComponentsInChildren<Text>().front()->GetGameObject()};
 }
 
-SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
+SettingsController& BuildSettings(Engine& engine, GameObject& canvas, GameObject*& settingsCard) {
     const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Settings, SettingsPanel::kSettingsName,
                                                        kCardSize, "Settings", kTitleY);
+    settingsCard = card.card;
     SettingsController& c = card.panel->AddComponent<SettingsController>();
-    c.BGs = {card.card};
-    c.Cam = options.mainMenuCamera;
-    c.title = options.mainMenuTitle;
     c.changeScene = [&engine](const std::string& scene) { FadeOut::LoadScene(engine, scene); };
 
     const struct {
@@ -99,18 +94,17 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
     return c;
 }
 
-// The language card joins the settings' backgrounds, so a theme flip on the main menu recolours it too.
-// It is big enough to hide the settings' toggles behind it, whose ends would otherwise peek out at
+// The language card is big enough to hide the settings' toggles behind it, whose ends would otherwise peek out at
 // its corners.
-LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, SettingsController& settings) {
+LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, GameObject*& languageCard) {
     const std::vector<LanguageInfo> languages = engine.GetLocalization().Languages();
     const float height = 440 + 150 * static_cast<float>(languages.size());
     const float width = 2 * (kPillX + kPillSize.x / 2 + 40);
     const SettingsCard::Card card = SettingsCard::Make(engine, canvas, PopupId::Language, SettingsPanel::kLanguageName,
                                                        {width, height}, "Language", height / 2 - 100);
-    settings.BGs.push_back(card.card);
+    languageCard = card.card;
     LanguageController& c = card.panel->AddComponent<LanguageController>();
-    const PlayTheme& look = SettingsCard::Look();
+    const ThemePalette& look = SettingsCard::Look();
     c.currentColor = WithAlpha(look.accent, 0.35f);  // light enough for the dark label
     c.otherColor = look.buttonFill;
     float y = height / 2 - 250;
@@ -132,14 +126,16 @@ LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, SettingsC
 
 }  // namespace
 
-SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options) {
-    SettingsController& settings = BuildSettings(engine, canvas, options);
-    LanguageController& language = BuildLanguages(engine, canvas, settings);  // after, so it lies on top
+SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas) {
+    SettingsPanelObjects panels;
+    panels.settings = &BuildSettings(engine, canvas, panels.settingsCard);
+    panels.language = &BuildLanguages(engine, canvas, panels.languageCard);  // after, so it lies on top
     // Opening the language panel is the language controller's; the settings controller's Language
     // would only add a second click.
-    SettingsCard::WideButton(engine, *settings.BGs.front().Get(), "OpenLanguage", kLanguageButtonY, "Language", true,
+    LanguageController& language = *panels.language;
+    SettingsCard::WideButton(engine, *panels.settingsCard, "OpenLanguage", kLanguageButtonY, "Language", true,
                              [&language] { language.Language(); });
-    return {&settings, &language};
+    return panels;
 }
 
 }  // namespace ryn

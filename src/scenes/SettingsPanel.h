@@ -3,7 +3,7 @@
 // a pill showing On or Off (White or Black for the theme) — the language button and Close, and
 // over it the language card with one button per language of the string tables.
 //
-//   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas, {.mainMenuCamera = ...});
+//   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas);
 //   frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());   (and Language)
 //   a settings button: {.sound = UiBuilder::ButtonSound::None}, [s = panels.settings] { s->Settings(); }
 //
@@ -13,27 +13,23 @@
 
 namespace ryn {
 
-class Camera;
 class Engine;
 class GameObject;
 class LanguageController;
 class SettingsController;
 
-struct SettingsPanelOptions {
-    Camera* mainMenuCamera = nullptr;    // on "Main": recoloured at once by the theme toggle
-    GameObject* mainMenuTitle = nullptr;  // on "Main": the title text, likewise
-};
-
 struct SettingsPanelObjects {
     SettingsController* settings = nullptr;
     LanguageController* language = nullptr;
+    GameObject* settingsCard = nullptr;  // the two light cards, for a scene that repaints them on a theme flip
+    GameObject* languageCard = nullptr;
 };
 
 struct SettingsPanel final {
     static constexpr const char* kSettingsName = "SettingsMenu";
     static constexpr const char* kLanguageName = "LanguageMenu";
 
-    static SettingsPanelObjects Build(Engine& engine, GameObject& canvas, const SettingsPanelOptions& options = {});
+    static SettingsPanelObjects Build(Engine& engine, GameObject& canvas);
 };
 
 }  // namespace ryn

@@ -1,19 +1,22 @@
 // ThemePainter: the elements' theme roles and the repaint.
 #include "scenes/ThemePainter.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "state/RynData.h"
 
 namespace ryn {
 
 void ThemePainter::Follow(GameObject& object, Role role) { entries_.push_back({&object, role}); }
 
+void ThemePainter::FollowCamera(Role role) { camera_ = role; }
+
 void ThemePainter::Follow(std::function<void()> paint) { painters_.push_back(std::move(paint)); }
 
 void ThemePainter::Repaint() {
-    const PlayTheme& theme = PlayTheme::For(RynData::Theme);
+    const ThemePalette& theme = ThemePalette::Current();
+    if (camera_) GetEngine().GetCamera().backgroundColor = theme.*camera_;
     for (const Entry& entry : entries_) {
         GameObject* object = entry.object.Get();
         if (!object) continue;

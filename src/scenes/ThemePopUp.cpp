@@ -5,11 +5,10 @@
 
 #include "engine/Engine.h"
 #include "routing/FadeOut.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SettingsCard.h"
 #include "scenes/UiBuilder.h"
 #include "settings/SelectTheme.h"
-#include "settings/ThemeColors.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -20,16 +19,19 @@ constexpr Vec2 kSwatchSize{330, 300};
 constexpr float kSwatchX = 190;
 constexpr float kSwatchY = -60;
 
-void Swatch(Engine& engine, GameObject& card, const char* key, float x, Color face, Color text,
-            std::function<void()> action) {
+// A swatch shows the theme it names: its plain background, with its text on it.
+void Swatch(Engine& engine, GameObject& card, const char* key, float x, THEME theme, std::function<void()> action) {
+    const ThemePalette& shown = ThemePalette::For(theme);
     const std::string name = std::string("Choose") + key;
     UiBuilder::ImageObject(engine, name + "Outline", card,
                            {.position = {x, kSwatchY}, .size = kSwatchSize + Vec2{10, 10}},
-                           {.shape = ShapeKind::RoundedRect, .color = ThemeColors::Grey, .cornerRadius = 45});
+                           {.shape = ShapeKind::RoundedRect, .color = shown.outline, .cornerRadius = 45});
     UiBuilder::ButtonObject(engine, name, card, {.position = {x, kSwatchY}, .size = kSwatchSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = face, .cornerRadius = 40},
+                            {.face = {.shape = ShapeKind::RoundedRect,
+                                      .color = shown.plainBackground,
+                                      .cornerRadius = 40},
                              .label = key,
-                             .text = {.fontSize = 60, .color = text, .bold = true, .key = key},
+                             .text = {.fontSize = 60, .color = shown.plainText, .bold = true, .key = key},
                              .sound = UiBuilder::ButtonSound::None},
                             std::move(action));
 }
@@ -41,10 +43,8 @@ SelectTheme& ThemePopUp::Build(Engine& engine, GameObject& canvas) {
         SettingsCard::Make(engine, canvas, PopupId::SelectTheme, kName, kCardSize, "ChooseTheme", 240);
     SelectTheme& choice = card.panel->AddComponent<SelectTheme>();
     choice.changeScene = [&engine](const std::string& scene) { FadeOut::LoadScene(engine, scene); };
-    Swatch(engine, *card.card, "White", -kSwatchX, ThemeColors::White, ThemeColors::Black,
-           [&choice] { choice.White(); });
-    Swatch(engine, *card.card, "Black", kSwatchX, ThemeColors::Black, ThemeColors::White,
-           [&choice] { choice.Black(); });
+    Swatch(engine, *card.card, "White", -kSwatchX, THEME::WHITE, [&choice] { choice.White(); });
+    Swatch(engine, *card.card, "Black", kSwatchX, THEME::BLACK, [&choice] { choice.Black(); });
     return choice;
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 
 // The button opens the pause pop-up; the pop-up plays the click, so the button plays none.
-GameObject& PauseButton(Engine& engine, GameObject& bar, const PlayTheme& theme, std::function<void()> onPause) {
+GameObject& PauseButton(Engine& engine, GameObject& bar, const ThemePalette& theme, std::function<void()> onPause) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, "PauseButton", bar, {.anchor = TopCenter, .position = kPausePosition, .size = kPauseSize},
         {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = UiBuilder::ButtonSound::None},
@@ -28,7 +28,7 @@ GameObject& PauseButton(Engine& engine, GameObject& bar, const PlayTheme& theme,
     return button;
 }
 
-GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const PlayTheme& theme, GameObject*& numStarCoin) {
+GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const ThemePalette& theme, GameObject*& numStarCoin) {
     GameObject& menu = UiBuilder::Object(engine, "StarCoinMenu", bar,
                                          {.anchor = TopCenter, .position = kStarCoinPosition, .size = kStarCoinSize});
     UiBuilder::AddImage(menu, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
@@ -45,7 +45,7 @@ GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const PlayTheme& theme
 
 }  // namespace
 
-TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                             std::function<void()> onPause) {
     GameObject& bar = UiBuilder::Filling(engine, "TopBar", canvas);
     TopBarObjects objects;

@@ -8,7 +8,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct TopBarObjects {
     GameObject* level = nullptr;          // text
@@ -19,7 +19,7 @@ struct TopBarObjects {
 
 struct TopBar final {
     // `onPause` runs on a tap of the pause button and plays its own sound (none while touch is off).
-    static TopBarObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+    static TopBarObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                std::function<void()> onPause);
 };
 

@@ -10,9 +10,9 @@
 #include "engine/Text.h"
 #include "flow/Progression.h"
 #include "flow/SelectWorldController.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/UiBuilder.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -35,7 +35,7 @@ Color WorldColor(int world) {
     return kWorldColors[static_cast<std::size_t>(std::clamp(world, 1, static_cast<int>(kWorldColors.size())) - 1)];
 }
 
-void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
+void Marks(Engine& engine, GameObject& page, const ThemePalette& theme, int world) {
     UiBuilder::TextObject(engine, "Counts", page, {.position = kCountsPosition, .size = {700, 120}}, "",
                           {.fontSize = 84, .color = theme.panelText, .bold = true});
     UiBuilder::TextObject(engine, "Complete", page, {.position = kCompletePosition, .size = {700, 100}},
@@ -49,7 +49,7 @@ void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) 
 }
 
 // The lock covers the card in the card's own colour, so fading it out uncovers the world.
-void Lock(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
+void Lock(Engine& engine, GameObject& page, const ThemePalette& theme, int world) {
     GameObject& lock = UiBuilder::ImageObject(engine, "Lock", page, {.size = kCardSize},
                                               {.shape = ShapeKind::RoundedRect, .color = theme.panel,
                                                .cornerRadius = 56});
@@ -68,7 +68,7 @@ void Lock(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
 
 }  // namespace
 
-GameObject& WorldPage::Build(Engine& engine, GameObject& row, const PlayTheme& theme, int world,
+GameObject& WorldPage::Build(Engine& engine, GameObject& row, const ThemePalette& theme, int world,
                              SelectWorldController& controller) {
     GameObject& page = UiBuilder::ImageObject(engine, std::to_string(world), row, {.size = kPageSize},
                                               {.color = Color{0, 0, 0, 0}, .catchesTouches = true});

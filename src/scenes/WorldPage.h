@@ -8,10 +8,10 @@ namespace ryn {
 class Engine;
 class GameObject;
 class SelectWorldController;
-struct PlayTheme;
+struct ThemePalette;
 
 struct WorldPage final {
-    static GameObject& Build(Engine& engine, GameObject& row, const PlayTheme& theme, int world,
+    static GameObject& Build(Engine& engine, GameObject& row, const ThemePalette& theme, int world,
                              SelectWorldController& controller);
 };
 

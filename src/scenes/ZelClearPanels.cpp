@@ -11,9 +11,9 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/ZelLayout.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -54,7 +54,7 @@ AnimationClip GetCoinClip() {
             {}};
 }
 
-GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme, GameObject*& image) {
+GameObject& Banner(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject*& image) {
     GameObject& clear = UiBuilder::Filling(engine, "Clear", canvas);
     HiddenGroup(clear);
     image = &UiBuilder::ImageObject(engine, std::string(ZelNames::kClearImage), clear,
@@ -68,7 +68,7 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const PlayTheme& theme, G
     return clear;
 }
 
-GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, const ZelClearActions& actions) {
+GameObject& Menu(Engine& engine, GameObject& canvas, const ThemePalette& theme, const ZelClearActions& actions) {
     GameObject& menu = UiBuilder::ImageObject(engine, "ClearMenu", canvas, {.size = kClearMenuSize},
                                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
                                                .cornerRadius = 48, .catchesTouches = true});
@@ -88,7 +88,7 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
     return menu;
 }
 
-GameObject& RewardNotice(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
+GameObject& RewardNotice(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& reward = UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, -440}, .size = {420, 150}},
                                                 {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 75});
     HiddenGroup(reward);
@@ -104,7 +104,7 @@ GameObject& RewardNotice(Engine& engine, GameObject& canvas, const PlayTheme& th
 
 }  // namespace
 
-ZelClearObjects ZelClearPanels::Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+ZelClearObjects ZelClearPanels::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                       const ZelClearActions& actions) {
     ZelClearObjects o;
     o.particleBG = &UiBuilder::Filling(engine, "particleBG", canvas);

@@ -8,7 +8,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
-struct PlayTheme;
+struct ThemePalette;
 
 struct ZelClearObjects {
     GameObject* particleBG = nullptr;
@@ -26,7 +26,7 @@ struct ZelClearActions {
 };
 
 struct ZelClearPanels final {
-    static ZelClearObjects Build(Engine& engine, GameObject& canvas, const PlayTheme& theme,
+    static ZelClearObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                  const ZelClearActions& actions);
 };
 

@@ -39,7 +39,6 @@ void FillMapColors(MapColor& colors, THEME theme) {
     const bool dark = theme == THEME::BLACK;
     colors.MapColorSetList = {{{
         {Map::STEP0, dark ? Color::FromBytes(58, 60, 68) : Color::FromBytes(222, 219, 212)},
-        {Map::BG, dark ? Color::FromBytes(20, 21, 26) : Color::FromBytes(246, 246, 243)},
         {Map::OUTLINE, dark ? Color::FromBytes(96, 98, 108) : Color::FromBytes(176, 171, 162)},
         {Map::OUTLINE_BLOCK, dark ? Color::FromBytes(200, 200, 208) : Color::FromBytes(128, 122, 114)},
     }}};

@@ -11,7 +11,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/ZelBoard.h"
@@ -19,6 +18,7 @@
 #include "scenes/ZelLayout.h"
 #include "scenes/ZelPalette.h"
 #include "state/RynData.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -29,7 +29,7 @@ namespace {
 
 constexpr Color kCoinGold = Color::FromBytes(255, 196, 40);
 
-UiBuilder::ButtonStyle Flat(const PlayTheme& theme, std::string label, std::string key, float fontSize,
+UiBuilder::ButtonStyle Flat(const ThemePalette& theme, std::string label, std::string key, float fontSize,
                             ButtonSound sound = ButtonSound::Click) {
     return {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
             .label = std::move(label),
@@ -45,7 +45,7 @@ struct TopBarObjects {
     GameObject* hintDescription = nullptr;
 };
 
-TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
+TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     TopBarObjects top;
     UiBuilder::ButtonObject(engine, "Back", canvas,
                             {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
@@ -76,7 +76,7 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme,
     return top;
 }
 
-void BottomButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
+void BottomButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     struct Entry {
         const char* name;
         const char* label;
@@ -109,7 +109,7 @@ GameObject& Swatch(Engine& engine, const char* name, GameObject& parent, Vec2 po
 }
 
 // The sum legend: empty + 1 + 2 = 3, in the active colours.
-void Legend(Engine& engine, GameObject& panel, const PlayTheme& theme) {
+void Legend(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     const char* swatches[] = {GuideColorSelect::kEmptyCellName, "0", "1", "2"};
     const char* signs[] = {"+", "+", "="};
     const float y = -80;
@@ -123,7 +123,7 @@ void Legend(Engine& engine, GameObject& panel, const PlayTheme& theme) {
     }
 }
 
-GameObject& GuidePanel(Engine& engine, GameObject& canvas, const PlayTheme& theme, const char* name, const char* text,
+GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, const char* text,
                        const char* key) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas,
                                           {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
@@ -158,7 +158,7 @@ void SetUpClear(BlockController& controller, const ZelClearObjects& clear, const
 
 void ZelPlayScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Zel_Select});
-    const PlayTheme& theme = *frame.theme;
+    const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
 
     GameObject& tables = engine.CreateObject("ZelTables");

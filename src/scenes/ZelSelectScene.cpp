@@ -10,11 +10,11 @@
 #include "engine/Engine.h"
 #include "routing/FadeOut.h"
 #include "scenes/MarkerClips.h"
-#include "scenes/PlayTheme.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/ZelLayout.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -37,7 +37,7 @@ Vec2 ButtonCentre(int n) {
 
 // Button n: its face (image 2n - 1 of the list), an inner plate (image 2n), its number (text 2n - 2)
 // and its marker (text 2n - 1), in this hierarchy order.
-void LevelButton(Engine& engine, GameObject& list, const PlayTheme& theme, int n, Zel_SelectLevelController& controller) {
+void LevelButton(Engine& engine, GameObject& list, const ThemePalette& theme, int n, Zel_SelectLevelController& controller) {
     GameObject& button = UiBuilder::Object(engine, "Level", list,
                                            {.anchor = UiBuilder::TopCenter, .position = ButtonCentre(n),
                                             .size = {kListButton, kListButton}});
@@ -52,7 +52,7 @@ void LevelButton(Engine& engine, GameObject& list, const PlayTheme& theme, int n
                           {.fontSize = 46, .color = theme.accent, .bold = true});
 }
 
-GameObject& RewardMark(Engine& engine, GameObject& canvas, const PlayTheme& theme, int level) {
+GameObject& RewardMark(Engine& engine, GameObject& canvas, const ThemePalette& theme, int level) {
     const Vec2 at = ButtonCentre(level) + Vec2{kListButton / 2 - 10, kListButton / 2 - 10};
     GameObject& mark = UiBuilder::ImageObject(engine, "RewardLevel" + std::to_string(level), canvas,
                                               {.anchor = UiBuilder::TopCenter, .position = at, .size = {110, 64}},
@@ -67,7 +67,7 @@ GameObject& RewardMark(Engine& engine, GameObject& canvas, const PlayTheme& them
 
 void ZelSelectScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
-    const PlayTheme& theme = *frame.theme;
+    const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();

@@ -1,9 +1,7 @@
-// ExitDialogColor: background colour, the layout without an advertisement, the more-games link.
+// ExitDialogColor: the layout without an advertisement, the more-games link.
 #include "settings/ExitDialogColor.h"
 
 #include "engine/Engine.h"
-#include "engine/Image.h"
-#include "settings/ThemeColors.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -19,18 +17,10 @@ void MoveTo(const ObjectRef& object, Vec2 position) {
 }  // namespace
 
 void ExitDialogColor::Start() {
-    Paint();
     if (SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 0) {
         MoveTo(Title, kTitleWithoutAd);
         MoveTo(Menus, kMenusWithoutAd);
     }
-}
-
-void ExitDialogColor::Paint() {
-    Image* image = GetGameObject().GetComponent<Image>();
-    if (!image) return;
-    if (RynData::Theme == THEME::WHITE) image->color = ThemeColors::White;
-    if (RynData::Theme == THEME::BLACK) image->color = ThemeColors::LightGrey;
 }
 
 void ExitDialogColor::More() {

@@ -1,5 +1,5 @@
-// The exit dialog's background in the theme's colour, its layout when no advertisement is shown
-// (the title and menus move up into the banner's room), and its more-games button.
+// The exit dialog's layout when no advertisement is shown (the title and menus move up into the
+// banner's room), and its more-games button.
 #pragma once
 
 #include "engine/Component.h"
@@ -17,8 +17,6 @@ public:
     ObjectRef Menus;           // the dialog's menu block
 
     void Start() override;
-    // The background in the theme in force; also when the settings flip it on a scene that stays up.
-    void Paint();
     void More();
 };
 

@@ -1,16 +1,15 @@
 // SettingsController: opening and closing the panel, the toggles with their side effects, the theme.
 #include "settings/SettingsController.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "settings/AudioManager.h"
-#include "settings/ThemeColors.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 
@@ -34,18 +33,14 @@ void Label(const ObjectRef& object, const char* key, Color color) {
 }
 
 void ShowToggle(const ObjectRef& image, const ObjectRef& text, bool on) {
-    Paint(image, on ? ThemeColors::ToggleOn : ThemeColors::ToggleOff);
+    const ThemePalette& look = ThemePalette::Current();
+    Paint(image, on ? look.toggleOn : look.toggleOff);
     Say(text, on ? "On" : "Off");
 }
 
 bool IsOn(std::string_view key, int fallback) { return SecurePlayerPrefs::GetInt(key, fallback) == 1; }
 
 }  // namespace
-
-void SettingsController::Start() {
-    if (RynData::Theme == THEME::WHITE) PaintBackgrounds(ThemeColors::White);
-    if (RynData::Theme == THEME::BLACK) PaintBackgrounds(ThemeColors::LightGrey);
-}
 
 GameObject& SettingsController::Panel() { return panel ? *panel.Get() : GetGameObject(); }
 
@@ -114,34 +109,19 @@ void SettingsController::Theme() {
         SecurePlayerPrefs::SetInt(RynData::dataTheme, black ? 2 : 1);
         RynData::Theme = black ? THEME::BLACK : THEME::WHITE;
         ShowThemeValue(black ? 2 : 1);
-        if (GetEngine().ActiveSceneName() == SceneNames::Main) PaintMainMenu(black);
+        themeChanged.Invoke();
     }
     ReloadIfPlaying();
 }
 
 void SettingsController::Language() { AudioManager::ButtonSound(); }
 
+// The pill shows the theme it names: its plain background, with its text on it.
 void SettingsController::ShowThemeValue(int value) {
-    if (value == 1) {
-        Paint(Theme_img, ThemeColors::White);
-        Label(Theme_text, "White", ThemeColors::Black);
-    } else if (value == 2) {
-        Paint(Theme_img, ThemeColors::Black);
-        Label(Theme_text, "Black", ThemeColors::White);
-    }
-}
-
-void SettingsController::PaintMainMenu(bool black) {
-    if (Cam) Cam->backgroundColor = black ? ThemeColors::Black : ThemeColors::White;
-    if (Text* text = title ? title->GetComponent<Text>() : nullptr) {
-        text->color = black ? ThemeColors::White : ThemeColors::Black;
-    }
-    PaintBackgrounds(black ? ThemeColors::LightGrey : ThemeColors::White);
-    themeChanged.Invoke();
-}
-
-void SettingsController::PaintBackgrounds(Color color) {
-    for (const ObjectRef& background : BGs) Paint(background, color);
+    if (value != 1 && value != 2) return;
+    const ThemePalette& shown = ThemePalette::For(value == 1 ? THEME::WHITE : THEME::BLACK);
+    Paint(Theme_img, shown.plainBackground);
+    Label(Theme_text, value == 1 ? "White" : "Black", shown.plainText);
 }
 
 void SettingsController::ReloadIfPlaying() {

@@ -1,23 +1,18 @@
 // The settings panel: five on/off toggles (effects, music, colour-blind mode, automatic reset,
 // notifications), the white/black theme and the way to the language panel. Every tap is stored at
 // once; the panel has no confirm or cancel. The main menu and the play screen carry it; on the main
-// menu a theme flip recolours the camera, the title and the panel backgrounds at once (and invokes
-// themeChanged, so the rest of the menu can follow), on the play screen a
-// theme or colour-blind flip restarts the level half a second later.
+// menu a theme flip invokes themeChanged, whose listener (the menu's theme painter) recolours the menu
+// at once; on the play screen a theme or colour-blind flip restarts the level half a second later.
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/ObjectRef.h"
 #include "engine/Signal.h"
 #include "settings/PlayReload.h"
 
 namespace ryn {
-
-class Camera;
 
 class SettingsController final : public Component {
 public:
@@ -28,14 +23,9 @@ public:
     ObjectRef AutoReset_img, AutoReset_text;
     ObjectRef Noti_img, Noti_text;
     ObjectRef Theme_img, Theme_text;
-    Camera* Cam = nullptr;     // the main menu's camera; unset on other scenes
-    ObjectRef title;           // the main menu's title text
-    std::vector<ObjectRef> BGs;  // the panel's background images
     ObjectRef panel;           // the object shown and parked; this component's own object when unset
     SceneChange changeScene;   // the fade; a direct load when unset
     Signal themeChanged;       // a theme flip on the main menu, after the panel's own repaint
-
-    void Start() override;
 
     void Settings();
     void Close();
@@ -51,8 +41,6 @@ private:
     // Flips the stored 0/1 setting under `key` (read with `fallback`) and shows it; returns the new state.
     bool Flip(std::string_view key, int fallback, const ObjectRef& image, const ObjectRef& text);
     void ShowThemeValue(int value);
-    void PaintMainMenu(bool black);
-    void PaintBackgrounds(Color color);
     void ReloadIfPlaying();
     GameObject& Panel();
 };

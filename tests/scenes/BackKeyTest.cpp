@@ -15,10 +15,10 @@
 #include "platform/AdService.h"
 #include "platform/BannerView.h"
 #include "platform/ScriptedAdProvider.h"
-#include "scenes/PlayTheme.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
 #include "support/TestServices.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {

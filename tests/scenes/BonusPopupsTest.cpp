@@ -2,6 +2,7 @@
 // the one-time flags, and the links they open.
 #include <gtest/gtest.h>
 
+#include "state/ThemePalette.h"
 #include "support/StoredBalance.h"
 #include "economy/MoreBonus.h"
 #include "engine/Button.h"
@@ -10,7 +11,6 @@
 #include "platform/ScriptedAdProvider.h"
 #include "SceneFixture.h"
 #include "scenes/BonusPopups.h"
-#include "scenes/PlayTheme.h"
 #include "state/GameLinks.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "settings/ThemeColors.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {
@@ -52,12 +52,13 @@ TEST_F(InitSceneTest, AReloadRunsEveryStepAgainShowsTwoSecondsAndFadesToMain) {
 
 TEST_F(InitSceneTest, TheTitleSceneIsDrawnInTheStoredThemeFromItsFirstFrame) {
     StartedBefore();
-    for (const auto& [stored, colour] : {std::pair{1, ThemeColors::White}, std::pair{2, ThemeColors::Black}}) {
+    for (const auto& [stored, theme] : {std::pair{1, THEME::WHITE}, std::pair{2, THEME::BLACK}}) {
         SCOPED_TRACE(stored);
         SecurePlayerPrefs::SetInt(RynData::dataTheme, stored);
         LoadInit();
         harness_.RunFrames(1);
-        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, colour) << "the main menu's and the fade's colour";
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, ThemePalette::For(theme).plainBackground)
+            << "the main menu's and the fade's colour";
     }
 }
 

@@ -1,5 +1,6 @@
-// The main menu through its real builder: theme colours, the block-mode highlight rule, the loading
-// overlay with the end of a cloud operation and its timeout, the menu listening only while it lives, leaderboard and achievements with and without a signed-in
+// The main menu through its real builder: its theme roles, the block-mode highlight rule, the loading
+// overlay with the end of a cloud operation and its timeout, the menu listening only while it lives,
+// leaderboard and achievements with and without a signed-in
 // player, sync, waits on a platform that never answers or answers late, quitting while the cloud save
 // never ends, the maker's page with its app-then-browser fallback, and where Play leads.
 #include <gtest/gtest.h>
@@ -8,10 +9,12 @@
 
 #include "MenuFixture.h"
 #include "engine/Animation.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "flow/MainController.h"
 #include "state/GPGSIds.h"
 #include "state/GameLinks.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {
@@ -36,13 +39,17 @@ protected:
     }
 };
 
-TEST_F(MainSceneTest, ColoursFollowTheThemePreference) {
-    for (const auto& [theme, background, title] : {std::tuple{1, Colors::White, Colors::Black},
-                                                   std::tuple{2, Colors::Black, Colors::White}}) {
-        SecurePlayerPrefs::SetInt(RynData::dataTheme, theme);
+TEST_F(MainSceneTest, TheMenuStandsOnThePlainBackgroundWithLightCards) {
+    for (const THEME theme : {THEME::WHITE, THEME::BLACK}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        RynData::Theme = theme;
         LoadMain();
-        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, background) << "data41 = " << theme;
-        EXPECT_EQ(harness_.Get<Text>("Title")->color, title);
+        const ThemePalette& palette = ThemePalette::For(theme);
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, palette.plainBackground);
+        EXPECT_EQ(harness_.Get<Text>("Title")->color, palette.plainText);
+        for (const char* card : {"SettingsMenuCard", "LanguageMenuCard", "ExitDialogCard"}) {
+            EXPECT_EQ(harness_.Get<Image>(card)->color, palette.lightCard) << card;
+        }
         EXPECT_EQ(BackKeyObjects(), 1);
     }
 }

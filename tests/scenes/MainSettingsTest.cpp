@@ -2,13 +2,13 @@
 // menu at once without leaving it, and the back key closes the language panel, then the settings.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MenuFixture.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "scenes/PlayTheme.h"
-#include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
-#include "settings/ThemeColors.h"
+#include "state/ThemePalette.h"
 
 namespace ryn::test {
 namespace {
@@ -31,7 +31,11 @@ protected:
     }
 };
 
-TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnce) {
+// A flip in place must leave the menu as a fresh build in the new theme draws it: the painter and
+// the builders read the same roles, and the camera is the painter's and the frame's alone.
+TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnceAsAFreshBuildWould) {
+    const char* themed[] = {"Title", "Caption", "Play", "Zel", "ZelLabel", "RankingCaption", "SettingsButtonGlyph",
+                            "SettingsMenuCard", "LanguageMenuCard", "ExitDialogCard", "LoadingCard", "LoadingText"};
     for (const auto& [from, to] : {std::pair{1, THEME::BLACK}, std::pair{2, THEME::WHITE}}) {
         SCOPED_TRACE(from);
         LoadMain(from);
@@ -39,21 +43,22 @@ TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnce) {
         ASSERT_TRUE(RynData::IsSettings);
         const ObjectRef menu = harness_.Find(SceneFrame::kCanvasName);
         ASSERT_TRUE(harness_.Tap("ThemeToggle"));
-        const PlayTheme& theme = PlayTheme::For(to);
-        const bool black = to == THEME::BLACK;
-        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, black ? ThemeColors::Black : ThemeColors::White);
-        EXPECT_EQ(ColourOf("Title"), black ? ThemeColors::White : ThemeColors::Black);
-        EXPECT_EQ(ColourOf("SettingsMenuCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
-        EXPECT_EQ(ColourOf("LanguageMenuCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
-        EXPECT_EQ(ColourOf("ExitDialogCard"), black ? ThemeColors::LightGrey : ThemeColors::White);
+        const ThemePalette& theme = ThemePalette::For(to);
+        const Color camera = harness_.GetEngine().GetCamera().backgroundColor;
+        EXPECT_EQ(camera, theme.plainBackground);
+        EXPECT_EQ(ColourOf("Title"), theme.plainText);
+        EXPECT_EQ(ColourOf("ExitDialogCard"), theme.lightCard);
         EXPECT_EQ(ColourOf("Zel"), theme.buttonFill);
-        EXPECT_EQ(ColourOf("ZelLabel"), theme.buttonGlyph);
         EXPECT_EQ(ColourOf("RankingCaption"), theme.caption);
-        EXPECT_EQ(ColourOf("SettingsButtonGlyph"), theme.buttonGlyph);
-        EXPECT_EQ(ColourOf("Caption"), theme.caption);
+        std::vector<Color> flipped;
+        for (const char* object : themed) flipped.push_back(ColourOf(object));
         harness_.Advance(1.5);
         EXPECT_TRUE(menu) << "the menu stays: nothing reloads";
         EXPECT_TRUE(RynData::IsSettings);
+
+        LoadMain(to == THEME::BLACK ? 2 : 1);
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, camera);
+        for (std::size_t i = 0; i < flipped.size(); ++i) EXPECT_EQ(ColourOf(themed[i]), flipped[i]) << themed[i];
     }
 }
 

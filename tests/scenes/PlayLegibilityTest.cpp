@@ -12,7 +12,7 @@
 #include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/StrokeCasing.h"
-#include "scenes/PlayTheme.h"
+#include "state/ThemePalette.h"
 
 namespace ryn::test {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(PlayLegibilityTest, ThePointerLineStandsOutOnTheBoardInEveryLook) {
         PressNode(0);
         const GameObject& pointerLine = *Game().edge_pointer.Get();
         const LineRenderer* line = pointerLine.GetComponent<LineRenderer>();
-        const Color board = PlayTheme::For(look.theme).background;
+        const Color board = ThemePalette::For(look.theme).background;
         EXPECT_EQ(line->startColor.a, 1) << "a translucent line takes the board's colour";
         EXPECT_GE(Contrast(line->startColor, board), kLegible);
         // Over nodes, edges and the stroke the line lies on its band in the board's colour.

@@ -9,8 +9,8 @@
 #include "scenes/ThemePopUp.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
-#include "settings/ThemeColors.h"
 #include "state/PopupTable.h"
+#include "state/ThemePalette.h"
 
 namespace ryn::test {
 namespace {
@@ -56,13 +56,13 @@ TEST_F(PlaySettings, PanelsWaitParkedWithTheirBackdropsOff) {
     EXPECT_FALSE(BackdropShown(SettingsPanel::kLanguageName));
 }
 
-TEST_F(PlaySettings, OnTheBlackThemeEveryCardIsLightGrey) {
+TEST_F(PlaySettings, OnTheBlackThemeEveryCardIsTheLightCard) {
     StartedBefore();
     SecurePlayerPrefs::SetInt(RynData::dataTheme, 2);
     StartLevel();
     ASSERT_EQ(RynData::Theme, THEME::BLACK);
     for (const char* card : {"SettingsMenuCard", "LanguageMenuCard", "SelectThemeMenuCard"}) {
-        EXPECT_EQ(harness_.Get<Image>(card)->color, ThemeColors::LightGrey) << card;
+        EXPECT_EQ(harness_.Get<Image>(card)->color, ThemePalette::For(THEME::BLACK).lightCard) << card;
     }
 }
 

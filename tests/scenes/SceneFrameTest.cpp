@@ -9,9 +9,9 @@
 #include "flow/AndroidBackButtonCtrl.h"
 #include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
-#include "scenes/PlayTheme.h"
 #include "settings/AudioManager.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(SceneFrameTest, CameraAndCanvasFollowTheThemeAndFitTheReferenceLayout) {
     for (const THEME theme : {THEME::WHITE, THEME::BLACK}) {
         RynData::Theme = theme;
         ASSERT_TRUE(harness_.LoadScene("A"));
-        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, PlayTheme::For(theme).background);
+        EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, ThemePalette::For(theme).background);
     }
     const Canvas* canvas = harness_.Get<Canvas>(SceneFrame::kCanvasName);
     ASSERT_NE(canvas, nullptr);
@@ -75,19 +75,15 @@ TEST_F(SceneFrameTest, CameraAndCanvasFollowTheThemeAndFitTheReferenceLayout) {
 }
 
 TEST_F(SceneFrameTest, TheFadeCoversTheCanvasInTheThemeColourThenLoads) {
-    struct Case {
-        THEME theme;
-        Color plate;
-    };
-    for (const Case& c : {Case{THEME::WHITE, Colors::White}, Case{THEME::BLACK, Colors::Black}}) {
-        RynData::Theme = c.theme;
+    for (const THEME theme : {THEME::WHITE, THEME::BLACK}) {
+        RynData::Theme = theme;
         ASSERT_TRUE(Load("A"));
         FadeOut::LoadScene(harness_.GetEngine(), "B");
         harness_.Advance(0.1);
         ASSERT_NE(Plate(), nullptr);
         EXPECT_TRUE(FadeOut::Fading());
         EXPECT_NEAR(Plate()->color.a, 0.5f, 1.0f / 12) << "linear over 0.2 s, within a frame";
-        EXPECT_EQ(WithAlpha(Plate()->color, 1), c.plate);
+        EXPECT_EQ(WithAlpha(Plate()->color, 1), ThemePalette::For(theme).plainBackground);
         harness_.Advance(0.12);
         EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), "B");
         EXPECT_FALSE(FadeOut::Fading());

@@ -6,7 +6,7 @@
 
 #include "SettingsFixture.h"
 #include "settings/PlayReload.h"
-#include "settings/ThemeColors.h"
+#include "state/ThemePalette.h"
 #include "state/FirstLaunch.h"
 
 namespace ryn {
@@ -24,10 +24,11 @@ TEST_F(SettingsPanel, AFreshInstallShowsEffectsAndMusicOnTheRestOffAndWhite) {
     EXPECT_EQ(TextOf("AutoResetText"), "Off");
     EXPECT_EQ(TextOf("NotiText"), "Off") << "the first start writes notifications off";
     EXPECT_EQ(TextOf("ThemeText"), "White");
-    EXPECT_EQ(ColorOf("ThemeText"), ThemeColors::Black);
-    EXPECT_EQ(ColorOf("ThemeImg"), ThemeColors::White);
-    EXPECT_EQ(ColorOf("EffectImg"), ThemeColors::ToggleOn);
-    EXPECT_EQ(ColorOf("NotiImg"), ThemeColors::ToggleOff);
+    const ThemePalette& white = ThemePalette::For(THEME::WHITE);
+    EXPECT_EQ(ColorOf("ThemeText"), white.plainText) << "the pill shows the white theme's own look";
+    EXPECT_EQ(ColorOf("ThemeImg"), white.plainBackground);
+    EXPECT_EQ(ColorOf("EffectImg"), white.toggleOn);
+    EXPECT_EQ(ColorOf("NotiImg"), white.toggleOff);
     EXPECT_TRUE(RynData::IsSettings);
     EXPECT_EQ(PositionOf("Settings"), PopupTable::Of(PopupId::Settings).shown);
     EXPECT_EQ(Clicks(), 1);
@@ -108,28 +109,24 @@ TEST_F(SettingsPanel, MusicStopsAtOnceAndStartsOnlyWhenNotPlaying) {
     EXPECT_EQ(audio.musicStarts, 2) << "already playing: not restarted";
 }
 
-TEST_F(SettingsPanel, ThemeFlipRecoloursTheMainMenuAtOnceWithoutAReload) {
+TEST_F(SettingsPanel, ThemeFlipOnTheMainMenuIsStoredShownAndToldToTheMenuWithoutAReload) {
     SecurePlayerPrefs::SetInt(RynData::dataTheme, 1);
     Open("Main");
-    EXPECT_EQ(ColorOf("BG1"), ThemeColors::White) << "panel backgrounds follow the theme at the start";
+    const Color camera = h.GetEngine().GetCamera().backgroundColor;
     settings->Theme();
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), 2);
     EXPECT_EQ(RynData::Theme, THEME::BLACK);
     EXPECT_EQ(TextOf("ThemeText"), "Black");
-    EXPECT_EQ(ColorOf("ThemeText"), ThemeColors::White);
-    EXPECT_EQ(ColorOf("ThemeImg"), ThemeColors::Black);
-    EXPECT_EQ(h.GetEngine().GetCamera().backgroundColor, ThemeColors::Black);
-    EXPECT_EQ(ColorOf("Title"), ThemeColors::White);
-    EXPECT_EQ(ColorOf("BG1"), ThemeColors::LightGrey);
-    EXPECT_EQ(ColorOf("BG2"), ThemeColors::LightGrey);
-    EXPECT_EQ(themeMessages, 1);
+    EXPECT_EQ(ColorOf("ThemeText"), ThemePalette::For(THEME::BLACK).plainText);
+    EXPECT_EQ(ColorOf("ThemeImg"), ThemePalette::For(THEME::BLACK).plainBackground);
+    EXPECT_EQ(themeMessages, 1) << "the menu's theme painter repaints it";
+    EXPECT_EQ(h.GetEngine().GetCamera().backgroundColor, camera) << "the camera is the painter's to colour";
 
     settings->Theme();
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), 1);
     EXPECT_EQ(RynData::Theme, THEME::WHITE);
-    EXPECT_EQ(h.GetEngine().GetCamera().backgroundColor, ThemeColors::White);
-    EXPECT_EQ(ColorOf("Title"), ThemeColors::Black);
-    EXPECT_EQ(ColorOf("BG1"), ThemeColors::White);
+    EXPECT_EQ(TextOf("ThemeText"), "White");
+    EXPECT_EQ(themeMessages, 2);
     EXPECT_EQ(Clicks(), 2);
     h.Advance(1);
     EXPECT_EQ(builds["Main"], 1);

@@ -1,6 +1,6 @@
 // A headless engine with the secure store bound, a recording audio device, and two small scenes,
 // "Main" and "Play", that each carry a settings panel built the way the game's scenes wire one:
-// an image and a text per toggle, two background images, a title, and an AudioManager with clips.
+// an image and a text per toggle, and an AudioManager with clips.
 // Each scene counts its builds, so a reload shows.
 #pragma once
 
@@ -96,9 +96,6 @@ private:
         audioManager._btnEffect = kClick;
         audioManager.music = 30;
         GameObject& canvas = engine.CreateUIObject("Canvas");
-        GameObject& title = Ui(engine, "Title", canvas);
-        title.AddComponent<Text>().color = Colors::Black;
-
         GameObject& panel = Ui(engine, "Settings", canvas);
         panel.GetRectTransform()->anchoredPosition = PopupTable::Of(PopupId::Settings).parked;
         SettingsController& c = panel.AddComponent<SettingsController>();
@@ -115,13 +112,6 @@ private:
         c.Noti_text = Shown(engine, "NotiText", panel, false);
         c.Theme_img = Shown(engine, "ThemeImg", panel, true);
         c.Theme_text = Shown(engine, "ThemeText", panel, false);
-        c.BGs = {Shown(engine, "BG1", panel, true), Shown(engine, "BG2", panel, true)};
-        c.BGs[0]->GetComponent<Image>()->color = Colors::Black;  // a colour neither theme paints
-        c.BGs[1]->GetComponent<Image>()->color = Colors::Black;
-        if (scene == "Main") {
-            c.Cam = &engine.GetCamera();
-            c.title = &title;
-        }
 
         GameObject& languagePanel = Ui(engine, "LanguagePanel", canvas);
         languagePanel.GetRectTransform()->anchoredPosition = PopupTable::Of(PopupId::Language).parked;

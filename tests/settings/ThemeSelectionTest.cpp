@@ -1,13 +1,10 @@
-// The theme pop-up (when it comes, the touch lock, the choice and the reload) and the components that
-// colour a scene by the theme when it starts.
+// The theme pop-up (when it comes, the touch lock, the choice and the reload) and the exit dialog's
+// layout and more-games link.
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
-#include "settings/CamColorSelect.h"
 #include "settings/ExitDialogColor.h"
-#include "settings/SelectBGColor.h"
 #include "settings/SelectTheme.h"
-#include "settings/ThemeColors.h"
 #include "state/GameLinks.h"
 
 namespace ryn {
@@ -91,58 +88,37 @@ TEST_F(ThemePopUp, AChoiceIsStoredAndRestartsTheLevel) {
     }
 }
 
-class ThemeColours : public SettingsFixture {};
+class ExitDialogLayout : public SettingsFixture {};
 
-TEST_F(ThemeColours, CamerasBackgroundsAndTheExitDialogTakeTheThemesColours) {
+TEST_F(ExitDialogLayout, WithoutAdvertisingTheTitleAndMenusMoveTogether) {
     const struct {
-        THEME theme;
         int ads;
-        Color camera, cameraBG, background, dialog;
         Vec2 title, menus;
     } cases[] = {
-        {THEME::WHITE, 1, ThemeColors::White, ThemeColors::White, ThemeColors::White, ThemeColors::White, {5, 400},
-         {5, -100}},
-        {THEME::BLACK, 1, ThemeColors::Black, ThemeColors::Grey, ThemeColors::LightGrey, ThemeColors::LightGrey,
-         {5, 400}, {5, -100}},
-        {THEME::BLACK, 0, ThemeColors::Black, ThemeColors::Grey, ThemeColors::LightGrey, ThemeColors::LightGrey,
-         ExitDialogColor::kTitleWithoutAd, ExitDialogColor::kMenusWithoutAd},
-        {THEME::STAR, 1, ThemeColors::Black, ThemeColors::Grey, Colors::Black, Colors::Black, {5, 400}, {5, -100}},
+        {1, {5, 400}, {5, -100}},
+        {0, ExitDialogColor::kTitleWithoutAd, ExitDialogColor::kMenusWithoutAd},
     };
-    h.GetEngine().RegisterScene("Coloured", [](Engine& engine) {
-        GameObject& canvas = engine.CreateUIObject("Canvas");
-        GameObject& cam = engine.CreateObject("Main Camera");
-        GameObject& bg = engine.CreateUIObject("CameraBG", &canvas);
-        bg.AddComponent<Image>().color = Colors::Black;
-        cam.AddComponent<CamColorSelect>().BG = &bg;
-        GameObject& plain = engine.CreateUIObject("Background", &canvas);
-        plain.AddComponent<Image>().color = Colors::Black;
-        plain.AddComponent<SelectBGColor>();
-        GameObject& dialog = engine.CreateUIObject("ExitDialog", &canvas);
-        dialog.AddComponent<Image>().color = Colors::Black;
+    h.GetEngine().RegisterScene("Exit", [](Engine& engine) {
+        GameObject& dialog = engine.CreateUIObject("ExitDialog", &engine.CreateUIObject("Canvas"));
         GameObject& title = engine.CreateUIObject("ExitTitle", &dialog);
         title.GetRectTransform()->anchoredPosition = {5, 400};
         GameObject& menus = engine.CreateUIObject("ExitMenus", &dialog);
         menus.GetRectTransform()->anchoredPosition = {5, -100};
-        ExitDialogColor& colours = dialog.AddComponent<ExitDialogColor>();
-        colours.Title = &title;
-        colours.Menus = &menus;
+        ExitDialogColor& layout = dialog.AddComponent<ExitDialogColor>();
+        layout.Title = &title;
+        layout.Menus = &menus;
     });
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.theme) * 10 + c.ads);
-        RynData::Theme = c.theme;
+        SCOPED_TRACE(c.ads);
         SecurePlayerPrefs::SetInt(RynData::dataAds, c.ads);
-        ASSERT_TRUE(h.LoadScene("Coloured"));
+        ASSERT_TRUE(h.LoadScene("Exit"));
         h.RunFrames(1);
-        EXPECT_EQ(h.GetEngine().GetCamera().backgroundColor, c.camera);
-        EXPECT_EQ(ColorOf("CameraBG"), c.cameraBG);
-        EXPECT_EQ(ColorOf("Background"), c.background);
-        EXPECT_EQ(ColorOf("ExitDialog"), c.dialog);
         EXPECT_EQ(PositionOf("ExitTitle"), c.title);
         EXPECT_EQ(PositionOf("ExitMenus"), c.menus);
     }
 }
 
-TEST_F(ThemeColours, MoreOpensTheDevelopersPageWhenOneIsConfigured) {
+TEST_F(ExitDialogLayout, MoreOpensTheDevelopersPageWhenOneIsConfigured) {
     h.GetEngine().RegisterScene("Exit", [](Engine& engine) {
         engine.CreateUIObject("ExitDialog").AddComponent<ExitDialogColor>();
     });
