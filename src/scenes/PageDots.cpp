@@ -9,11 +9,11 @@
 #include "engine/Image.h"
 #include "engine/ObjectRef.h"
 #include "engine/RectTransform.h"
+#include "engine/UiBuilder.h"
 #include "flow/PageSnap.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/SelectScreenParts.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
 

@@ -2,8 +2,8 @@
 #include "scenes/PlayBoard.h"
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "scenes/PlayTheme.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
 

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "routing/FadeOut.h"
 #include "scenes/PlayTheme.h"
 #include "scenes/SettingsCard.h"
-#include "scenes/UiBuilder.h"
 #include "settings/SelectTheme.h"
 #include "settings/ThemeColors.h"
 
 namespace ryn {
+
+using UiBuilder::Words;
 
 namespace {
 
@@ -28,9 +30,8 @@ void Swatch(Engine& engine, GameObject& card, const char* key, float x, Color fa
                            {.shape = ShapeKind::RoundedRect, .color = ThemeColors::Grey, .cornerRadius = 45});
     UiBuilder::ButtonObject(engine, name, card, {.position = {x, kSwatchY}, .size = kSwatchSize},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = face, .cornerRadius = 40},
-                             .label = key,
-                             .text = {.fontSize = 60, .color = text, .bold = true, .key = key},
-                             .sound = UiBuilder::ButtonSound::None},
+                             .label = Words{key},
+                             .text = {.fontSize = 60, .color = text, .bold = true}},
                             std::move(action));
 }
 
