@@ -87,13 +87,14 @@ GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, c
     ImageStyle face = style.face;
     face.catchesTouches = true;
     AddImage(object, face);
-    if (!IsEmpty(style.label)) TextObject(engine, name + "Label", object, {.size = place.size}, style.label, style.text);
+    if (!IsEmpty(style.label))
+        TextObject(engine, name + "Label", object, {.size = place.size}, style.label, style.text);
     AddButton(object, std::move(action), style.sound);
     return object;
 }
 
-GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place,
-                       const PillStyle& style, std::function<void()> action) {
+GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place, const PillStyle& style,
+                       std::function<void()> action) {
     return ButtonObject(
         engine, std::move(name), parent, place,
         {.face = {.shape = ShapeKind::RoundedRect, .color = style.fill, .cornerRadius = place.size.y / 2},

@@ -60,7 +60,7 @@ bool IsEmpty(const Label& label);
 struct ImageStyle {
     ShapeKind shape = ShapeKind::Rect;
     Color color = Colors::White;
-    float cornerRadius = 0;        // RoundedRect only
+    float cornerRadius = 0;  // RoundedRect only
     bool catchesTouches = false;
 };
 
@@ -109,8 +109,8 @@ Button& AddButton(GameObject& object, std::function<void()> action, ClickSound s
 // A button with its face and, unless `style.label` is empty, a label object named name + "Label".
 GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
                          const ButtonStyle& style, std::function<void()> action);
-GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place,
-                       const PillStyle& style, std::function<void()> action);
+GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place, const PillStyle& style,
+                       std::function<void()> action);
 
 }  // namespace UiBuilder
 }  // namespace ryn

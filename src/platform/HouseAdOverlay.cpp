@@ -40,8 +40,8 @@ Image& Fill(GameObject& object, Color color, ShapeKind shape = ShapeKind::Rounde
 
 // The little "Ad" tag every house ad carries, so no one mistakes it for the game.
 void AdTag(Engine& engine, GameObject& parent, Vec2 position) {
-    GameObject& tag =
-        UiBuilder::Object(engine, parent.Name() + "Tag", parent, {.anchor = {0, 1}, .position = position, .size = {70, 44}});
+    GameObject& tag = UiBuilder::Object(engine, parent.Name() + "Tag", parent,
+                                        {.anchor = {0, 1}, .position = position, .size = {70, 44}});
     Fill(tag, kLabelFill, ShapeKind::RoundedRect, false);
     UiBuilder::TextObject(engine, parent.Name() + "TagText", tag, {.size = {70, 44}}, Words{"AdTag"},
                           {.fontSize = 28, .color = Colors::White, .bold = true});
@@ -92,8 +92,9 @@ void HouseAdOverlay::ShowBanner(int viewId, AdSize size, AdPosition position) {
     if (BannerShown(viewId)) return;
     const bool strip = size == AdSize::Banner;
     const Vec2 box = strip ? kBannerSize : kRectangleSize;
-    GameObject& banner = UiBuilder::Object(engine_, BannerName(viewId), Root(),
-                                           {.anchor = Anchor(position), .position = Offset(position, box), .size = box});
+    GameObject& banner =
+        UiBuilder::Object(engine_, BannerName(viewId), Root(),
+                          {.anchor = Anchor(position), .position = Offset(position, box), .size = box});
     banner.SetAsFirstSibling();  // under a full-screen card that is up
     Fill(banner, kAdFill, strip ? ShapeKind::Rect : ShapeKind::RoundedRect);
     AdTag(engine_, banner, {45, -32});
@@ -138,12 +139,14 @@ GameObject& HouseAdOverlay::Card(const char* name, const char* bodyKey, const ch
                           Sign{"RYN"}, {.fontSize = 130, .color = kAdInk, .bold = true});
     UiBuilder::TextObject(engine_, std::string(name) + "Body", art, {.position = {0, -130}, .size = {700, 90}},
                           Words{bodyKey}, {.fontSize = 50, .color = kAdInk});
-    GameObject& closeButton =
-        UiBuilder::Object(engine_, closeName, card,
-                          {.anchor = UiBuilder::TopRight, .position = {-kCloseSize.x / 2 - 20, -kCloseSize.y / 2 - 20}, .size = kCloseSize});
+    GameObject& closeButton = UiBuilder::Object(engine_, closeName, card,
+                                                {.anchor = UiBuilder::TopRight,
+                                                 .position = {-kCloseSize.x / 2 - 20, -kCloseSize.y / 2 - 20},
+                                                 .size = kCloseSize});
     Fill(closeButton, kLabelFill, ShapeKind::Circle);
-    UiBuilder::TextObject(engine_, std::string(closeName) + "Glyph", closeButton, {.position = {0, 4}, .size = kCloseSize},
-                          Sign{"\u00D7"}, {.fontSize = 84, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine_, std::string(closeName) + "Glyph", closeButton,
+                          {.position = {0, 4}, .size = kCloseSize}, Sign{"\u00D7"},
+                          {.fontSize = 84, .color = Colors::White, .bold = true});
     UiBuilder::AddButton(closeButton, std::move(close));
     return card;
 }
@@ -167,8 +170,9 @@ void HouseAdOverlay::ShowRewardedVideo(int seconds, std::function<void()> close)
     GameObject& track =
         UiBuilder::Object(engine_, "HouseAdProgressTrack", card, {.position = {0, -460}, .size = kProgressSize});
     Fill(track, kTrack, ShapeKind::RoundedRect, false);
-    GameObject& bar = UiBuilder::Object(engine_, kRewardedProgress, track,
-                                        {.anchor = {0, 0.5f}, .position = {kProgressSize.x / 2, 0}, .size = kProgressSize});
+    GameObject& bar =
+        UiBuilder::Object(engine_, kRewardedProgress, track,
+                          {.anchor = {0, 0.5f}, .position = {kProgressSize.x / 2, 0}, .size = kProgressSize});
     Fill(bar, kAccent, ShapeKind::RoundedRect, false);
     rewarded_ = card.Parent();
     videoSeconds_ = seconds;

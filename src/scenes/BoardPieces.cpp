@@ -98,9 +98,11 @@ BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
 BoardLabelObjects BoardPieces::Labels(Engine& engine, GameObject& parent) {
     BoardLabelObjects labels;
     labels.purpleCounter = &Piece(engine, "PurpleCounter", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.purpleCounter, Sign{""}, {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
+    UiBuilder::AddText(*labels.purpleCounter, Sign{""},
+                       {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     labels.startLabel = &Piece(engine, "StartLabel", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.startLabel, Sign{"S"}, {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
+    UiBuilder::AddText(*labels.startLabel, Sign{"S"},
+                       {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     return labels;
 }
 

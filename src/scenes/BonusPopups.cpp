@@ -65,15 +65,15 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const PlayTheme& them
     const std::string name = panel.Name();
     UiBuilder::ImageObject(engine, name + "CounterCoin", panel, {.position = kCounterCoin, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
-    UiBuilder::TextObject(engine, name + "CounterStar", panel, {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}},
-                          Sign{"\u2605"}, {.fontSize = 60, .color = Colors::White, .bold = true});
-    GameObject& balance = UiBuilder::TextObject(engine, name + "Balance", panel,
-                                                {.position = {60, 70}, .size = {180, 90}}, Sign{""},
-                                                {.fontSize = 70, .color = theme.panelText, .bold = true});
-    GameObject& granted = UiBuilder::TextObject(engine, name + "Granted", panel,
-                                                {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
-                                                Sign{"+" + std::to_string(amount)},
-                                                {.fontSize = 64, .color = kCoin, .bold = true});
+    UiBuilder::TextObject(engine, name + "CounterStar", panel,
+                          {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}}, Sign{"\u2605"},
+                          {.fontSize = 60, .color = Colors::White, .bold = true});
+    GameObject& balance =
+        UiBuilder::TextObject(engine, name + "Balance", panel, {.position = {60, 70}, .size = {180, 90}}, Sign{""},
+                              {.fontSize = 70, .color = theme.panelText, .bold = true});
+    GameObject& granted = UiBuilder::TextObject(
+        engine, name + "Granted", panel, {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
+        Sign{"+" + std::to_string(amount)}, {.fontSize = 64, .color = kCoin, .bold = true});
     GetCoin& counter = panel.AddComponent<GetCoin>();
     counter.StarCoin = &balance;
     counter.GetCoinNum = &granted;
@@ -86,12 +86,12 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const PlayTheme& them
 }
 
 DailyBonus& Daily(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", "DailyBonusTitle",
-                              "DailyBonusText");
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", "DailyBonusTitle", "DailyBonusText");
     DailyBonus& bonus = panel.AddComponent<DailyBonus>();
     bonus.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::DailyBonus));
-    bonus.OkBtn = &PopupPanel::Button(engine, panel, "DailyBonusOk", theme, {.y = -280, .labelKey = "OK", .sound = nullptr},
-                       [&bonus] { bonus.BonusOk(); });
+    bonus.OkBtn = &PopupPanel::Button(engine, panel, "DailyBonusOk", theme,
+                                      {.y = -280, .labelKey = "OK", .sound = nullptr}, [&bonus] { bonus.BonusOk(); });
     return bonus;
 }
 
@@ -107,10 +107,10 @@ MoreBonus& More(Engine& engine, GameObject& canvas, const PlayTheme& theme, cons
     button = &UiBuilder::ButtonObject(
         engine, "MoreGamesButton", canvas,
         {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt, .size = {kMoreButtonSize, kMoreButtonSize}},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}},
-        [&bonus] { bonus.More(); });
-    UiBuilder::TextObject(engine, "MoreGamesGlyph", *button, {.position = {0, 4}, .size = {kMoreButtonSize, kMoreButtonSize}},
-                          Sign{"\u2637"}, {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, [&bonus] { bonus.More(); });
+    UiBuilder::TextObject(engine, "MoreGamesGlyph", *button,
+                          {.position = {0, 4}, .size = {kMoreButtonSize, kMoreButtonSize}}, Sign{"\u2637"},
+                          {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     UiBuilder::TextObject(engine, "MoreGamesCaption", canvas,
                           {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt - Vec2{0, 100}, .size = {230, 50}},
                           Words{"MoreGames"}, {.fontSize = 34, .color = theme.caption});
@@ -123,27 +123,30 @@ MoreBonus& More(Engine& engine, GameObject& canvas, const PlayTheme& theme, cons
 }
 
 FacebookReq& Facebook(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", "FacebookReqTitle",
-                              "FacebookReqText");
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", "FacebookReqTitle", "FacebookReqText");
     FacebookReq& request = panel.AddComponent<FacebookReq>();
     request.appLink = links.socialAppLink;
     request.webPage = links.socialWebPage;
     request.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
-    request.OkBtn = &PopupPanel::Button(engine, panel, "FacebookReqOk", theme, {.y = -190, .labelKey = "OK", .sound = nullptr},
-                       [&request] { request.Ok(); });
-    PopupPanel::Button(engine, panel, "FacebookReqCancel", theme, {.y = -340, .labelKey = "Cancel", .primary = false, .sound = nullptr},
+    request.OkBtn = &PopupPanel::Button(engine, panel, "FacebookReqOk", theme,
+                                        {.y = -190, .labelKey = "OK", .sound = nullptr}, [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "FacebookReqCancel", theme,
+                       {.y = -340, .labelKey = "Cancel", .primary = false, .sound = nullptr},
                        [&request] { request.Cancel(); });
     return request;
 }
 
 ReviewReq& Review(Engine& engine, GameObject& canvas, const PlayTheme& theme, const BonusLinks& links) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", "ReviewReqTitle",
-                              "ReviewReqText");
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", "ReviewReqTitle", "ReviewReqText");
     ReviewReq& request = panel.AddComponent<ReviewReq>();
     request.storePage = links.storePage;
-    request.OkBtn = &PopupPanel::Button(engine, panel, "ReviewReqOk", theme, {.y = -120, .labelKey = "Rate", .sound = nullptr},
-                       [&request] { request.Ok(); });
-    PopupPanel::Button(engine, panel, "ReviewReqCancel", theme, {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+    request.OkBtn =
+        &PopupPanel::Button(engine, panel, "ReviewReqOk", theme, {.y = -120, .labelKey = "Rate", .sound = nullptr},
+                            [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "ReviewReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
                        [&request] { request.Cancel(); });
     return request;
 }
@@ -153,7 +156,8 @@ NotiReq& Notification(Engine& engine, GameObject& canvas, const PlayTheme& theme
     NotiReq& request = panel.AddComponent<NotiReq>();
     PopupPanel::Button(engine, panel, "NotiReqOk", theme, {.y = -120, .labelKey = "TurnOn", .sound = nullptr},
                        [&request] { request.Ok(); });
-    PopupPanel::Button(engine, panel, "NotiReqCancel", theme, {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+    PopupPanel::Button(engine, panel, "NotiReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
                        [&request] { request.Cancel(); });
     return request;
 }
@@ -163,7 +167,8 @@ ZelReq& BlockMode(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     ZelReq& request = panel.AddComponent<ZelReq>();
     PopupPanel::Button(engine, panel, "ZelReqOk", theme, {.y = -120, .labelKey = "TryIt", .sound = nullptr},
                        [&request] { request.Ok(); });
-    PopupPanel::Button(engine, panel, "ZelReqCancel", theme, {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+    PopupPanel::Button(engine, panel, "ZelReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
                        [&request] { request.Cancel(); });
     return request;
 }

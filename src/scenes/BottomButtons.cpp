@@ -27,8 +27,10 @@ struct ButtonLook {
 void RoundButton(Engine& engine, GameObject& row, const PlayTheme& theme, const ButtonLook& look, float x,
                  const std::function<void()>& action) {
     GameObject& button = UiBuilder::ButtonObject(
-        engine, look.name, row, {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, action);  // the four sound themselves, only when they act
+        engine, look.name, row,
+        {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}},
+        action);  // the four sound themselves, only when they act
     UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
                           {.position = {0, 4}, .size = {kButtonSize, kButtonSize}}, Sign{look.glyph},
                           {.fontSize = 76, .color = theme.buttonGlyph, .bold = true});

@@ -15,7 +15,6 @@ namespace ryn {
 
 using UiBuilder::Sign;
 
-
 namespace {
 
 using namespace InitLayout;
@@ -38,9 +37,10 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
                std::function<void()> toggle, std::function<void()> read) {
     ConsentRow row;
     const float tickWidth = kConsentRowWidth - kReadSize.x - 30;
-    row.button = &UiBuilder::ButtonObject(engine, "Button" + name, panel,
-                                          {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
-                                          {.face = {.color = Colors::Clear}, .sound = AudioManager::ButtonSound}, std::move(toggle));
+    row.button = &UiBuilder::ButtonObject(
+        engine, "Button" + name, panel,
+        {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
+        {.face = {.color = Colors::Clear}, .sound = AudioManager::ButtonSound}, std::move(toggle));
     // A ring round the box, so an empty box stands out on the card in both themes.
     UiBuilder::ImageObject(engine, "CheckFrame" + name, *row.button,
                            {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0},
@@ -49,14 +49,14 @@ ConsentRow Row(Engine& engine, GameObject& panel, const PlayTheme& theme, const 
     row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
                                         {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
                                         {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
-    UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}}, Sign{"\u2713"},
-                          {.fontSize = 64, .color = Colors::White, .bold = true})
+    UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}},
+                          Sign{"\u2713"}, {.fontSize = 64, .color = Colors::White, .bold = true})
         .SetActive(false);
     const float textWidth = tickWidth - kBoxSize - 40;
-    row.text = &UiBuilder::TextObject(engine, "Agree" + name + "Text", *row.button,
-                                      {.anchor = {0, 0.5f}, .position = {kBoxSize + 30 + textWidth / 2, 0},
-                                       .size = {textWidth, 110}},
-                                      Sign{""}, {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
+    row.text = &UiBuilder::TextObject(
+        engine, "Agree" + name + "Text", *row.button,
+        {.anchor = {0, 0.5f}, .position = {kBoxSize + 30 + textWidth / 2, 0}, .size = {textWidth, 110}}, Sign{""},
+        {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
     row.read = &UiBuilder::ButtonObject(
         engine, "Read" + name, panel, {.position = {kConsentRowWidth / 2 - kReadSize.x / 2, y}, .size = kReadSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kReadSize.y / 2},
@@ -95,7 +95,8 @@ GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
         engine, "AgreeAll", panel, {.position = kAgreeAllPosition, .size = kAgreeAllSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = kAgreeAllSize.y / 2},
          .label = Sign{" "},  // AgreeTermsPrivacy writes it in the system language
-         .text = {.fontSize = 64, .color = Colors::White, .bold = true}, .sound = AudioManager::ButtonSound},
+         .text = {.fontSize = 64, .color = Colors::White, .bold = true},
+         .sound = AudioManager::ButtonSound},
         [&consent] { consent.AgreeAll(); });
 
     consent.CheckTerms = terms.check;

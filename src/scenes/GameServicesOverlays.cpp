@@ -91,14 +91,14 @@ GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::
 // A text of a row, its box `left` pixels from the row's left edge, `y` above the row's middle.
 void RowText(Engine& engine, GameObject& row, const std::string& name, float left, float y, float width,
              const Label& label, const TextStyle& style) {
-    TextObject(engine, name, row, {.anchor = {0, 0.5f}, .position = {left + width / 2, y}, .size = {width, 60}},
-               label, style);
+    TextObject(engine, name, row, {.anchor = {0, 0.5f}, .position = {left + width / 2, y}, .size = {width, 60}}, label,
+               style);
 }
 
 }  // namespace
 
 std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std::string& titleKey,
-                                                                     std::function<void()> onClose) {
+                                                                      std::function<void()> onClose) {
     GameObject* canvas = engine_.Find(SceneFrame::kCanvasName);
     if (!canvas) {
         engine_.GetLog().Warning("game services: no canvas to show a screen on");
@@ -123,7 +123,9 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
     ButtonObject(engine_, "GameServicesClose", panel,
                  {.anchor = BottomCenter, .position = {0, kCloseY}, .size = kCloseSize},
                  {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
-                  .label = Words{"Close"}, .text = {.fontSize = 56, .color = Colors::White, .bold = true}, .sound = AudioManager::ButtonSound},
+                  .label = Words{"Close"},
+                  .text = {.fontSize = 56, .color = Colors::White, .bold = true},
+                  .sound = AudioManager::ButtonSound},
                  [&life] { life.Close(); });
     return Panel{&root, &body};
 }
@@ -136,14 +138,17 @@ void GameServicesOverlays::ShowLeaderboard(const LeaderboardView& view) {
                Words{view.titleKey}, {.fontSize = 52, .color = theme.panelText});
     GameObject& row = Row(engine_, *panel->body, "LeaderboardRow", 1, theme);
     if (!view.score) {
-        RowText(engine_, row, "LeaderboardEmpty", 30, 0, 820, Words{"NoScoreYet"}, {.fontSize = 48, .color = theme.text});
+        RowText(engine_, row, "LeaderboardEmpty", 30, 0, 820, Words{"NoScoreYet"},
+                {.fontSize = 48, .color = theme.text});
         return;
     }
-    RowText(engine_, row, "LeaderboardRank", 20, 25, 80, Sign{"1"}, {.fontSize = 56, .color = theme.text, .bold = true});
+    RowText(engine_, row, "LeaderboardRank", 20, 25, 80, Sign{"1"},
+            {.fontSize = 56, .color = theme.text, .bold = true});
     RowText(engine_, row, "LeaderboardPlayer", 130, 25, 480, Sign{view.playerName},
             {.fontSize = 48, .color = theme.text, .alignment = TextAlign::Left});
     TextObject(engine_, "LeaderboardScore", row, {.anchor = {1, 0.5f}, .position = {-130, 25}, .size = {220, 60}},
-               Sign{std::to_string(*view.score)}, {.fontSize = 56, .color = theme.text, .bold = true, .alignment = TextAlign::Right});
+               Sign{std::to_string(*view.score)},
+               {.fontSize = 56, .color = theme.text, .bold = true, .alignment = TextAlign::Right});
     RowText(engine_, row, "LeaderboardDate", 130, -40, 700, Sign{LocalDate(view.modifiedMs)},
             {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left});
 }
@@ -187,8 +192,9 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
     const auto& entries = picker->Entries();
     for (std::size_t row = 0; row < entries.size(); ++row) SavedGameRow(root, body, picker, row, theme);
     if (entries.empty()) {
-        TextObject(engine_, "SavedGameNone", body, {.anchor = TopCenter, .position = {0, -kRowHeight / 2}, .size = {880, 80}},
-                   Words{"NoSavedGames"}, {.fontSize = 44, .color = theme.caption});
+        TextObject(engine_, "SavedGameNone", body,
+                   {.anchor = TopCenter, .position = {0, -kRowHeight / 2}, .size = {880, 80}}, Words{"NoSavedGames"},
+                   {.fontSize = 44, .color = theme.caption});
     }
     // The "none" line takes the first row's place.
     if (picker->Options().allowCreate) NewSavedGameRow(root, body, picker, std::max<std::size_t>(entries.size(), 1), theme);
@@ -199,22 +205,28 @@ void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, cons
     const SavedGameMetadata& entry = picker->Entries()[row];
     const std::string n = std::to_string(row + 1);
     GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);
-    AddButton(strip, [this, picker, row, &root] {
-        picker->Choose(row);
-        engine_.Destroy(&root);
-    }, AudioManager::ButtonSound);
+    AddButton(
+        strip,
+        [this, picker, row, &root] {
+            picker->Choose(row);
+            engine_.Destroy(&root);
+        },
+        AudioManager::ButtonSound);
     strip.GetComponent<Image>()->raycastTarget = true;
     RowText(engine_, strip, "SavedGameDescription" + n, 30, 30, 650,
             Sign{entry.description.empty() ? entry.fileName : entry.description},
             {.fontSize = 34, .color = theme.text, .alignment = TextAlign::Left});
     const std::string played = Duration(entry.totalPlayedTime);
     TextObject(engine_, "SavedGamePlayed" + n, strip, {.anchor = {0, 0.5f}, .position = {355, -40}, .size = {650, 50}},
-               Words{"PlayedTimeLabel", {played}}, {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left});
+               Words{"PlayedTimeLabel", {played}},
+               {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left});
     if (!picker->Options().allowDelete) return;
-    ButtonObject(engine_, "SavedGameDelete" + n, strip, {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
+    ButtonObject(engine_, "SavedGameDelete" + n, strip,
+                 {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
                  {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
                   .label = Words{"Delete"},
-                  .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true}, .sound = AudioManager::ButtonSound},
+                  .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true},
+                  .sound = AudioManager::ButtonSound},
                  [this, picker, row, &root, &body] {
                      picker->Delete(row);
                      FillPicker(root, body, picker);
@@ -227,10 +239,13 @@ void GameServicesOverlays::NewSavedGameRow(GameObject& root, GameObject& body,
     GameObject& create = Row(engine_, body, "SavedGameNew", row, theme);
     create.GetComponent<Image>()->color = theme.accent;
     create.GetComponent<Image>()->raycastTarget = true;
-    AddButton(create, [this, picker, &root] {
-        picker->CreateNew();
-        engine_.Destroy(&root);
-    }, AudioManager::ButtonSound);
+    AddButton(
+        create,
+        [this, picker, &root] {
+            picker->CreateNew();
+            engine_.Destroy(&root);
+        },
+        AudioManager::ButtonSound);
     TextObject(engine_, "SavedGameNewLabel", create, {.size = {kBodySize.x, kRowHeight}}, Words{"NewSavedGame"},
                {.fontSize = 48, .color = Colors::White, .bold = true});
 }

@@ -50,13 +50,13 @@ constexpr Color kCoinInk = Color::FromBytes(40, 32, 20);  // dark on the coin co
 GameObject& Panel(Engine& engine, GameObject& canvas, const PlayTheme& theme, PopupId id, const char* name,
                   const char* title, const char* body, int buttons) {
     const float top = PanelHeight(buttons) / 2;
-    GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
-                                           {.size = {kPanelWidth, PanelHeight(buttons)}, .titleKey = title,
-                                            .titleY = top - kTitleDown})
-                             .panel;
+    GameObject& panel =
+        *PopupPanel::Build(engine, canvas, id, name, theme,
+                           {.size = {kPanelWidth, PanelHeight(buttons)}, .titleKey = title, .titleY = top - kTitleDown})
+             .panel;
     UiBuilder::TextObject(engine, std::string(name) + "Text", panel,
-                          {.position = {0, top - kTextDown}, .size = {760, 90}},
-                          Words{body}, {.fontSize = 48, .color = theme.panelText});
+                          {.position = {0, top - kTextDown}, .size = {760, 90}}, Words{body},
+                          {.fontSize = 48, .color = theme.panelText});
     return panel;
 }
 
@@ -93,36 +93,39 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const PlayTheme
 
 HintController& HintPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     constexpr int kButtons = 3;
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint",
-                              "HintText", kButtons);
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint", "HintText", kButtons);
     Price(engine, panel, theme, "HintPrice", CoinPrice::Hint, kButtons);
     HintController& hint = panel.AddComponent<HintController>();
     // Buying and the video sound for themselves when they should.
-    UiBuilder::PillButton(engine, "HintBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
-                          {.fill = theme.accent, .label = Words{"BuyHint"}, .ink = Colors::White, .fontSize = kButtonFont},
-                          [&hint] { hint.HintPaid(); });
+    UiBuilder::PillButton(
+        engine, "HintBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
+        {.fill = theme.accent, .label = Words{"BuyHint"}, .ink = Colors::White, .fontSize = kButtonFont},
+        [&hint] { hint.HintPaid(); });
     UiBuilder::PillButton(engine, "HintVideo", panel, {.position = {0, ButtonY(kButtons, 1)}, .size = kButtonSize},
                           {.fill = kCoin, .label = Words{"WatchVideo"}, .ink = kCoinInk, .fontSize = kButtonFont},
                           [&hint] { hint.HintRewardVideo(); });
-    UiBuilder::PillButton(engine, "HintCancel", panel, {.position = {0, ButtonY(kButtons, 2)}, .size = kButtonSize},
-                          {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
-                          [&hint] { hint.HintCancel(); });
+    UiBuilder::PillButton(
+        engine, "HintCancel", panel, {.position = {0, ButtonY(kButtons, 2)}, .size = kButtonSize},
+        {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
+        [&hint] { hint.HintCancel(); });
     hint.NetworkErrorNoti = &NoVideoNotice(engine, panel, theme, hint);
     return hint;
 }
 
 SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const PlayTheme& theme) {
     constexpr int kButtons = 2;
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution",
-                              "SolutionText", kButtons);
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution", "SolutionText", kButtons);
     Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution, kButtons);
     SolutionController& solution = panel.AddComponent<SolutionController>();
-    UiBuilder::PillButton(engine, "SolutionBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
-                          {.fill = theme.accent, .label = Words{"BuySolution"}, .ink = Colors::White, .fontSize = kButtonFont},
-                          [&solution] { solution.SolutionPaid(); });
-    UiBuilder::PillButton(engine, "SolutionCancel", panel, {.position = {0, ButtonY(kButtons, 1)}, .size = kButtonSize},
-                          {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
-                          [&solution] { solution.SolutionCancel(); });
+    UiBuilder::PillButton(
+        engine, "SolutionBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
+        {.fill = theme.accent, .label = Words{"BuySolution"}, .ink = Colors::White, .fontSize = kButtonFont},
+        [&solution] { solution.SolutionPaid(); });
+    UiBuilder::PillButton(
+        engine, "SolutionCancel", panel, {.position = {0, ButtonY(kButtons, 1)}, .size = kButtonSize},
+        {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
+        [&solution] { solution.SolutionCancel(); });
     return solution;
 }
 
@@ -133,8 +136,8 @@ StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
     offer.AddComponent<CanvasGroup>();
     UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
                                 .catchesTouches = true});
-    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}}, Sign{"\u2605"},
-                          {.fontSize = 80, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}},
+                          Sign{"\u2605"}, {.fontSize = 80, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {360, 110}},
                           Words{"FreeCoins"}, {.fontSize = 42, .color = kCoinInk, .bold = true});
     StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();

@@ -43,8 +43,7 @@ constexpr GuideMark kGuide[] = {
     {"GuideMenu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0},
     {"GuideCoins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
     {"GuideHint", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
-    {"GuideSolution", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY,
-     kGuideBottomMenuY, 180},
+    {"GuideSolution", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
 };
 
 }  // namespace

@@ -33,7 +33,6 @@ namespace ryn {
 using UiBuilder::Sign;
 using UiBuilder::Words;
 
-
 namespace {
 
 constexpr Vec2 kWideButton{640, 160};
@@ -56,12 +55,12 @@ void RoundButton(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, canvas, {.position = at, .size = {kRoundButton, kRoundButton}},
         {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound}, std::move(action));
-    GameObject& glyph = UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
-                                              {.position = {0, 3}, .size = {kRoundButton, kRoundButton}}, Sign{look.glyph},
-                                              {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+    GameObject& glyph = UiBuilder::TextObject(
+        engine, std::string(look.name) + "Glyph", button, {.position = {0, 3}, .size = {kRoundButton, kRoundButton}},
+        Sign{look.glyph}, {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
-                                                {.position = {at.x, at.y - 110}, .size = {230, 56}}, Words{look.caption},
-                                                {.fontSize = 36, .color = theme.caption});
+                                                {.position = {at.x, at.y - 110}, .size = {230, 56}},
+                                                Words{look.caption}, {.fontSize = 36, .color = theme.caption});
     painter.Follow(button, &PlayTheme::buttonFill);
     painter.Follow(glyph, &PlayTheme::buttonGlyph);
     painter.Follow(caption, &PlayTheme::caption);
@@ -129,7 +128,8 @@ CanvasGroup& Notice(Engine& engine, GameObject& canvas, const PlayTheme& theme, 
     UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card, {.position = {0, 70}, .size = {780, 260}},
                           Words{look.key}, {.fontSize = 48, .color = theme.panelText});
     UiBuilder::PillButton(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
-                          {.fill = theme.accent, .label = Words{"OK"}, .sound = AudioManager::ButtonSound}, std::move(ok));
+                          {.fill = theme.accent, .label = Words{"OK"}, .sound = AudioManager::ButtonSound},
+                          std::move(ok));
     return group;
 }
 
@@ -149,20 +149,22 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const PlayTheme& theme, Ma
     GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.text, "Title");
     menu.Title = art.Children().front();
     painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
-                                         Words{"ShareCaption"},
-                                         {.fontSize = 50, .color = theme.caption}),
+                                         Words{"ShareCaption"}, {.fontSize = 50, .color = theme.caption}),
                    &PlayTheme::caption);
-    painter.Follow(UiBuilder::PillButton(engine, "Play", canvas, {.position = {0, 40}, .size = kWideButton},
-                                         {.fill = theme.accent, .label = Words{"Play"}, .fontSize = kWideFont,
-                                          .sound = AudioManager::ButtonSound},
-                                         [&menu] { menu.Play(); }),
-                   &PlayTheme::accent);
+    painter.Follow(
+        UiBuilder::PillButton(
+            engine, "Play", canvas, {.position = {0, 40}, .size = kWideButton},
+            {.fill = theme.accent, .label = Words{"Play"}, .fontSize = kWideFont, .sound = AudioManager::ButtonSound},
+            [&menu] { menu.Play(); }),
+        &PlayTheme::accent);
     menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
-    GameObject& zel = UiBuilder::PillButton(
-        engine, "Zel", canvas, {.position = {0, -170}, .size = kWideButton},
-        {.fill = theme.buttonFill, .label = Words{"BlockMode"}, .ink = theme.buttonGlyph, .fontSize = kWideFont,
-         .sound = AudioManager::ButtonSound},
-        [&menu] { menu.Zel(); });
+    GameObject& zel = UiBuilder::PillButton(engine, "Zel", canvas, {.position = {0, -170}, .size = kWideButton},
+                                            {.fill = theme.buttonFill,
+                                             .label = Words{"BlockMode"},
+                                             .ink = theme.buttonGlyph,
+                                             .fontSize = kWideFont,
+                                             .sound = AudioManager::ButtonSound},
+                                            [&menu] { menu.Zel(); });
     painter.Follow(zel, &PlayTheme::buttonFill);
     painter.Follow(*zel.Children().front(), &PlayTheme::buttonGlyph);
 }

@@ -111,10 +111,10 @@ void Advertising(Engine& engine) {
 void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, const PlayTheme& theme) {
     watch.undoButton = engine.Find("UndoButton");
     GameObject& note = UiBuilder::TextObject(engine, "DeadEndNote", canvas,
-                                             {.anchor = UiBuilder::BottomCenter, .position = PlayLayout::kDeadEndNotePosition,
+                                             {.anchor = UiBuilder::BottomCenter,
+                                              .position = PlayLayout::kDeadEndNotePosition,
                                               .size = PlayLayout::kDeadEndNoteSize},
-                                             Words{DeadEndWatch::kNoteKey},
-                                             {.fontSize = 38, .color = theme.text});
+                                             Words{DeadEndWatch::kNoteKey}, {.fontSize = 38, .color = theme.text});
     note.SetActive(false);
     watch.note = &note;
 }

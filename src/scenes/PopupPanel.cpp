@@ -28,22 +28,23 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     UiBuilder::AddImage(card, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
                                .catchesTouches = true});
     if (!style.titleKey.empty()) {
-        UiBuilder::TextObject(engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
-                              UiBuilder::Words{style.titleKey}, {.fontSize = 70, .color = theme.panelText, .bold = true});
+        UiBuilder::TextObject(
+            engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
+            UiBuilder::Words{style.titleKey}, {.fontSize = 70, .color = theme.panelText, .bold = true});
     }
     return {&panel, &card};
 }
 
 GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const PlayTheme& theme,
                                const PopupButtonStyle& style, std::function<void()> action) {
-    return UiBuilder::PillButton(
-        engine, std::move(name), panel, {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
-        {.fill = style.primary ? theme.accent : theme.buttonFill,
-         .label = UiBuilder::Words{style.labelKey},
-         .ink = style.primary ? Colors::White : theme.buttonGlyph,
-         .fontSize = 60,
-         .sound = style.sound},
-        std::move(action));
+    return UiBuilder::PillButton(engine, std::move(name), panel,
+                                 {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
+                                 {.fill = style.primary ? theme.accent : theme.buttonFill,
+                                  .label = UiBuilder::Words{style.labelKey},
+                                  .ink = style.primary ? Colors::White : theme.buttonGlyph,
+                                  .fontSize = 60,
+                                  .sound = style.sound},
+                                 std::move(action));
 }
 
 }  // namespace ryn

@@ -49,7 +49,6 @@ constexpr Vec2 kOfferSize{700, 120};
 // Below the last button the card keeps the margin the offer keeps at its sides.
 constexpr float kCardMargin = (kPanelSize.x - kOfferSize.x) / 2;
 
-
 // Five upward triangles turned to point outwards around a round core.
 GameObject& Star(Engine& engine, GameObject& panel, const PlayTheme& theme) {
     GameObject& star = UiBuilder::Object(engine, "StarImage", panel, {.position = kStarAt, .size = {2 * kStarRadius, 2 * kStarRadius}});
@@ -144,12 +143,11 @@ GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const PlayThem
                                                  .cornerRadius = 40, .catchesTouches = true});
     Hidden(notice);
     UiBuilder::TextObject(engine, "ResultNetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
-                          Words{"NoVideo"},
-                          {.fontSize = 52, .color = theme.panelText});
-    UiBuilder::PillButton(engine, "ResultNetworkErrorOk", notice, {.position = {0, -150}, .size = kPanelButtonSize},
-                          {.fill = theme.accent, .label = Words{"OK"}, .fontSize = kPanelButtonFont,
-                           .sound = AudioManager::ButtonSound},
-                          [&results] { results.NetworkError(); });
+                          Words{"NoVideo"}, {.fontSize = 52, .color = theme.panelText});
+    UiBuilder::PillButton(
+        engine, "ResultNetworkErrorOk", notice, {.position = {0, -150}, .size = kPanelButtonSize},
+        {.fill = theme.accent, .label = Words{"OK"}, .fontSize = kPanelButtonFont, .sound = AudioManager::ButtonSound},
+        [&results] { results.NetworkError(); });
     return notice;
 }
 
@@ -169,29 +167,34 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const PlayTh
     animator.MapTrigger("Clear", "SettleIn");
     ClearController& results = panel.AddComponent<ClearController>();
 
-    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}}, Words{"LevelCleared"},
-                          {.fontSize = 72, .color = theme.panelText, .bold = true});
-    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}},
-                                                Sign{""}, {.fontSize = 56, .color = theme.accent, .bold = true});
+    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}},
+                          Words{"LevelCleared"}, {.fontSize = 72, .color = theme.panelText, .bold = true});
+    results.LevelLabel =
+        &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}}, Sign{""},
+                               {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);
     CoinAnimation(star, results);
     results.StarImage = &star;
-    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}}, Sign{""},
-                                              {.fontSize = 40, .color = theme.panelText});
+    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}},
+                                              Sign{""}, {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 
     UiBuilder::PillButton(engine, "Next", panel, {.position = kNextAt, .size = kPanelButtonSize},
-                          {.fill = theme.accent, .label = Words{"Next"}, .fontSize = kPanelButtonFont,
+                          {.fill = theme.accent,
+                           .label = Words{"Next"},
+                           .fontSize = kPanelButtonFont,
                            .sound = AudioManager::ButtonSound},
                           [&results] { results.Next(); });
-    GameObject& share = UiBuilder::PillButton(
-        engine, "Share", panel, {.position = kShareAt, .size = kPanelButtonSize},
-        {.fill = theme.buttonFill, .label = Words{"Share"}, .ink = theme.buttonGlyph, .fontSize = kPanelButtonFont,
-         .sound = AudioManager::ButtonSound},
-        {});
+    GameObject& share = UiBuilder::PillButton(engine, "Share", panel, {.position = kShareAt, .size = kPanelButtonSize},
+                                              {.fill = theme.buttonFill,
+                                               .label = Words{"Share"},
+                                               .ink = theme.buttonGlyph,
+                                               .fontSize = kPanelButtonFont,
+                                               .sound = AudioManager::ButtonSound},
+                                              {});
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });

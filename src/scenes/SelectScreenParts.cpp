@@ -26,10 +26,11 @@ GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, co
     GameObject& button = UiBuilder::ImageObject(
         engine, "BackButton", canvas, {.anchor = TopCenter, .position = kBackButtonPosition, .size = kBackButtonSize},
         {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
-    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize}, Sign{"\u2190"},
-                          {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
+    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize},
+                          Sign{"\u2190"}, {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
     ryn::BackButton& back = button.AddComponent<ryn::BackButton>();
-    UiBuilder::AddButton(button, [&back, sceneName] { back.Back(sceneName); }, AudioManager::ButtonSound);
+    UiBuilder::AddButton(
+        button, [&back, sceneName] { back.Back(sceneName); }, AudioManager::ButtonSound);
     return button;
 }
 

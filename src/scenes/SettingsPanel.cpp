@@ -19,7 +19,6 @@ namespace ryn {
 using UiBuilder::Sign;
 using UiBuilder::Words;
 
-
 namespace {
 
 constexpr Vec2 kCardSize{900, 1440};
@@ -43,10 +42,9 @@ struct Toggle {
 Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char* key, int row, bool outlined,
            std::function<void()> action) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
-    UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, Words{key},
-                          {.fontSize = 50,
-                           .color = SettingsCard::Look().panelText,
-                           .alignment = TextAlign::Left});
+    UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize},
+                          Words{key},
+                          {.fontSize = 50, .color = SettingsCard::Look().panelText, .alignment = TextAlign::Left});
     if (outlined) {  // a white pill must still show on the white card
         UiBuilder::ImageObject(engine, name + "Outline", card,
                                {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
@@ -98,9 +96,10 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, const Sett
     }
     const PlayTheme& look = SettingsCard::Look();
     // The controllers these buttons call play the button sound.
-    UiBuilder::PillButton(engine, "CloseSettings", *card.card, {.position = {0, kCloseButtonY}, .size = kWideButton},
-                          {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
-                          [&c] { c.Close(); });
+    UiBuilder::PillButton(
+        engine, "CloseSettings", *card.card, {.position = {0, kCloseButtonY}, .size = kWideButton},
+        {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
+        [&c] { c.Close(); });
     return c;
 }
 
@@ -130,9 +129,10 @@ LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, SettingsC
         c.choices.push_back({language.code, &button});
         y -= 150;
     }
-    UiBuilder::PillButton(engine, "CloseLanguage", *card.card, {.position = {0, -height / 2 + 110}, .size = kWideButton},
-                          {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
-                          [&c] { c.Close(); });
+    UiBuilder::PillButton(
+        engine, "CloseLanguage", *card.card, {.position = {0, -height / 2 + 110}, .size = kWideButton},
+        {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
+        [&c] { c.Close(); });
     return c;
 }
 

@@ -21,8 +21,7 @@ constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 GameObject& PauseButton(Engine& engine, GameObject& bar, const PlayTheme& theme, std::function<void()> onPause) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, "PauseButton", bar, {.anchor = TopCenter, .position = kPausePosition, .size = kPauseSize},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}},
-        std::move(onPause));
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, std::move(onPause));
     for (const float x : {-15.0f, 15.0f}) {
         UiBuilder::ImageObject(engine, "PauseBar", button, {.position = {x, 0}, .size = {16, 46}},
                                {.shape = ShapeKind::RoundedRect, .color = theme.buttonGlyph, .cornerRadius = 5});
@@ -51,9 +50,9 @@ TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const PlayTheme&
                             std::function<void()> onPause) {
     GameObject& bar = UiBuilder::Filling(engine, "TopBar", canvas);
     TopBarObjects objects;
-    objects.level = &UiBuilder::TextObject(engine, "Level", bar,
-                                           {.anchor = TopCenter, .position = kLevelTextPosition, .size = kLevelTextSize},
-                                           Sign{""}, {.fontSize = 104, .color = theme.text, .bold = true});
+    objects.level = &UiBuilder::TextObject(
+        engine, "Level", bar, {.anchor = TopCenter, .position = kLevelTextPosition, .size = kLevelTextSize}, Sign{""},
+        {.fontSize = 104, .color = theme.text, .bold = true});
     objects.pauseButton = &PauseButton(engine, bar, theme, std::move(onPause));
     objects.starCoinMenu = &StarCoinMenu(engine, bar, theme, objects.numStarCoin);
     return objects;

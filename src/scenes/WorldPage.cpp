@@ -45,9 +45,9 @@ void Marks(Engine& engine, GameObject& page, const PlayTheme& theme, int world) 
                           Words{"WorldComplete"}, {.fontSize = 60, .color = kCompleteGold, .bold = true});
     UiBuilder::TextObject(engine, "NewLevels", page, {.position = kNewLevelsPosition, .size = {700, 90}},
                           Words{"NewLevels"}, {.fontSize = 54, .color = kNewRed, .bold = true});
-    GameObject& name = UiBuilder::TextObject(engine, "WorldName", page,
-                                             {.position = kWorldNamePosition, .size = kWorldNameSize}, Sign{""},
-                                             {.fontSize = 150, .color = WorldColor(world), .bold = true});
+    GameObject& name =
+        UiBuilder::TextObject(engine, "WorldName", page, {.position = kWorldNamePosition, .size = kWorldNameSize},
+                              Sign{""}, {.fontSize = 150, .color = WorldColor(world), .bold = true});
     name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
 }
 
@@ -62,9 +62,9 @@ void Lock(Engine& engine, GameObject& page, const PlayTheme& theme, int world) {
     shackle.GetComponent<Image>()->ringThickness = 26;
     UiBuilder::ImageObject(engine, "LockBody", lock, {.position = kLockBodyPosition, .size = {220, 170}},
                            {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 28});
-    GameObject& label = UiBuilder::TextObject(engine, "LockLabel", lock,
-                                              {.position = kLockLabelPosition, .size = {700, 200}}, Sign{""},
-                                              {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
+    GameObject& label = UiBuilder::TextObject(
+        engine, "LockLabel", lock, {.position = kLockLabelPosition, .size = {700, 200}}, Sign{""},
+        {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
     label.GetComponent<Text>()->SetLocalizationKey(
         "WorldLocked", {std::to_string(Progression::kUnlockAfter), std::to_string(world - 1)});
 }

@@ -82,12 +82,15 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const PlayTheme& theme, con
                           {.fontSize = 76, .color = theme.panelText, .bold = true});
     UiBuilder::ButtonObject(engine, "Next", menu, {.position = {0, -20}, .size = {520, 140}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 70},
-                             .label = Words{"Next"}, .text = {.fontSize = 60, .color = Colors::White, .bold = true}, .sound = AudioManager::ButtonSound},
+                             .label = Words{"Next"},
+                             .text = {.fontSize = 60, .color = Colors::White, .bold = true},
+                             .sound = AudioManager::ButtonSound},
                             actions.next);
     UiBuilder::ButtonObject(engine, "Levels", menu, {.position = {0, -190}, .size = {520, 120}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 60},
                              .label = Words{"Levels"},
-                             .text = {.fontSize = 52, .color = theme.buttonGlyph, .bold = true}, .sound = AudioManager::ButtonSound},
+                             .text = {.fontSize = 52, .color = theme.buttonGlyph, .bold = true},
+                             .sound = AudioManager::ButtonSound},
                             actions.levels);
     return menu;
 }

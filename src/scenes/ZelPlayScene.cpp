@@ -49,32 +49,31 @@ struct TopBarObjects {
 
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const PlayTheme& theme, Zel_MenuController& menu) {
     TopBarObjects top;
-    UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
-                             .size = kTopButtonSize},
-                            Flat(theme, Sign{"<"}, 64), [&menu] { menu.Back(); });
+    UiBuilder::ButtonObject(
+        engine, "Back", canvas,
+        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
+        Flat(theme, Sign{"<"}, 64), [&menu] { menu.Back(); });
     top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
                                        {.anchor = UiBuilder::TopCenter, .position = {0, kRow0Y}, .size = {300, 90}},
                                        Sign{""}, {.fontSize = 64, .color = theme.text, .bold = true});
-    top.prev = &UiBuilder::ButtonObject(engine, "PrevLevel", canvas,
-                                        {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y},
-                                         .size = kStepButtonSize},
-                                        Flat(theme, Sign{"\u25C0"}, 44, nullptr), [&menu] { menu.PrevLevel(); });
-    top.next = &UiBuilder::ButtonObject(engine, "NextLevel", canvas,
-                                        {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y},
-                                         .size = kStepButtonSize},
-                                        Flat(theme, Sign{"\u25B6"}, 44, nullptr), [&menu] { menu.NextLevel(); });
+    top.prev = &UiBuilder::ButtonObject(
+        engine, "PrevLevel", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y}, .size = kStepButtonSize},
+        Flat(theme, Sign{"\u25C0"}, 44, nullptr), [&menu] { menu.PrevLevel(); });
+    top.next = &UiBuilder::ButtonObject(
+        engine, "NextLevel", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y}, .size = kStepButtonSize},
+        Flat(theme, Sign{"\u25B6"}, 44, nullptr), [&menu] { menu.NextLevel(); });
     UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
                           {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
-                          Words{"ZelHintDescription"},
-                          {.fontSize = 36, .color = Colors::Clear});
+                          Words{"ZelHintDescription"}, {.fontSize = 36, .color = Colors::Clear});
     const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
     UiBuilder::ImageObject(engine, "CoinIcon", canvas,
                            {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kCoinGold});
-    top.coins = &UiBuilder::TextObject(engine, "NumHint", canvas,
-                                       {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
-                                       Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});
+    top.coins = &UiBuilder::TextObject(
+        engine, "NumHint", canvas, {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
+        Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});
     return top;
 }
 
@@ -94,9 +93,9 @@ void BottomButtons(Engine& engine, GameObject& canvas, const PlayTheme& theme, Z
     };
     float x = -2 * kButtonSpacing;
     for (const Entry& e : entries) {
-        UiBuilder::ButtonObject(engine, e.name, canvas,
-                                {.anchor = UiBuilder::BottomCenter, .position = {x, kButtonY}, .size = kButtonSize},
-                                Flat(theme, Words{e.key}, 36, e.sound), [&menu, action = e.action] { (menu.*action)(); });
+        UiBuilder::ButtonObject(
+            engine, e.name, canvas, {.anchor = UiBuilder::BottomCenter, .position = {x, kButtonY}, .size = kButtonSize},
+            Flat(theme, Words{e.key}, 36, e.sound), [&menu, action = e.action] { (menu.*action)(); });
         x += kButtonSpacing;
     }
 }

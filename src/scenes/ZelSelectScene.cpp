@@ -47,7 +47,8 @@ void LevelButton(Engine& engine, GameObject& list, const PlayTheme& theme, int n
                                             .size = {kListButton, kListButton}});
     UiBuilder::AddImage(button, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
                                  .cornerRadius = kFaceCorner, .catchesTouches = true});
-    UiBuilder::AddButton(button, [&controller, &button] { controller.SelectLevel(button.Name()); }, AudioManager::ButtonSound);
+    UiBuilder::AddButton(
+        button, [&controller, &button] { controller.SelectLevel(button.Name()); }, AudioManager::ButtonSound);
     UiBuilder::ImageObject(engine, "Plate", button, {.size = {kListButton - 28, kListButton - 28}},
                            {.shape = ShapeKind::RoundedRect, .color = kPlate, .cornerRadius = kFaceCorner - 10});
     UiBuilder::TextObject(engine, "Number", button, {.position = {0, 8}, .size = {160, 110}}, Sign{""},
@@ -76,13 +77,16 @@ void ZelSelectScene::Build(Engine& engine) {
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();
 
-    UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
-                             .size = kTopButtonSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
-                             .label = Sign{"<"}, .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true}, .sound = AudioManager::ButtonSound},
-                            [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
-    UiBuilder::TextObject(engine, "Title", canvas, {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},
+    UiBuilder::ButtonObject(
+        engine, "Back", canvas,
+        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
+         .label = Sign{"<"},
+         .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true},
+         .sound = AudioManager::ButtonSound},
+        [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
+    UiBuilder::TextObject(engine, "Title", canvas,
+                          {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},
                           Words{"ZelSelectTitle"}, {.fontSize = 90, .color = theme.text, .bold = true});
 
     GameObject& list = UiBuilder::Filling(engine, "Levels20", canvas);

@@ -30,8 +30,9 @@ protected:
 
     // Levels come from the data folder, beside a copy of the shipped string tables.
     PlayFixture() {
-        std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder());
     }
 

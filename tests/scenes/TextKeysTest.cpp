@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 const std::set<std::string> kNames = {"Ryn", "RYN", "S"};
 
 bool HasLatinLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 nlohmann::json Table(const std::string& code) {
@@ -110,8 +111,8 @@ TEST_P(TextKeys, EveryTextOfTheSceneIsAKeyOfEveryTable) {
             }
             ++keyed;
             for (std::size_t i = 0; i < codes.size(); ++i) {
-                EXPECT_TRUE(keys[i].contains(key)) << scene << ": \"" << name << "\" names \"" << key << "\", not in "
-                                                   << codes[i];
+                EXPECT_TRUE(keys[i].contains(key))
+                    << scene << ": \"" << name << "\" names \"" << key << "\", not in " << codes[i];
             }
             if (english.contains(key)) {
                 EXPECT_EQ(text->LocalizationArgs().size(), Arguments(english[key]))
@@ -156,8 +157,8 @@ TEST(TextKeysInTheSources, EveryKeyWrittenOutIsInEveryTable) {
     std::vector<nlohmann::json> tables;
     for (const std::string& code : codes) tables.push_back(Table(code));
     int checked = 0;
-    for (const char* opening : {"Words{\"", "SetLocalizationKey(\"", ".labelKey = \"", ".titleKey = \"", "kNoteKey = \"",
-                                "kKey = \""}) {
+    for (const char* opening :
+         {"Words{\"", "SetLocalizationKey(\"", ".labelKey = \"", ".titleKey = \"", "kNoteKey = \"", "kKey = \""}) {
         for (const auto& [file, key] : Literals(opening)) {
             ++checked;
             for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -179,7 +180,8 @@ TEST(TextKeysInTheSources, NoSignGivenToABuilderIsEnglish) {
     for (const auto& [file, written] : Literals("Sign{\"")) {
         ++checked;
         const std::string sign = WithoutEscapes(written);
-        EXPECT_TRUE(!HasLatinLetters(sign) || kNames.contains(sign)) << file << " shows \"" << written << "\" without a key";
+        EXPECT_TRUE(!HasLatinLetters(sign) || kNames.contains(sign))
+            << file << " shows \"" << written << "\" without a key";
     }
     EXPECT_GT(checked, 20);
 }
