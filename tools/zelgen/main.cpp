@@ -48,13 +48,13 @@ std::optional<ZelLevel> ReadLevelFile(const fs::path& path) {
 }
 
 void PrintGradeHeader() {
-    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score\n");
+    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score playerTries randomChance solverEffort difficulty\n");
 }
 
 void PrintGrade(int level, const LevelGrade& g) {
-    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f\n", level, g.blocks, g.boardCells, g.stackedCells,
-                g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
-                g.score);
+    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f %11.1f %12.3g %12llu %10.4g\n", level, g.blocks, g.boardCells,
+                g.stackedCells, g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
+                g.score, g.playerTries, g.randomChance, static_cast<unsigned long long>(g.nodes), g.figure);
 }
 
 int Generate(const std::vector<std::string>& args) {
@@ -84,16 +84,24 @@ int Generate(const std::vector<std::string>& args) {
 int Grade(const std::vector<std::string>& args) {
     if (args.size() > 1) return Usage();
     const fs::path folder = args.empty() ? fs::path(RYN_ZEL_LEVELS_DIR) : fs::path(args[0]);
-    std::vector<double> scores;
+    std::vector<double> score, player, random, solver, figure;
     PrintGradeHeader();
     for (int n = 1; n <= kLevelCount; ++n) {
         const auto level = ReadLevelFile(folder / (std::to_string(n) + ".txt"));
         if (!level) return 1;
         const LevelGrade g = GradeLevel(*level);
         PrintGrade(n, g);
-        scores.push_back(g.score);
+        score.push_back(g.score);
+        player.push_back(g.playerTries);
+        random.push_back(1.0 / g.randomChance);
+        solver.push_back(static_cast<double>(g.nodes));
+        figure.push_back(g.figure);
     }
-    std::printf("rank correlation of score with level number: %.3f\n", levelgen::RankCorrelationWithIndex(scores));
+    using levelgen::RankCorrelationWithIndex;
+    std::printf("rank correlation with the level number: score %.3f, player model %.3f, random placements %.3f, solver effort %.3f, "
+                "difficulty %.3f\n",
+                RankCorrelationWithIndex(score), RankCorrelationWithIndex(player), RankCorrelationWithIndex(random),
+                RankCorrelationWithIndex(solver), RankCorrelationWithIndex(figure));
     return 0;
 }
 
