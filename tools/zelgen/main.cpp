@@ -3,6 +3,7 @@
 //   zelgen grade [DIR]            print every level's grade and the rank correlation
 //   zelgen verify [DIR]           check every shipped level
 //   zelgen solve FILE             solve one level file
+//   zelgen replay FILE MOVE...    play lifts and drops, print the values and refusals
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "zelgen/LevelPlans.h"
 #include "zelgen/LevelSet.h"
 #include "zelgen/ZelGrade.h"
+#include "zelgen/ZelReplay.h"
 #include "zelgen/ZelSolver.h"
 #include "zelgen/ZelVerifier.h"
 
@@ -30,7 +32,8 @@ constexpr const char* kUsage =
     "usage: zelgen generate [--out DIR]\n"
     "       zelgen grade [DIR]\n"
     "       zelgen verify [DIR]\n"
-    "       zelgen solve FILE\n";
+    "       zelgen solve FILE\n"
+    "       zelgen replay FILE MOVE...   (MOVE: L<block>, D<block>@<row>,<col>, R = reset)\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -129,6 +132,19 @@ int SolveFile(const std::vector<std::string>& args) {
     return r.solutions > 0 ? 0 : 1;
 }
 
+int ReplayFile(const std::vector<std::string>& args) {
+    if (args.empty()) return Usage();
+    const auto level = ReadLevelFile(args[0]);
+    if (!level) return 1;
+    const ZelReplayOutput output = ReplayMoves(*level, {args.begin() + 1, args.end()});
+    if (!output.ok) {
+        std::cerr << output.error << "\n";
+        return 2;
+    }
+    std::cout << output.json << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,5 +155,6 @@ int main(int argc, char** argv) {
     if (command == "grade") return Grade(args);
     if (command == "verify") return Verify(args);
     if (command == "solve") return SolveFile(args);
+    if (command == "replay") return ReplayFile(args);
     return Usage();
 }
