@@ -25,7 +25,7 @@ namespace ryn::levelgen {
 namespace {
 
 constexpr int kMaxAttempts = 4000;
-constexpr std::size_t kCandidates = 8;
+constexpr std::size_t kCandidates = 12;
 constexpr std::size_t kFreshMixCandidates = 20;
 constexpr int kFreshMixLevels = 10;
 // Rounds of taking a harder candidate where the ordered world drops too far.
@@ -109,7 +109,7 @@ constexpr std::array<DifficultyRange, kWorldCount> kDifficulty{{
 // shipped set): a candidate whose measures keep to these agrees with itself, and a world made of
 // such candidates rises by each measure on its own, not only by their mean.
 constexpr std::array<double, 3> kMeasureOffsets{-0.9, 0.06, 0.85};
-constexpr double kAgreementWeight = 2.0;
+constexpr double kAgreementWeight = 1.5;
 
 // How far a candidate lies from the log figure `target`, and how far its measures part from
 // each other.
