@@ -1,4 +1,4 @@
-// Guesswork grading and the rank correlation of a run of grades.
+// The three measures, their figure and the guesswork.
 #include "zelgen/ZelGrade.h"
 
 #include <algorithm>
@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "zelgen/BlockPlayers.h"
+#include "zelgen/RandomPlacements.h"
 #include "zelgen/ZelSolver.h"
 
 namespace ryn::zelgen {
@@ -52,6 +54,10 @@ LevelGrade GradeLevel(const ZelLevel& level) {
     g.nodes = solved.nodes;
     g.solutionBits = solved.solutions > 0 ? std::log2(static_cast<double>(solved.solutions)) + KindPermutationBits(level) : 0;
     g.score = g.placementBits - g.solutionBits;
+    g.playerTries = GradeForBlockPlayers(level).difficulty;
+    g.randomChance = RandomPlacementsClear(level);
+    const double effort = static_cast<double>(std::max<std::uint64_t>(g.nodes, 1));
+    g.figure = std::cbrt(g.playerTries / g.randomChance * effort);
     return g;
 }
 
