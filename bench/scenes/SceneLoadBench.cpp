@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/LocalAds.h"
 #include "app/LocalServicesRun.h"
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -30,10 +31,10 @@ namespace ryn {
 namespace {
 
 void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, bool cold) {
-    const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    Config config = Config::Load(configFile);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    Config config = Config::Load(std::filesystem::path(RYN_ASSET_DIR) / Config::kAssetName);
     Log quiet([](LogLevel, std::string_view) {});
-    auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
+    auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet, assets);
     HeadlessHarness harness({.screenWidth = 540, .screenHeight = 960});
     Engine& engine = harness.GetEngine();
     engine.GetLog().SetMinimumLevel(LogLevel::Error);
@@ -54,7 +55,7 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, boo
         for (auto _ : state) {
             if (cold) {
                 state.PauseTiming();
-                renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
+                renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet, assets);
                 engine.SetRenderer(renderer.get());
                 state.ResumeTiming();
             }
