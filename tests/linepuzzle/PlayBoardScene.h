@@ -143,6 +143,7 @@ protected:
     }
 
     HeadlessHarness& H() { return *harness_; }
+    const std::filesystem::path& AssetFolder() const { return assets_; }
     GameObject* Find(const std::string& name) { return harness_->Find(name); }
     GameController& Controller() { return *Find("GameController")->GetComponent<GameController>(); }
     GameObject& Container(const char* name) { return *Find(name); }

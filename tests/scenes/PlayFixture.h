@@ -33,7 +33,7 @@ protected:
         std::filesystem::copy(
             std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder());
+        harness_.UseAssetFolder(harness_.DataFolder());
     }
 
     void WriteLevel(int world, int level, const std::string& xml) {

@@ -29,7 +29,7 @@ protected:
         ++compared_;
     }
 
-    OffscreenRenderer whole_{540, 960, log_, {}, false};
+    OffscreenRenderer whole_{540, 960, log_, assets_, false};
     int compared_ = 0;
     int layered_ = 0;
 };

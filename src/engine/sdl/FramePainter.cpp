@@ -30,13 +30,13 @@ MaskShape MaskFor(ShapeKind kind) {
 
 }  // namespace
 
-FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log,
-                           std::filesystem::path spriteFolder, bool keepLayer)
+FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, const AssetSource& assets,
+                           bool keepLayer)
     : renderer_(renderer),
       rasterizer_(fonts),
       masks_(renderer),
       lines_(renderer, masks_),
-      sprites_(renderer, std::move(spriteFolder), log),
+      sprites_(renderer, assets, log),
       keepLayer_(keepLayer),
       layer_(renderer) {}
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -24,13 +23,14 @@
 
 namespace ryn {
 
+class AssetSource;
 class FontLibrary;
 class Log;
 
 class FramePainter final {
 public:
     // `keepLayer` false paints every frame whole (for comparing the two in tests).
-    FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, std::filesystem::path spriteFolder,
+    FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, const AssetSource& assets,
                  bool keepLayer = true);
 
     // `softwareTarget`: the surface a software renderer draws into, so lines can be rasterised into it

@@ -13,6 +13,7 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 struct Rgba8 {
@@ -22,9 +23,9 @@ struct Rgba8 {
 
 class OffscreenRenderer final : public Renderer {
 public:
-    // `keepLayer` false paints every frame whole, for tests that compare the two.
-    OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder = {},
-                      bool keepLayer = true);
+    // Fonts and sprites come from `assets`. `keepLayer` false paints every frame whole, for tests
+    // that compare the two.
+    OffscreenRenderer(int width, int height, const Log& log, const AssetSource& assets, bool keepLayer = true);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;

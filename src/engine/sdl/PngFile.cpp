@@ -1,4 +1,4 @@
-// PNG files through libpng's simplified interface. Writing is tuned for speed: a capture is taken while
+// PNG images through libpng's simplified interface. Writing is tuned for speed: a capture is taken while
 // the game runs, so a larger file is better than a frame-long stall.
 #include "engine/sdl/PngFile.h"
 
@@ -38,10 +38,10 @@ bool WritePng(SDL_Surface* image, const std::filesystem::path& file, const Log& 
     return true;
 }
 
-SurfacePtr ReadPng(const std::filesystem::path& file) {
+SurfacePtr DecodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return nullptr;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return nullptr;
     png.format = PNG_FORMAT_RGBA;
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 32,
                                                     SDL_PIXELFORMAT_ABGR8888));

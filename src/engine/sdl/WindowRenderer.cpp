@@ -43,9 +43,8 @@ void ReleaseProbe(RendererPtr& probe) {
 
 }  // namespace
 
-WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder,
-                               bool softwareKnown)
-    : window_(window), log_(log), fonts_(log), spriteFolder_(std::move(spriteFolder)) {
+WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, const AssetSource& assets, bool softwareKnown)
+    : window_(window), log_(log), assets_(assets), fonts_(log, assets) {
     // A software renderer draws into the window surface; left to itself SDL may show that surface by
     // uploading it to an OpenGL texture every frame, which on a machine without a GPU costs more than
     // the drawing. The system's own framebuffer path (shared memory on X11) is far cheaper.
@@ -75,7 +74,7 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesyst
 }
 
 void WindowRenderer::DropTextures() {
-    if (renderer_) painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, spriteFolder_);
+    if (renderer_) painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, assets_);
 }
 
 int WindowRenderer::PixelWidth() const {

@@ -13,14 +13,15 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 class WindowRenderer final : public Renderer {
 public:
-    // `softwareKnown`: an earlier run found OpenGL on the CPU here, so the software renderer is made at
-    // once instead of trying OpenGL first (which costs a start a good part of a second).
-    WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder = {},
-                   bool softwareKnown = false);
+    // Fonts and sprites come from `assets`. `softwareKnown`: an earlier run found OpenGL on the CPU
+    // here, so the software renderer is made at once instead of trying OpenGL first (which costs a
+    // start a good part of a second).
+    WindowRenderer(SDL_Window* window, const Log& log, const AssetSource& assets, bool softwareKnown = false);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
@@ -41,9 +42,9 @@ private:
 
     SDL_Window* window_;
     const Log& log_;
+    const AssetSource& assets_;
     FontLibrary fonts_;
     RendererPtr renderer_;
-    std::filesystem::path spriteFolder_;
     std::unique_ptr<FramePainter> painter_;
     bool software_ = false;
     bool overdrawn_ = false;
