@@ -80,7 +80,7 @@ private:
     std::filesystem::path dataFolder_;
     bool ownsDataFolder_ = false;
     std::vector<std::string> logLines_;
-    SilentAudioDevice audio_;
+    SilentAudioDevice audio_{true};  // audible, so scene tests hear what a player would
     HeadlessDevice device_;
     FixedWallClock clock_;
     Vec2 pointer_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/sdl/FontLibrary.h"
@@ -31,6 +32,8 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // This run tried OpenGL and found it on the CPU.
     bool FoundOpenGlOnTheCpu() const { return foundGlOnCpu_; }
+    // The display lost what was shown (exposed, resized): the next frame is drawn and shown whole.
+    void ForgetScreen();
     // After the renderer lost its textures (a device reset): every cached one is made again.
     void DropTextures();
     // Whether a saved picture was drawn over the window's frame since the last Present (the window
