@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "levelgen/PortableMath.h"
 #include "levelgen/SolverEffort.h"
 
 namespace ryn::levelgen {
@@ -34,8 +35,8 @@ Difficulty MeasureDifficulty(const LevelModel& level) {
     d.uninformed = UninformedClearChance(level);
     d.solverEffort = SolverEffort(level);
     double logSum = 0.0;
-    for (Measure m : kAllMeasures) logSum += std::log(d.Count(m));
-    d.figure = std::exp(logSum / static_cast<double>(kAllMeasures.size()));
+    for (Measure m : kAllMeasures) logSum += PortableLog(d.Count(m));
+    d.figure = PortableExp(logSum / static_cast<double>(kAllMeasures.size()));
     return d;
 }
 

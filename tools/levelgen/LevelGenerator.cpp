@@ -15,6 +15,7 @@
 #include "levelgen/LevelSolveBudget.h"
 #include "levelgen/Mechanic.h"
 #include "levelgen/MechanicNeed.h"
+#include "levelgen/PortableMath.h"
 #include "levelgen/RampCheck.h"
 #include "levelgen/SeedTable.h"
 #include "levelgen/StrokeWalk.h"
@@ -114,17 +115,17 @@ constexpr double kAgreementWeight = 1.5;
 // How far a candidate lies from the log figure `target`, and how far its measures part from
 // each other.
 double Miss(const Difficulty& d, double target) {
-    const double logFigure = std::log(d.figure);
+    const double logFigure = PortableLog(d.figure);
     double parting = 0.0;
     for (std::size_t m = 0; m < kAllMeasures.size(); ++m) {
-        parting += std::abs(std::log(d.Count(kAllMeasures[m])) - logFigure - kMeasureOffsets[m]);
+        parting += std::abs(PortableLog(d.Count(kAllMeasures[m])) - logFigure - kMeasureOffsets[m]);
     }
     return std::abs(logFigure - target) + kAgreementWeight * parting;
 }
 
 double TargetDifficulty(LevelId id) {
     const DifficultyRange& r = kDifficulty[static_cast<std::size_t>(id.world - 1)];
-    return std::exp(std::log(r.first) + (std::log(r.last) - std::log(r.first)) * Position(id));
+    return PortableExp(PortableLog(r.first) + (PortableLog(r.last) - PortableLog(r.first)) * Position(id));
 }
 
 // Levels already chosen, by graph fingerprint, to keep out repeats.
@@ -149,7 +150,7 @@ struct LevelWork {
 // The candidate nearest the difficulty the level's place asks for (the easiest for a pinned level)
 // that is no repeat; a layout family that already has its most of the world so far comes last.
 std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& chosen, const std::vector<GeneratedLevel>& world) {
-    const double target = std::log(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
+    const double target = PortableLog(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
     std::array<int, kFamilyCount> families{};
     for (const GeneratedLevel& g : world) ++families[static_cast<std::size_t>(g.family)];
     const auto crowded = [&](std::size_t i) {

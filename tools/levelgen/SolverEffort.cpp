@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "levelgen/LevelSolveBudget.h"
+#include "levelgen/PortableMath.h"
 #include "levelgen/SeededRandom.h"
 #include "linesolver/Solver.h"
 
@@ -41,10 +42,10 @@ double SolverEffort(const LevelModel& level) {
     double logSum = 0.0;
     for (int n = 0; n < kEffortNumberings; ++n) {
         const SolveResult r = Solver(n == 0 ? level : Renumbered(level, numbers), options).Solve();
-        logSum += std::log(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
+        logSum += PortableLog(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
         for (std::size_t i = numbers.size(); i > 1; --i) std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
     }
-    return std::exp(logSum / kEffortNumberings);
+    return PortableExp(logSum / kEffortNumberings);
 }
 
 }  // namespace ryn::levelgen
