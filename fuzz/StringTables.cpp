@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "FuzzInput.h"
 #include "engine/Assets.h"
+#include "engine/FileAssetSource.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* files[] = {"languages.json", "en.json", "ko.json"};
     for (std::size_t i = 0; i < parts.size(); ++i) Write(root / "i18n" / files[i], parts[i]);
 
-    const ryn::Assets assets(root, &quiet);
+    const ryn::Assets assets(std::make_shared<ryn::FileAssetSource>(root), &quiet);
     ryn::Localization tables;
     tables.Bind({.assets = &assets, .systemLanguage = [] { return std::string("ko-KR"); }, .log = &quiet});
     ReadEveryText(tables);

@@ -6,7 +6,6 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libpng-dev
-  fonts-dejavu-core fonts-nanum
   libssl-dev openssl
   libpugixml-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,4 +1,4 @@
-// Level making speed: grading all 680 shipped levels with the player model on one core, and
+// Level making speed: grading all 680 shipped levels by the three measures on one core, and
 // generating the whole set on two threads.
 #include <benchmark/benchmark.h>
 
@@ -6,7 +6,7 @@
 
 #include "ShippedLevels.h"
 #include "levelgen/LevelGenerator.h"
-#include "levelgen/PlayerModel.h"
+#include "levelgen/Difficulty.h"
 
 namespace ryn::levelgen {
 namespace {
@@ -22,13 +22,18 @@ const std::vector<LevelModel>& ShippedModels() {
 
 void BM_GradeAllShippedLevels(benchmark::State& state) {
     ShippedModels();
-    int tries = 0;
+    int tries = 0, walks = 0;
     for (auto _ : state) {
-        tries = 0;
-        for (const LevelModel& level : ShippedModels()) tries += GradeForPlayers(level).tries;
+        tries = walks = 0;
+        for (const LevelModel& level : ShippedModels()) {
+            const Difficulty d = MeasureDifficulty(level);
+            tries += d.player.tries;
+            walks += d.uninformed.walks;
+        }
     }
     state.counters["levels"] = static_cast<double>(ShippedModels().size());
     state.counters["tries"] = tries;
+    state.counters["walks"] = walks;
 }
 BENCHMARK(BM_GradeAllShippedLevels)->Unit(benchmark::kMillisecond);
 

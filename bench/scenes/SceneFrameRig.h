@@ -8,6 +8,7 @@
 
 #include "blockrules/ZelData.h"
 #include "engine/Engine.h"
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -46,7 +47,8 @@ public:
 private:
     Config config_ = Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json");
     Log quiet_{[](LogLevel, std::string_view) {}};
-    OffscreenRenderer renderer_{1080, 1920, quiet_};
+    FileAssetSource assets_{RYN_ASSET_DIR};
+    OffscreenRenderer renderer_{1080, 1920, quiet_, assets_};
     HeadlessHarness harness_;
     std::optional<StoreBinding> binding_;
     DrawList frame_;

@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LocalServicesRun.h"
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -29,10 +30,10 @@ namespace ryn {
 namespace {
 
 void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, bool cold) {
-    const std::filesystem::path configFile = std::filesystem::path(RYN_ASSET_DIR) / "config.json";
-    Config config = Config::Load(configFile);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    Config config = Config::Load(std::filesystem::path(RYN_ASSET_DIR) / Config::kAssetName);
     Log quiet([](LogLevel, std::string_view) {});
-    auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
+    auto renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet, assets);
     HeadlessHarness harness({.screenWidth = 540, .screenHeight = 960});
     Engine& engine = harness.GetEngine();
     engine.GetLog().SetMinimumLevel(LogLevel::Error);
@@ -52,7 +53,7 @@ void BM_SceneToFirstFrame(benchmark::State& state, const std::string& scene, boo
         for (auto _ : state) {
             if (cold) {
                 state.PauseTiming();
-                renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet);
+                renderer = std::make_unique<OffscreenRenderer>(540, 960, quiet, assets);
                 engine.SetRenderer(renderer.get());
                 state.ResumeTiming();
             }

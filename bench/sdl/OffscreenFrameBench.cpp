@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/FileAssetSource.h"
 #include "engine/Log.h"
 #include "engine/sdl/OffscreenRenderer.h"
 
@@ -44,7 +45,8 @@ DrawList BoardFrame() {
 
 void BM_BoardFrame(benchmark::State& state) {
     Log log([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(1080, 1920, log);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    OffscreenRenderer renderer(1080, 1920, log, assets);
     const DrawList frame = BoardFrame();
     renderer.Present(frame);
     for (auto _ : state) renderer.Present(frame);
@@ -54,7 +56,8 @@ BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMillisecond);
 // Worst case for the caches: every circle changes size every frame, as in a scale tween.
 void BM_BoardFrameWithScalingCircles(benchmark::State& state) {
     Log log([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(1080, 1920, log);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    OffscreenRenderer renderer(1080, 1920, log, assets);
     DrawList frame = BoardFrame();
     float scale = 1;
     for (auto _ : state) {
@@ -72,7 +75,8 @@ BENCHMARK(BM_BoardFrameWithScalingCircles)->Unit(benchmark::kMillisecond);
 void BM_BoardFrameWithChangingTexts(benchmark::State& state) {
     const bool overflowing = state.range(0) == 1;
     Log log([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(1080, 1920, log);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    OffscreenRenderer renderer(1080, 1920, log, assets);
     DrawList frame = BoardFrame();
     int tick = 0;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
-// The block level solver over all 20 shipped levels, counting every solution, on one thread.
+// The block level tool on one thread: the solver over all 20 shipped levels counting every
+// solution, grading them by the three measures, and generating the whole set.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "blockrules/ZelLevelReader.h"
+#include "zelgen/LevelSet.h"
+#include "zelgen/ZelGrade.h"
 #include "zelgen/ZelSolver.h"
 
 namespace {
@@ -36,5 +39,23 @@ void BM_SolveAllTwentyLevels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveAllTwentyLevels)->Unit(benchmark::kMillisecond);
+
+void BM_GradeAllTwentyLevels(benchmark::State& state) {
+    const std::vector<ryn::ZelLevel> levels = ShippedLevels();
+    for (auto _ : state) {
+        double figures = 0;
+        for (const ryn::ZelLevel& level : levels) figures += ryn::zelgen::GradeLevel(level).figure;
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+}
+BENCHMARK(BM_GradeAllTwentyLevels)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateAllTwentyLevels(benchmark::State& state) {
+    std::size_t built = 0;
+    for (auto _ : state) built = ryn::zelgen::BuildLevelSet().size();
+    state.counters["levels"] = static_cast<double>(built);
+}
+BENCHMARK(BM_GenerateAllTwentyLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

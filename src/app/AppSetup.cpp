@@ -8,7 +8,6 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "blockrules/ZelData.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "flow/StartupServices.h"
 #include "flow/StartupSteps.h"
@@ -34,10 +33,10 @@ std::filesystem::path UserDataFolder(const Log& log) {
 
 }  // namespace
 
-EngineConfig MakeEngineConfig(const CommandLine& options, const std::filesystem::path& executable, const Log& log) {
+EngineConfig MakeEngineConfig(const CommandLine& options, std::shared_ptr<const AssetSource> assets, const Log& log) {
     EngineConfig config;
     config.dataFolder = options.dataFolder.empty() ? UserDataFolder(log) : options.dataFolder;
-    config.assetRoot = Assets::FindRoot(options.assetFolder, executable);
+    config.assets = std::move(assets);
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     return config;

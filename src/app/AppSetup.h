@@ -1,19 +1,20 @@
-// Puts the program's engine together from the command line: its folders, its scenes and the scene
-// it starts in.
+// Puts the program's engine together from the command line: its data folder, its assets, its scenes
+// and the scene it starts in.
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/EngineConfig.h"
 
 namespace ryn {
 
+class AssetSource;
 class Engine;
 class Log;
 struct CommandLine;
 
-EngineConfig MakeEngineConfig(const CommandLine& options, const std::filesystem::path& executable, const Log& log);
+EngineConfig MakeEngineConfig(const CommandLine& options, std::shared_ptr<const AssetSource> assets, const Log& log);
 // Every scene the program knows: the game's, and the backend demo ("Demo").
 void RegisterScenes(Engine& engine);
 // The scene to load first: --scene, or "Play" for --play (which also picks the world and level), or

@@ -36,10 +36,10 @@ void PlayTouches(Engine& engine, const std::vector<Vec2>& points, double settle)
 
 }  // namespace
 
-int RunScreenshot(const CommandLine& options, Config& config, const std::filesystem::path& executable) {
+int RunScreenshot(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets) {
     Log log;
-    const EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
-    OffscreenRenderer renderer(options.width, options.height, log, engineConfig.assetRoot / "Sprites");
+    const EngineConfig engineConfig = MakeEngineConfig(options, assets, log);
+    OffscreenRenderer renderer(options.width, options.height, log, *assets);
     if (!renderer.Ok()) return 1;
 
     Engine engine(engineConfig);

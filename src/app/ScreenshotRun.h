@@ -2,14 +2,16 @@
 // display and no sound.
 #pragma once
 
-#include <filesystem>
+#include <memory>
 
 namespace ryn {
 
+class AssetSource;
 class Config;
 struct CommandLine;
 
-// The process exit code: 0 when the image was written. Binds the store once, as the window run does.
-int RunScreenshot(const CommandLine& options, Config& config, const std::filesystem::path& executable);
+// The process exit code: 0 when the image was written. Binds the store once and reads `assets`, as
+// the window run does.
+int RunScreenshot(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets);
 
 }  // namespace ryn

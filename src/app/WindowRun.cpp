@@ -18,7 +18,7 @@
 
 namespace ryn {
 
-int RunInWindow(const CommandLine& options, Config& config, const std::filesystem::path& executable) {
+int RunInWindow(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets) {
     Log log;
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
@@ -29,13 +29,12 @@ int RunInWindow(const CommandLine& options, Config& config, const std::filesyste
         log.Error("no display to open the window on; use --screenshot FILE to render without one");
         return 1;
     }
-    EngineConfig engineConfig = MakeEngineConfig(options, executable, log);
+    EngineConfig engineConfig = MakeEngineConfig(options, assets, log);
     // A played game draws differently at every start; screenshots keep the fixed seed.
     engineConfig.seed = static_cast<std::uint32_t>(std::random_device{}());
     const bool noGpu = !GpuDevices::Present();
     if (noGpu) log.Info("no GPU device on this machine; drawing with the software renderer");
-    WindowRenderer renderer(window.Get(), log, engineConfig.assetRoot / "Sprites",
-                            noGpu || RendererMemo::SoftwareKnown(engineConfig.dataFolder));
+    WindowRenderer renderer(window.Get(), log, *assets, noGpu || RendererMemo::SoftwareKnown(engineConfig.dataFolder));
     if (!renderer.Ok()) return 1;
     if (renderer.FoundOpenGlOnTheCpu()) RendererMemo::RememberSoftware(engineConfig.dataFolder, log);
     SdlAudioDevice audio(log);

@@ -1,5 +1,6 @@
 // The `ryn` program: reads the command line, then runs the game in a window or renders a screenshot.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
-#include "engine/Assets.h"
+#include "engine/FileAssetSource.h"
 #include "state/Config.h"
 #include "state/ConfigError.h"
 
@@ -24,16 +25,19 @@ int main(int argc, char** argv) {
         std::fputs(ryn::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    // On the desktop the assets are files; a phone package would hand its archive's source here.
     const std::filesystem::path executable = argc > 0 ? argv[0] : "ryn";
+    const auto assets =
+        std::make_shared<const ryn::FileAssetSource>(ryn::FileAssetSource::FindRoot(options->assetFolder, executable));
     // Read once for the whole process. Wrong store secrets would make every stored value unreadable,
     // so the game does not start on them.
     std::optional<ryn::Config> config;
     try {
-        config.emplace(ryn::Config::Load(ryn::Config::Locate(ryn::Assets::FindRoot(options->assetFolder, executable))));
+        config.emplace(ryn::Config::Load(*assets));
     } catch (const ryn::ConfigError& configError) {
         std::fprintf(stderr, "ryn: %s\n", configError.what());
         return 1;
     }
-    return options->screenshot.empty() ? ryn::RunInWindow(*options, *config, executable)
-                                       : ryn::RunScreenshot(*options, *config, executable);
+    return options->screenshot.empty() ? ryn::RunInWindow(*options, *config, assets)
+                                       : ryn::RunScreenshot(*options, *config, assets);
 }

@@ -28,11 +28,16 @@ public:
     virtual void PauseMusic() = 0;
     virtual void ResumeMusic() = 0;
     virtual bool IsMusicPlaying() const = 0;
+    // Whether anything played would be heard; the game makes no sounds for a device that is not.
+    virtual bool Audible() const = 0;
 };
 
-// Keeps the calls it received so headless tests can check what would have sounded.
+// Keeps the calls it received so headless tests can check what would have sounded. It counts as
+// inaudible unless a test says otherwise, so a headless run synthesises no sound.
 class SilentAudioDevice final : public AudioDevice {
 public:
+    explicit SilentAudioDevice(bool audible = false) : audible_(audible) {}
+
     struct Shot { ClipId clip; float volume; };
 
     ClipId AddClip(AudioClip clip) override {
@@ -45,12 +50,16 @@ public:
     void PauseMusic() override { if (playing) paused = true; }
     void ResumeMusic() override { paused = false; }
     bool IsMusicPlaying() const override { return playing && !paused; }
+    bool Audible() const override { return audible_; }
 
     std::vector<AudioClip> clips;
     std::vector<Shot> shots;
     ClipId music = -1;
     bool playing = false;
     bool paused = false;
+
+private:
+    bool audible_;
 };
 
 }  // namespace ryn

@@ -6,6 +6,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Drawable.h"
+#include "engine/FileAssetSource.h"
 
 namespace ryn {
 
@@ -19,8 +20,9 @@ std::filesystem::path StoreFile(const EngineConfig& config) {
     return config.dataFolder / config.storeFileName;
 }
 
-std::filesystem::path AssetRootFor(const EngineConfig& config) {
-    return config.assetRoot.empty() ? Assets::FindRoot({}, {}) : config.assetRoot;
+std::shared_ptr<const AssetSource> AssetSourceFor(const EngineConfig& config) {
+    if (config.assets) return config.assets;
+    return std::make_shared<FileAssetSource>(FileAssetSource::FindRoot({}, {}));
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       log_(config_.logSink ? Log(config_.logSink) : Log()),
       random_(config_.seed),
-      assets_(AssetRootFor(config_), &log_),
+      assets_(AssetSourceFor(config_), &log_),
       sequences_(time_, log_),
       tweens_(time_),
       events_(*this),

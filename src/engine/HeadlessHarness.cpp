@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Canvas.h"
+#include "engine/FileAssetSource.h"
 
 namespace ryn {
 
@@ -45,7 +46,7 @@ HeadlessHarness::HeadlessHarness(HarnessOptions options) {
     }
     EngineConfig config;
     config.dataFolder = dataFolder_;
-    config.assetRoot = options.assetRoot;
+    if (!options.assetRoot.empty()) config.assets = std::make_shared<FileAssetSource>(options.assetRoot);
     config.seed = options.seed;
     config.screenWidth = options.screenWidth;
     config.screenHeight = options.screenHeight;
@@ -64,6 +65,10 @@ HeadlessHarness::~HeadlessHarness() {
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
     }
+}
+
+void HeadlessHarness::UseAssetFolder(const std::filesystem::path& root) {
+    engine_->GetAssets().SetSource(std::make_shared<FileAssetSource>(root));
 }
 
 bool HeadlessHarness::LoadScene(const std::string& name) {

@@ -21,7 +21,7 @@ struct HarnessOptions {
     bool temporaryDataFolder = false;   // a fresh folder, removed afterwards
     std::filesystem::path dataFolder{}; // or this folder (kept); empty and not temporary: in memory
     std::uint32_t seed = 1;
-    std::filesystem::path assetRoot{};  // empty: the source tree's assets
+    std::filesystem::path assetRoot{};  // the assets are the files under it; empty: the build's asset folder
 };
 
 class HeadlessHarness final {
@@ -39,6 +39,8 @@ public:
     HeadlessDevice& Device() { return device_; }
     FixedWallClock& Clock() { return clock_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // From now on the assets are the files under `root` (a test's own levels and tables).
+    void UseAssetFolder(const std::filesystem::path& root);
 
     // Requests the scene and runs frames until it is the active one (built, Awake done; Start runs in
     // the next frame, as after any load); false if it never loads.
@@ -78,7 +80,7 @@ private:
     std::filesystem::path dataFolder_;
     bool ownsDataFolder_ = false;
     std::vector<std::string> logLines_;
-    SilentAudioDevice audio_;
+    SilentAudioDevice audio_{true};  // audible, so scene tests hear what a player would
     HeadlessDevice device_;
     FixedWallClock clock_;
     Vec2 pointer_;

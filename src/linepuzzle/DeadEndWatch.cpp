@@ -53,10 +53,7 @@ void DeadEndWatch::TakeVerdict() {
     RynData::DeadEndNoteShown = true;
     noteUntil_ = GetEngine().GetTime().unscaledTime + kNoteSeconds;
     if (GameObject* text = note.Get()) {
-        if (Text* label = text->GetComponent<Text>()) {
-            label->SetText(kNoteText);
-            label->SetLocalizationKey(kNoteKey);
-        }
+        if (Text* label = text->GetComponent<Text>()) label->SetLocalizationKey(kNoteKey);
         text->SetActive(true);
     }
 }

@@ -19,7 +19,6 @@ class GameController;
 
 class DeadEndWatch final : public Component {
 public:
-    static constexpr const char* kNoteText = "No way on from here: undo or reset";
     static constexpr const char* kNoteKey = "DeadEndNote";
     static constexpr double kNoteSeconds = 4;
     static constexpr double kPulsePeriod = 1.2;

@@ -6,10 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 
 namespace ryn {
 
 namespace {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 // Reference pixels of the 1080 x 1920 layout: a 320 x 50 point banner and a 300 x 250 point
 // rectangle at three pixels a point.
@@ -27,43 +31,20 @@ constexpr Color kAccent = Color::FromBytes(222, 84, 64);
 constexpr Color kLabelFill = Color::FromBytes(40, 32, 20, 200);
 constexpr Color kTrack = Color::FromBytes(40, 32, 20, 40);
 
-GameObject& Place(Engine& engine, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& object = engine.CreateUIObject(name, &parent);
-    RectTransform& rect = *object.GetRectTransform();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.SetSize(size);
-    return object;
-}
-
 Image& Fill(GameObject& object, Color color, ShapeKind shape = ShapeKind::RoundedRect, bool catches = true) {
-    Image& image = object.AddComponent<Image>();
-    image.shape = shape;
-    image.cornerRadius = shape == ShapeKind::RoundedRect ? 28 : 0;
-    image.color = color;
-    image.raycastTarget = catches;
-    return image;
-}
-
-// A text by its string-table key; the English text is the fallback. Without a key, shown as it is.
-Text& Label(Engine& engine, const std::string& name, GameObject& parent, Vec2 position, Vec2 size, const char* text,
-            const char* key, float fontSize, Color color, bool bold = false) {
-    GameObject& object = Place(engine, name, parent, {0.5f, 0.5f}, position, size);
-    Text& label = object.AddComponent<Text>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = bold;
-    label.raycastTarget = false;
-    if (key) label.SetLocalizationKey(key);
-    return label;
+    return UiBuilder::AddImage(object, {.shape = shape,
+                                        .color = color,
+                                        .cornerRadius = shape == ShapeKind::RoundedRect ? 28.0f : 0.0f,
+                                        .catchesTouches = catches});
 }
 
 // The little "Ad" tag every house ad carries, so no one mistakes it for the game.
 void AdTag(Engine& engine, GameObject& parent, Vec2 position) {
-    GameObject& tag = Place(engine, parent.Name() + "Tag", parent, {0, 1}, position, {70, 44});
+    GameObject& tag = UiBuilder::Object(engine, parent.Name() + "Tag", parent,
+                                        {.anchor = {0, 1}, .position = position, .size = {70, 44}});
     Fill(tag, kLabelFill, ShapeKind::RoundedRect, false);
-    Label(engine, parent.Name() + "TagText", tag, {0, 0}, {70, 44}, "Ad", "AdTag", 28, Colors::White, true);
+    UiBuilder::TextObject(engine, parent.Name() + "TagText", tag, {.size = {70, 44}}, Words{"AdTag"},
+                          {.fontSize = 28, .color = Colors::White, .bold = true});
 }
 
 Vec2 Anchor(AdPosition position) {
@@ -111,20 +92,23 @@ void HouseAdOverlay::ShowBanner(int viewId, AdSize size, AdPosition position) {
     if (BannerShown(viewId)) return;
     const bool strip = size == AdSize::Banner;
     const Vec2 box = strip ? kBannerSize : kRectangleSize;
-    GameObject& banner = Place(engine_, BannerName(viewId), Root(), Anchor(position), Offset(position, box), box);
+    GameObject& banner =
+        UiBuilder::Object(engine_, BannerName(viewId), Root(),
+                          {.anchor = Anchor(position), .position = Offset(position, box), .size = box});
     banner.SetAsFirstSibling();  // under a full-screen card that is up
     Fill(banner, kAdFill, strip ? ShapeKind::Rect : ShapeKind::RoundedRect);
     AdTag(engine_, banner, {45, -32});
     const std::string name = banner.Name();
     if (strip) {
-        Label(engine_, name + "Text", banner, {35, 0}, {860, 110}, "RYN \u2022 try the block colour mode!",
-              "HouseAdBanner", 40, kAdInk, true);
+        UiBuilder::TextObject(engine_, name + "Text", banner, {.position = {35, 0}, .size = {860, 110}},
+                              Words{"HouseAdBanner"}, {.fontSize = 40, .color = kAdInk, .bold = true});
     } else {
-        Label(engine_, name + "Title", banner, {0, 150}, {820, 140}, "RYN", nullptr, 120, kAdInk, true);
-        Label(engine_, name + "Text", banner, {0, -40}, {820, 100}, "One stroke, every line.", "HouseAdSlogan", 54,
-              kAdInk);
-        Label(engine_, name + "More", banner, {0, -200}, {820, 80}, "Block colour mode inside", "HouseAdBlockMode",
-              44, kAccent);
+        UiBuilder::TextObject(engine_, name + "Title", banner, {.position = {0, 150}, .size = {820, 140}}, Sign{"RYN"},
+                              {.fontSize = 120, .color = kAdInk, .bold = true});
+        UiBuilder::TextObject(engine_, name + "Text", banner, {.position = {0, -40}, .size = {820, 100}},
+                              Words{"HouseAdSlogan"}, {.fontSize = 54, .color = kAdInk});
+        UiBuilder::TextObject(engine_, name + "More", banner, {.position = {0, -200}, .size = {820, 80}},
+                              Words{"HouseAdBlockMode"}, {.fontSize = 44, .color = kAccent});
     }
     banners_[viewId] = &banner;
 }
@@ -141,33 +125,37 @@ bool HouseAdOverlay::BannerShown(int viewId) const {
     return it != banners_.end() && it->second.Get() != nullptr;
 }
 
-GameObject& HouseAdOverlay::Card(const char* name, const char* title, CardText body, const char* closeName,
+GameObject& HouseAdOverlay::Card(const char* name, const char* bodyKey, const char* closeName,
                                  std::function<void()> close) {
-    GameObject& backdrop = Place(engine_, name, Root(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    backdrop.GetRectTransform()->FillParent();
+    GameObject& backdrop = UiBuilder::Filling(engine_, name, Root());
     Fill(backdrop, kBackdrop, ShapeKind::Rect);  // takes every touch meant for the game below
-    GameObject& card = Place(engine_, std::string(name) + "Card", backdrop, {0.5f, 0.5f}, {0, 0}, kCardSize);
+    GameObject& card = UiBuilder::Object(engine_, std::string(name) + "Card", backdrop, {.size = kCardSize});
     Fill(card, kCardFill);
     AdTag(engine_, card, {60, -45});
-    GameObject& art = Place(engine_, std::string(name) + "Art", card, {0.5f, 0.5f}, {0, 220}, {760, 560});
+    GameObject& art =
+        UiBuilder::Object(engine_, std::string(name) + "Art", card, {.position = {0, 220}, .size = {760, 560}});
     Fill(art, kAdFill, ShapeKind::RoundedRect, false);
-    Label(engine_, std::string(name) + "Title", art, {0, 60}, {700, 200}, title, nullptr, 130, kAdInk, true);
-    Label(engine_, std::string(name) + "Body", art, {0, -130}, {700, 90}, body.text, body.key, 50, kAdInk);
-    GameObject& closeButton =
-        Place(engine_, closeName, card, {1, 1}, {-kCloseSize.x / 2 - 20, -kCloseSize.y / 2 - 20}, kCloseSize);
+    UiBuilder::TextObject(engine_, std::string(name) + "Title", art, {.position = {0, 60}, .size = {700, 200}},
+                          Sign{"RYN"}, {.fontSize = 130, .color = kAdInk, .bold = true});
+    UiBuilder::TextObject(engine_, std::string(name) + "Body", art, {.position = {0, -130}, .size = {700, 90}},
+                          Words{bodyKey}, {.fontSize = 50, .color = kAdInk});
+    GameObject& closeButton = UiBuilder::Object(engine_, closeName, card,
+                                                {.anchor = UiBuilder::TopRight,
+                                                 .position = {-kCloseSize.x / 2 - 20, -kCloseSize.y / 2 - 20},
+                                                 .size = kCloseSize});
     Fill(closeButton, kLabelFill, ShapeKind::Circle);
-    Label(engine_, std::string(closeName) + "Glyph", closeButton, {0, 4}, kCloseSize, "\u00D7", nullptr, 84,
-          Colors::White, true);
-    closeButton.AddComponent<Button>().onClick.AddListener(std::move(close));
+    UiBuilder::TextObject(engine_, std::string(closeName) + "Glyph", closeButton,
+                          {.position = {0, 4}, .size = kCloseSize}, Sign{"\u00D7"},
+                          {.fontSize = 84, .color = Colors::White, .bold = true});
+    UiBuilder::AddButton(closeButton, std::move(close));
     return card;
 }
 
 void HouseAdOverlay::ShowInterstitial(std::function<void()> close) {
     HideInterstitial();
-    GameObject& card = Card(kInterstitial, "RYN", {"Draw every line in one stroke.", "HouseAdInterstitial"},
-                            kInterstitialClose, std::move(close));
-    Label(engine_, "HouseAdInterstitialHint", card, {0, -330}, {800, 90}, "New worlds open as you play",
-          "HouseAdWorlds", 50, kAccent);
+    GameObject& card = Card(kInterstitial, "HouseAdInterstitial", kInterstitialClose, std::move(close));
+    UiBuilder::TextObject(engine_, "HouseAdInterstitialHint", card, {.position = {0, -330}, .size = {800, 90}},
+                          Words{"HouseAdWorlds"}, {.fontSize = 50, .color = kAccent});
     interstitial_ = card.Parent();
 }
 
@@ -175,13 +163,16 @@ void HouseAdOverlay::HideInterstitial() { Drop(interstitial_); }
 
 void HouseAdOverlay::ShowRewardedVideo(int seconds, std::function<void()> close) {
     HideRewardedVideo();
-    GameObject& card = Card(kRewarded, "RYN", {"Watch to the end for your reward.", "HouseAdWatch"}, kRewardedClose,
-                            std::move(close));
-    Label(engine_, kRewardedCountdown, card, {0, -330}, {800, 120}, "", nullptr, 64, kAccent, true);
+    GameObject& card = Card(kRewarded, "HouseAdWatch", kRewardedClose, std::move(close));
+    UiBuilder::TextObject(engine_, kRewardedCountdown, card, {.position = {0, -330}, .size = {800, 120}}, Sign{""},
+                          {.fontSize = 64, .color = kAccent, .bold = true});
     // The bar empties as the video runs.
-    GameObject& track = Place(engine_, "HouseAdProgressTrack", card, {0.5f, 0.5f}, {0, -460}, kProgressSize);
+    GameObject& track =
+        UiBuilder::Object(engine_, "HouseAdProgressTrack", card, {.position = {0, -460}, .size = kProgressSize});
     Fill(track, kTrack, ShapeKind::RoundedRect, false);
-    GameObject& bar = Place(engine_, kRewardedProgress, track, {0, 0.5f}, {kProgressSize.x / 2, 0}, kProgressSize);
+    GameObject& bar =
+        UiBuilder::Object(engine_, kRewardedProgress, track,
+                          {.anchor = {0, 0.5f}, .position = {kProgressSize.x / 2, 0}, .size = kProgressSize});
     Fill(bar, kAccent, ShapeKind::RoundedRect, false);
     rewarded_ = card.Parent();
     videoSeconds_ = seconds;
@@ -200,10 +191,8 @@ void HouseAdOverlay::SetRewardedCountdown(int secondsLeft) {
     rect.SetSize({kProgressSize.x * left, kProgressSize.y});
     rect.anchoredPosition = {kProgressSize.x * left / 2, 0};
     if (secondsLeft > 0) {
-        text->SetText("Reward in " + std::to_string(secondsLeft) + " s");
         text->SetLocalizationKey("RewardIn", {std::to_string(secondsLeft)});
     } else {
-        text->SetText("Reward earned! Close the video.");
         text->SetLocalizationKey("RewardEarned");
     }
 }

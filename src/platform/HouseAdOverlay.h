@@ -49,12 +49,7 @@ public:
 
 private:
     GameObject& Root();
-    struct CardText {
-        const char* text;  // English, the fallback
-        const char* key;
-    };
-    GameObject& Card(const char* name, const char* title, CardText body, const char* closeName,
-                     std::function<void()> close);
+    GameObject& Card(const char* name, const char* bodyKey, const char* closeName, std::function<void()> close);
     void Drop(ObjectRef& object);
 
     Engine& engine_;

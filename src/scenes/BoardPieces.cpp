@@ -6,13 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/ArrowShape.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
 
 using namespace PlayLayout;
 using UiBuilder::BottomLeft;
@@ -96,9 +98,11 @@ BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
 BoardLabelObjects BoardPieces::Labels(Engine& engine, GameObject& parent) {
     BoardLabelObjects labels;
     labels.purpleCounter = &Piece(engine, "PurpleCounter", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.purpleCounter, "", {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
+    UiBuilder::AddText(*labels.purpleCounter, Sign{""},
+                       {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     labels.startLabel = &Piece(engine, "StartLabel", parent, {kNodeSize, kNodeSize});
-    UiBuilder::AddText(*labels.startLabel, "S", {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
+    UiBuilder::AddText(*labels.startLabel, Sign{"S"},
+                       {.fontSize = kNodeLabelSize, .color = Colors::White, .bold = true});
     return labels;
 }
 

@@ -6,11 +6,11 @@
 #include "engine/Image.h"
 #include "engine/LayerMask.h"
 #include "engine/LineRenderer.h"
+#include "engine/UiBuilder.h"
 #include "linepuzzle/GameController.h"
 #include "linepuzzle/StrokeCasing.h"
 #include "scenes/ArrowShape.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn::BoardTemplates {
 

@@ -14,13 +14,14 @@
 #include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/UiBuilder.h"
 #include "scenes/PopupPanel.h"
-#include "scenes/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
-using UiBuilder::ButtonSound;
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 namespace {
 
@@ -32,28 +33,15 @@ constexpr float kCoinFlight = 0.9f;
 constexpr Vec2 kMoreButtonAt{390, -150};  // top right of the menu, its caption clear of the edge
 constexpr float kMoreButtonSize = 130;
 
-struct Words {
-    const char* text;  // English, also the fallback
-    const char* key;
-};
-
+// A bonus or request panel; their handlers sound for themselves, so the buttons stay silent.
 GameObject& Panel(Engine& engine, GameObject& canvas, const ThemePalette& theme, PopupId id, const char* name,
-                  Words title, Words body) {
-    GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
-                                           {.size = kPanelSize, .title = title.text, .titleKey = title.key,
-                                            .titleY = 330})
-                             .panel;
+                  const char* titleKey, const char* bodyKey) {
+    GameObject& panel =
+        *PopupPanel::Build(engine, canvas, id, name, theme, {.size = kPanelSize, .titleKey = titleKey, .titleY = 330})
+             .panel;
     UiBuilder::TextObject(engine, std::string(name) + "Text", panel, {.position = {0, 200}, .size = {760, 140}},
-                          body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
+                          Words{bodyKey}, {.fontSize = 48, .color = theme.panelText});
     return panel;
-}
-
-GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const ThemePalette& theme, float y,
-                   const char* label, bool primary, std::function<void()> action) {
-    // The handlers sound for themselves.
-    return PopupPanel::Button(engine, panel, name, theme,
-                              {.y = y, .label = label, .primary = primary, .sound = ButtonSound::None},
-                              std::move(action));
 }
 
 // The coin flies from the granted amount to the counter, which then shows the new balance.
@@ -77,15 +65,15 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& t
     const std::string name = panel.Name();
     UiBuilder::ImageObject(engine, name + "CounterCoin", panel, {.position = kCounterCoin, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
-    UiBuilder::TextObject(engine, name + "CounterStar", panel, {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}},
-                          "\u2605", {.fontSize = 60, .color = Colors::White, .bold = true});
-    GameObject& balance = UiBuilder::TextObject(engine, name + "Balance", panel,
-                                                {.position = {60, 70}, .size = {180, 90}}, "",
-                                                {.fontSize = 70, .color = theme.panelText, .bold = true});
-    GameObject& granted = UiBuilder::TextObject(engine, name + "Granted", panel,
-                                                {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
-                                                "+" + std::to_string(amount),
-                                                {.fontSize = 64, .color = kCoin, .bold = true});
+    UiBuilder::TextObject(engine, name + "CounterStar", panel,
+                          {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}}, Sign{"\u2605"},
+                          {.fontSize = 60, .color = Colors::White, .bold = true});
+    GameObject& balance =
+        UiBuilder::TextObject(engine, name + "Balance", panel, {.position = {60, 70}, .size = {180, 90}}, Sign{""},
+                              {.fontSize = 70, .color = theme.panelText, .bold = true});
+    GameObject& granted = UiBuilder::TextObject(
+        engine, name + "Granted", panel, {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
+        Sign{"+" + std::to_string(amount)}, {.fontSize = 64, .color = kCoin, .bold = true});
     GetCoin& counter = panel.AddComponent<GetCoin>();
     counter.StarCoin = &balance;
     counter.GetCoinNum = &granted;
@@ -98,78 +86,90 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& t
 }
 
 DailyBonus& Daily(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", {"Daily bonus", "DailyBonusTitle"},
-                              {"Welcome back! Here is today's star coin.", "DailyBonusText"});
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", "DailyBonusTitle", "DailyBonusText");
     DailyBonus& bonus = panel.AddComponent<DailyBonus>();
     bonus.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::DailyBonus));
-    bonus.OkBtn = &Button(engine, panel, "DailyBonusOk", theme, -280, "OK", true, [&bonus] { bonus.BonusOk(); });
+    bonus.OkBtn = &PopupPanel::Button(engine, panel, "DailyBonusOk", theme,
+                                      {.y = -280, .labelKey = "OK", .sound = nullptr}, [&bonus] { bonus.BonusOk(); });
     return bonus;
 }
 
 MoreBonus& More(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links,
                 GameObject*& button) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::MoreBonus, "MoreBonus", {"More games", "MoreGames"},
-                              {"Thanks for looking! Two star coins for you.", "MoreBonusText"});
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::MoreBonus, "MoreBonus", "MoreGames", "MoreBonusText");
     MoreBonus& bonus = panel.AddComponent<MoreBonus>();
     bonus.developerPage = links.developerPage;
     CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::MoreGamesBonus));
-    Button(engine, panel, "MoreBonusOk", theme, -280, "OK", true, [&bonus] { bonus.BonusOk(); });
+    PopupPanel::Button(engine, panel, "MoreBonusOk", theme, {.y = -280, .labelKey = "OK", .sound = nullptr},
+                       [&bonus] { bonus.BonusOk(); });
 
     button = &UiBuilder::ButtonObject(
         engine, "MoreGamesButton", canvas,
         {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt, .size = {kMoreButtonSize, kMoreButtonSize}},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = ButtonSound::None},
-        [&bonus] { bonus.More(); });
-    UiBuilder::TextObject(engine, "MoreGamesGlyph", *button, {.position = {0, 4}, .size = {kMoreButtonSize, kMoreButtonSize}},
-                          "\u2637", {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, [&bonus] { bonus.More(); });
+    UiBuilder::TextObject(engine, "MoreGamesGlyph", *button,
+                          {.position = {0, 4}, .size = {kMoreButtonSize, kMoreButtonSize}}, Sign{"\u2637"},
+                          {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     UiBuilder::TextObject(engine, "MoreGamesCaption", canvas,
                           {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt - Vec2{0, 100}, .size = {230, 50}},
-                          "More games", {.fontSize = 34, .color = theme.caption, .key = "MoreGames"});
+                          Words{"MoreGames"}, {.fontSize = 34, .color = theme.caption});
     GameObject& badge = UiBuilder::ImageObject(engine, "MoreGamesBadge", *button, {.position = {48, 48}, .size = {56, 56}},
                                                {.shape = ShapeKind::Circle, .color = kCoin});
-    UiBuilder::TextObject(engine, "MoreGamesBadgeText", badge, {.size = {56, 56}}, "\u2605",
+    UiBuilder::TextObject(engine, "MoreGamesBadgeText", badge, {.size = {56, 56}}, Sign{"\u2605"},
                           {.fontSize = 38, .color = Colors::White, .bold = true});
     bonus.star = &badge;
     return bonus;
 }
 
 FacebookReq& Facebook(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", {"Visit us", "FacebookReqTitle"},
-                              {"Visit the maker's page and get five star coins.", "FacebookReqText"});
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::FacebookReq, "FacebookReq", "FacebookReqTitle", "FacebookReqText");
     FacebookReq& request = panel.AddComponent<FacebookReq>();
     request.appLink = links.socialAppLink;
     request.webPage = links.socialWebPage;
     request.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
-    request.OkBtn = &Button(engine, panel, "FacebookReqOk", theme, -190, "OK", true, [&request] { request.Ok(); });
-    Button(engine, panel, "FacebookReqCancel", theme, -340, "Cancel", false, [&request] { request.Cancel(); });
+    request.OkBtn = &PopupPanel::Button(engine, panel, "FacebookReqOk", theme,
+                                        {.y = -190, .labelKey = "OK", .sound = nullptr}, [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "FacebookReqCancel", theme,
+                       {.y = -340, .labelKey = "Cancel", .primary = false, .sound = nullptr},
+                       [&request] { request.Cancel(); });
     return request;
 }
 
 ReviewReq& Review(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", {"Enjoying Ryn?", "ReviewReqTitle"},
-                              {"Would you rate the game in the store?", "ReviewReqText"});
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", "ReviewReqTitle", "ReviewReqText");
     ReviewReq& request = panel.AddComponent<ReviewReq>();
     request.storePage = links.storePage;
-    request.OkBtn = &Button(engine, panel, "ReviewReqOk", theme, -120, "Rate", true, [&request] { request.Ok(); });
-    Button(engine, panel, "ReviewReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    request.OkBtn =
+        &PopupPanel::Button(engine, panel, "ReviewReqOk", theme, {.y = -120, .labelKey = "Rate", .sound = nullptr},
+                            [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "ReviewReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+                       [&request] { request.Cancel(); });
     return request;
 }
 
 NotiReq& Notification(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::NotiReq, "NotiReq", {"Notifications", "Notifications"},
-                              {"Shall we tell you about new levels and bonuses?", "NotiReqText"});
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::NotiReq, "NotiReq", "Notifications", "NotiReqText");
     NotiReq& request = panel.AddComponent<NotiReq>();
-    Button(engine, panel, "NotiReqOk", theme, -120, "TurnOn", true, [&request] { request.Ok(); });
-    Button(engine, panel, "NotiReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    PopupPanel::Button(engine, panel, "NotiReqOk", theme, {.y = -120, .labelKey = "TurnOn", .sound = nullptr},
+                       [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "NotiReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+                       [&request] { request.Cancel(); });
     return request;
 }
 
 ZelReq& BlockMode(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::ZelReq, "ZelReq", {"Block mode", "BlockMode"},
-                              {"Try the block colour mode: stack colours until every cell is full.", "ZelReqText"});
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::ZelReq, "ZelReq", "BlockMode", "ZelReqText");
     ZelReq& request = panel.AddComponent<ZelReq>();
-    Button(engine, panel, "ZelReqOk", theme, -120, "TryIt", true, [&request] { request.Ok(); });
-    Button(engine, panel, "ZelReqCancel", theme, -280, "Later", false, [&request] { request.Cancel(); });
+    PopupPanel::Button(engine, panel, "ZelReqOk", theme, {.y = -120, .labelKey = "TryIt", .sound = nullptr},
+                       [&request] { request.Ok(); });
+    PopupPanel::Button(engine, panel, "ZelReqCancel", theme,
+                       {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
+                       [&request] { request.Cancel(); });
     return request;
 }
 

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace PlayLayout;
 using UiBuilder::BottomCenter;
@@ -18,22 +22,22 @@ namespace {
 struct ButtonLook {
     const char* name;
     const char* glyph;
-    const char* caption;
-    UiBuilder::ButtonSound sound;  // all four sound themselves, only when they act
+    const char* caption;  // string-table key
 };
 
 GameObject& RoundButton(Engine& engine, GameObject& row, const ThemePalette& theme, const ButtonLook& look, float x,
                  const std::function<void()>& action) {
     GameObject& button = UiBuilder::ButtonObject(
-        engine, look.name, row, {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound}, action);
+        engine, look.name, row,
+        {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}},
+        action);  // the four sound themselves, only when they act
     UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
-                          {.position = {0, 4}, .size = {kButtonSize, kButtonSize}}, look.glyph,
+                          {.position = {0, 4}, .size = {kButtonSize, kButtonSize}}, Sign{look.glyph},
                           {.fontSize = 76, .color = theme.buttonGlyph, .bold = true});
-    // The English captions are their string-table keys.
     UiBuilder::TextObject(engine, std::string(look.name) + "Caption", row,
-                          {.anchor = BottomCenter, .position = {x, kCaptionY}, .size = {230, 50}}, look.caption,
-                          {.fontSize = 36, .color = theme.caption, .key = look.caption});
+                          {.anchor = BottomCenter, .position = {x, kCaptionY}, .size = {230, 50}}, Words{look.caption},
+                          {.fontSize = 36, .color = theme.caption});
     return button;
 }
 
@@ -42,10 +46,10 @@ GameObject& RoundButton(Engine& engine, GameObject& row, const ThemePalette& the
 BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
-        {"HintButton", "?", "Hint", UiBuilder::ButtonSound::None},
-        {"SolutionButton", "\u2713", "Solution", UiBuilder::ButtonSound::None},
-        {"ResetButton", "\u21BB", "Reset", UiBuilder::ButtonSound::None},
-        {"UndoButton", "\u21B6", "Undo", UiBuilder::ButtonSound::None},
+        {"HintButton", "?", "Hint"},
+        {"SolutionButton", "\u2713", "Solution"},
+        {"ResetButton", "\u21BB", "Reset"},
+        {"UndoButton", "\u21B6", "Undo"},
     };
     const std::function<void()>* handlers[] = {&actions.hint, &actions.solution, &actions.reset, &actions.undo};
     BottomButtonObjects objects;

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "scenes/InitLayout.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "settings/AgreeTermsPrivacy.h"
+#include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
-using UiBuilder::ButtonSound;
+using UiBuilder::Sign;
 
 namespace {
 
@@ -36,9 +38,10 @@ ConsentRow Row(Engine& engine, GameObject& panel, const ThemePalette& theme, con
                std::function<void()> toggle, std::function<void()> read) {
     ConsentRow row;
     const float tickWidth = kConsentRowWidth - kReadSize.x - 30;
-    row.button = &UiBuilder::ButtonObject(engine, "Button" + name, panel,
-                                          {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
-                                          {.face = {.color = Colors::Clear}}, std::move(toggle));
+    row.button = &UiBuilder::ButtonObject(
+        engine, "Button" + name, panel,
+        {.position = {-kConsentRowWidth / 2 + tickWidth / 2, y}, .size = {tickWidth, kConsentRowHeight}},
+        {.face = {.color = Colors::Clear}, .sound = AudioManager::ButtonSound}, std::move(toggle));
     // A ring round the box, so an empty box stands out on the card in both themes.
     UiBuilder::ImageObject(engine, "CheckFrame" + name, *row.button,
                            {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0},
@@ -47,20 +50,19 @@ ConsentRow Row(Engine& engine, GameObject& panel, const ThemePalette& theme, con
     row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
                                         {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
                                         {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
-    UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}}, "\u2713",
-                          {.fontSize = 64, .color = Colors::White, .bold = true})
+    UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}},
+                          Sign{"\u2713"}, {.fontSize = 64, .color = Colors::White, .bold = true})
         .SetActive(false);
     const float textWidth = tickWidth - kBoxSize - 40;
-    row.text = &UiBuilder::TextObject(engine, "Agree" + name + "Text", *row.button,
-                                      {.anchor = {0, 0.5f}, .position = {kBoxSize + 30 + textWidth / 2, 0},
-                                       .size = {textWidth, 110}},
-                                      "", {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
+    row.text = &UiBuilder::TextObject(
+        engine, "Agree" + name + "Text", *row.button,
+        {.anchor = {0, 0.5f}, .position = {kBoxSize + 30 + textWidth / 2, 0}, .size = {textWidth, 110}}, Sign{""},
+        {.fontSize = 44, .color = theme.panelText, .alignment = TextAlign::Left});
     row.read = &UiBuilder::ButtonObject(
         engine, "Read" + name, panel, {.position = {kConsentRowWidth / 2 - kReadSize.x / 2, y}, .size = kReadSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kReadSize.y / 2},
-         .label = " ",  // AgreeTermsPrivacy writes it in the system language
-         .text = {.fontSize = 42, .color = theme.buttonGlyph, .bold = true},
-         .sound = ButtonSound::None},
+         .label = Sign{" "},  // AgreeTermsPrivacy writes it in the system language
+         .text = {.fontSize = 42, .color = theme.buttonGlyph, .bold = true}},
         std::move(read));
     row.readLabel = row.read->Children().front();
     return row;
@@ -84,7 +86,7 @@ GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
 
     consent.TitleText = &UiBuilder::TextObject(engine, "ConsentTitle", panel,
                                                {.position = {0, kConsentTitleY}, .size = {kConsentRowWidth, 100}},
-                                               " ",  // AgreeTermsPrivacy writes it in the system language
+                                               Sign{" "},  // AgreeTermsPrivacy writes it in the system language
                                                {.fontSize = 60, .color = theme.panelText, .bold = true});
     const ConsentRow terms = Row(engine, panel, theme, "Terms", kTermsRowY, [&consent] { consent.TermsOfUse(); },
                                  [&consent] { consent.SeeAllTermsOfUse(); });
@@ -93,8 +95,9 @@ GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     GameObject& agreeAll = UiBuilder::ButtonObject(
         engine, "AgreeAll", panel, {.position = kAgreeAllPosition, .size = kAgreeAllSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = kAgreeAllSize.y / 2},
-         .label = " ",  // AgreeTermsPrivacy writes it in the system language
-         .text = {.fontSize = 64, .color = Colors::White, .bold = true}},
+         .label = Sign{" "},  // AgreeTermsPrivacy writes it in the system language
+         .text = {.fontSize = 64, .color = Colors::White, .bold = true},
+         .sound = AudioManager::ButtonSound},
         [&consent] { consent.AgreeAll(); });
 
     consent.CheckTerms = terms.check;

@@ -4,9 +4,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/UiBuilder.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "scenes/PopupPanel.h"
-#include "scenes/UiBuilder.h"
 #include "settings/ExitDialogColor.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -32,22 +32,21 @@ const ThemePalette& Light() { return ThemePalette::For(THEME::WHITE); }
 
 GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
     GameObject& title = UiBuilder::Object(engine, "ExitTitleBlock", dialog, {.position = kTitleAt, .size = {860, 160}});
-    UiBuilder::TextObject(engine, "ExitTitle", title, {.size = {860, 160}}, "Leave the game?",
-                          {.fontSize = 70, .color = Light().panelText, .bold = true, .key = "ExitTitle"});
+    UiBuilder::TextObject(engine, "ExitTitle", title, {.size = {860, 160}}, UiBuilder::Words{"ExitTitle"},
+                          {.fontSize = 70, .color = Light().panelText, .bold = true});
     return title;
 }
 
 GameObject& MenuBlock(Engine& engine, GameObject& dialog, const ThemePalette& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
     GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
-    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .label = "Quit"}, [&back] { back.confirmOk(); });
-    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -225, .label = "Stay", .primary = false},
+    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .labelKey = "Quit"}, [&back] { back.confirmOk(); });
+    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -225, .labelKey = "Stay", .primary = false},
                        [&back] { back.confirmCancel(); });
     UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -345}, .size = {560, 100}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}},
-                             .label = "More games",
-                             .text = {.fontSize = 50, .color = theme.accent, .bold = true, .key = "MoreGames"},
-                             .sound = UiBuilder::ButtonSound::None},
+                             .label = UiBuilder::Words{"MoreGames"},
+                             .text = {.fontSize = 50, .color = theme.accent, .bold = true}},
                             [&colour] { colour.More(); });
     return menus;
 }

@@ -12,10 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "flow/BackKeyOverlay.h"
 #include "platform/SavedGamePicker.h"
 #include "scenes/SceneFrame.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
+#include "settings/AudioManager.h"
+#include "state/RynData.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -88,16 +91,15 @@ GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::
 
 // A text of a row, its box `left` pixels from the row's left edge, `y` above the row's middle.
 void RowText(Engine& engine, GameObject& row, const std::string& name, float left, float y, float width,
-             std::string text, const TextStyle& style) {
-    TextObject(engine, name, row, {.anchor = {0, 0.5f}, .position = {left + width / 2, y}, .size = {width, 60}},
-               std::move(text), style);
+             const Label& label, const TextStyle& style) {
+    TextObject(engine, name, row, {.anchor = {0, 0.5f}, .position = {left + width / 2, y}, .size = {width, 60}}, label,
+               style);
 }
 
 }  // namespace
 
-std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std::string& title,
-                                                                     const std::string& titleKey,
-                                                                     std::function<void()> onClose) {
+std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std::string& titleKey,
+                                                                      std::function<void()> onClose) {
     GameObject* canvas = engine_.Find(SceneFrame::kCanvasName);
     if (!canvas) {
         engine_.GetLog().Warning("game services: no canvas to show a screen on");
@@ -114,7 +116,7 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
                                     {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
                                      .catchesTouches = true});
     TextObject(engine_, "GameServicesTitle", panel, {.anchor = TopCenter, .position = {0, kTitleY}, .size = {880, 110}},
-               title, {.fontSize = 64, .color = theme.panelText, .bold = true, .key = titleKey});
+               Words{titleKey}, {.fontSize = 64, .color = theme.panelText, .bold = true});
     GameObject& body = Object(engine_, "GameServicesBody", panel, {.position = {0, kBodyY}, .size = kBodySize});
 
     auto& life = root.AddComponent<OverlayLife>();
@@ -122,34 +124,38 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
     ButtonObject(engine_, "GameServicesClose", panel,
                  {.anchor = BottomCenter, .position = {0, kCloseY}, .size = kCloseSize},
                  {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
-                  .label = "Close", .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "Close"}},
+                  .label = Words{"Close"},
+                  .text = {.fontSize = 56, .color = Colors::White, .bold = true},
+                  .sound = AudioManager::ButtonSound},
                  [&life] { life.Close(); });
     return Panel{&root, &body};
 }
 
 void GameServicesOverlays::ShowLeaderboard(const LeaderboardView& view) {
-    const auto panel = Open("Leaderboard", "LeaderboardTitle", {});
+    const auto panel = Open("LeaderboardTitle", {});
     if (!panel) return;
     const ThemePalette& theme = ThemePalette::Current();
     TextObject(engine_, "LeaderboardName", *panel->body, {.anchor = TopCenter, .position = {0, -40}, .size = {880, 80}},
-               view.titleKey, {.fontSize = 52, .color = theme.panelText, .key = view.titleKey});
+               Words{view.titleKey}, {.fontSize = 52, .color = theme.panelText});
     GameObject& row = Row(engine_, *panel->body, "LeaderboardRow", 1, theme);
     if (!view.score) {
-        RowText(engine_, row, "LeaderboardEmpty", 30, 0, 820, "No score yet",
-                {.fontSize = 48, .color = theme.text, .key = "NoScoreYet"});
+        RowText(engine_, row, "LeaderboardEmpty", 30, 0, 820, Words{"NoScoreYet"},
+                {.fontSize = 48, .color = theme.text});
         return;
     }
-    RowText(engine_, row, "LeaderboardRank", 20, 25, 80, "1", {.fontSize = 56, .color = theme.text, .bold = true});
-    RowText(engine_, row, "LeaderboardPlayer", 130, 25, 480, view.playerName,
+    RowText(engine_, row, "LeaderboardRank", 20, 25, 80, Sign{"1"},
+            {.fontSize = 56, .color = theme.text, .bold = true});
+    RowText(engine_, row, "LeaderboardPlayer", 130, 25, 480, Sign{view.playerName},
             {.fontSize = 48, .color = theme.text, .alignment = TextAlign::Left});
     TextObject(engine_, "LeaderboardScore", row, {.anchor = {1, 0.5f}, .position = {-130, 25}, .size = {220, 60}},
-               std::to_string(*view.score), {.fontSize = 56, .color = theme.text, .bold = true, .alignment = TextAlign::Right});
-    RowText(engine_, row, "LeaderboardDate", 130, -40, 700, LocalDate(view.modifiedMs),
+               Sign{std::to_string(*view.score)},
+               {.fontSize = 56, .color = theme.text, .bold = true, .alignment = TextAlign::Right});
+    RowText(engine_, row, "LeaderboardDate", 130, -40, 700, Sign{LocalDate(view.modifiedMs)},
             {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left});
 }
 
 void GameServicesOverlays::ShowAchievements(const std::vector<AchievementView>& views) {
-    const auto panel = Open("Achievements", "AchievementsTitle", {});
+    const auto panel = Open("AchievementsTitle", {});
     if (!panel) return;
     const ThemePalette& theme = ThemePalette::Current();
     for (std::size_t i = 0; i < views.size(); ++i) {
@@ -159,18 +165,18 @@ void GameServicesOverlays::ShowAchievements(const std::vector<AchievementView>& 
         GameObject& row = Row(engine_, *panel->body, "Achievement" + n, i, theme);
         ImageObject(engine_, "AchievementMark" + n, row, {.anchor = {0, 0.5f}, .position = {75, 0}, .size = {90, 90}},
                     {.shape = ShapeKind::Circle, .color = unlocked ? theme.accent : theme.caption});
-        RowText(engine_, row, "AchievementTitle" + n, 150, 25, 700, view.titleKey,
-                {.fontSize = 44, .color = theme.text, .alignment = TextAlign::Left, .key = view.titleKey});
+        RowText(engine_, row, "AchievementTitle" + n, 150, 25, 700, Words{view.titleKey},
+                {.fontSize = 44, .color = theme.text, .alignment = TextAlign::Left});
         // Under way: the percentage, which needs no text of its own.
         const bool underWay = !unlocked && view.percent > 0;
-        const std::string state = unlocked ? "Unlocked" : underWay ? Percent(view.percent) : "Locked";
+        const Label state = underWay ? Label{Sign{Percent(view.percent)}} : Words{unlocked ? "Unlocked" : "Locked"};
         RowText(engine_, row, "AchievementState" + n, 150, -40, 700, state,
-                {.fontSize = 36, .color = theme.caption, .alignment = TextAlign::Left, .key = underWay ? "" : state});
+                {.fontSize = 36, .color = theme.caption, .alignment = TextAlign::Left});
     }
 }
 
 void GameServicesOverlays::ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> picker) {
-    const auto panel = Open(picker->Options().title, picker->Options().titleKey, [picker] { picker->Close(); });
+    const auto panel = Open(picker->Options().titleKey, [picker] { picker->Close(); });
     if (!panel) {
         picker->Close();
         return;
@@ -187,8 +193,9 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
     const auto& entries = picker->Entries();
     for (std::size_t row = 0; row < entries.size(); ++row) SavedGameRow(root, body, picker, row, theme);
     if (entries.empty()) {
-        TextObject(engine_, "SavedGameNone", body, {.anchor = TopCenter, .position = {0, -kRowHeight / 2}, .size = {880, 80}},
-                   "No saved games yet", {.fontSize = 44, .color = theme.caption, .key = "NoSavedGames"});
+        TextObject(engine_, "SavedGameNone", body,
+                   {.anchor = TopCenter, .position = {0, -kRowHeight / 2}, .size = {880, 80}}, Words{"NoSavedGames"},
+                   {.fontSize = 44, .color = theme.caption});
     }
     // The "none" line takes the first row's place.
     if (picker->Options().allowCreate) NewSavedGameRow(root, body, picker, std::max<std::size_t>(entries.size(), 1), theme);
@@ -199,24 +206,28 @@ void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, cons
     const SavedGameMetadata& entry = picker->Entries()[row];
     const std::string n = std::to_string(row + 1);
     GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);
-    AddButton(strip, [this, picker, row, &root] {
-        picker->Choose(row);
-        engine_.Destroy(&root);
-    });
+    AddButton(
+        strip,
+        [this, picker, row, &root] {
+            picker->Choose(row);
+            engine_.Destroy(&root);
+        },
+        AudioManager::ButtonSound);
     strip.GetComponent<Image>()->raycastTarget = true;
     RowText(engine_, strip, "SavedGameDescription" + n, 30, 30, 650,
-            entry.description.empty() ? entry.fileName : entry.description,
+            Sign{entry.description.empty() ? entry.fileName : entry.description},
             {.fontSize = 34, .color = theme.text, .alignment = TextAlign::Left});
     const std::string played = Duration(entry.totalPlayedTime);
     TextObject(engine_, "SavedGamePlayed" + n, strip, {.anchor = {0, 0.5f}, .position = {355, -40}, .size = {650, 50}},
-               "Played " + played, {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left})
-        .GetComponent<Text>()
-        ->SetLocalizationKey("PlayedTimeLabel", {played});
+               Words{"PlayedTimeLabel", {played}},
+               {.fontSize = 34, .color = theme.caption, .alignment = TextAlign::Left});
     if (!picker->Options().allowDelete) return;
-    ButtonObject(engine_, "SavedGameDelete" + n, strip, {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
+    ButtonObject(engine_, "SavedGameDelete" + n, strip,
+                 {.anchor = {1, 0.5f}, .position = {-105, 0}, .size = kDeleteSize},
                  {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
-                  .label = "Delete",
-                  .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true, .key = "Delete"}},
+                  .label = Words{"Delete"},
+                  .text = {.fontSize = 38, .color = theme.buttonGlyph, .bold = true},
+                  .sound = AudioManager::ButtonSound},
                  [this, picker, row, &root, &body] {
                      picker->Delete(row);
                      FillPicker(root, body, picker);
@@ -229,12 +240,15 @@ void GameServicesOverlays::NewSavedGameRow(GameObject& root, GameObject& body,
     GameObject& create = Row(engine_, body, "SavedGameNew", row, theme);
     create.GetComponent<Image>()->color = theme.accent;
     create.GetComponent<Image>()->raycastTarget = true;
-    AddButton(create, [this, picker, &root] {
-        picker->CreateNew();
-        engine_.Destroy(&root);
-    });
-    TextObject(engine_, "SavedGameNewLabel", create, {.size = {kBodySize.x, kRowHeight}}, "New saved game",
-               {.fontSize = 48, .color = Colors::White, .bold = true, .key = "NewSavedGame"});
+    AddButton(
+        create,
+        [this, picker, &root] {
+            picker->CreateNew();
+            engine_.Destroy(&root);
+        },
+        AudioManager::ButtonSound);
+    TextObject(engine_, "SavedGameNewLabel", create, {.size = {kBodySize.x, kRowHeight}}, Words{"NewSavedGame"},
+               {.fontSize = 48, .color = Colors::White, .bold = true});
 }
 
 }  // namespace ryn

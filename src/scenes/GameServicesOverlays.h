@@ -36,7 +36,7 @@ private:
     };
 
     // A new overlay in front of the scene, replacing one already shown; null without a "Canvas".
-    std::optional<Panel> Open(const std::string& title, const std::string& titleKey, std::function<void()> onClose);
+    std::optional<Panel> Open(const std::string& titleKey, std::function<void()> onClose);
     void FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker);
     void SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
                       std::size_t row, const ThemePalette& theme);

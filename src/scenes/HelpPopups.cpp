@@ -11,17 +11,21 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "linepuzzle/GameController.h"
 #include "scenes/PopupPanel.h"
-#include "scenes/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
 namespace {
 
+using UiBuilder::Sign;
+using UiBuilder::Words;
+
 constexpr float kPanelWidth = 860;
 constexpr Vec2 kButtonSize{600, 136};
+constexpr float kButtonFont = 54;
 // From the panel's top edge down: the title, the text, the price, then the buttons one step apart;
 // the panel ends a margin below its last button, so a panel with fewer buttons is shorter.
 constexpr float kTitleDown = 110;
@@ -44,32 +48,17 @@ constexpr Vec2 kOfferPosition{290, -390};
 constexpr Vec2 kOfferSize{480, 130};
 constexpr Color kCoinInk = Color::FromBytes(40, 32, 20);  // dark on the coin colour in both themes
 
-struct Labels {
-    const char* text;  // English, also the fallback
-    const char* key;
-};
-
 GameObject& Panel(Engine& engine, GameObject& canvas, const ThemePalette& theme, PopupId id, const char* name,
-                  const char* title, Labels body, int buttons) {
+                  const char* title, const char* body, int buttons) {
     const float top = PanelHeight(buttons) / 2;
-    GameObject& panel = *PopupPanel::Build(engine, canvas, id, name, theme,
-                                           {.size = {kPanelWidth, PanelHeight(buttons)}, .title = title,
-                                            .titleY = top - kTitleDown})
-                             .panel;
+    GameObject& panel =
+        *PopupPanel::Build(engine, canvas, id, name, theme,
+                           {.size = {kPanelWidth, PanelHeight(buttons)}, .titleKey = title, .titleY = top - kTitleDown})
+             .panel;
     UiBuilder::TextObject(engine, std::string(name) + "Text", panel,
-                          {.position = {0, top - kTextDown}, .size = {760, 90}},
-                          body.text, {.fontSize = 48, .color = theme.panelText, .key = body.key});
+                          {.position = {0, top - kTextDown}, .size = {760, 90}}, Words{body},
+                          {.fontSize = 48, .color = theme.panelText});
     return panel;
-}
-
-void PanelButton(Engine& engine, GameObject& parent, const std::string& name, Labels label, float y, Color fill,
-                 Color text, UiBuilder::ButtonSound sound, std::function<void()> action) {
-    UiBuilder::ButtonObject(engine, name, parent, {.position = {0, y}, .size = kButtonSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 68},
-                             .label = label.text,
-                             .text = {.fontSize = 54, .color = text, .bold = true, .key = label.key},
-                             .sound = sound},
-                            std::move(action));
 }
 
 // The price beside the coin, as the top bar shows coins.
@@ -78,9 +67,9 @@ void Price(Engine& engine, GameObject& panel, const ThemePalette& theme, const c
     UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, y}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
     UiBuilder::TextObject(engine, std::string(name) + "CoinStar", panel, {.position = {-60, y + 2}, .size = {90, 90}},
-                          "\u2605", {.fontSize = 60, .color = Colors::White, .bold = true});
+                          Sign{"\u2605"}, {.fontSize = 60, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, std::string(name) + "Amount", panel, {.position = {40, y}, .size = {120, 90}},
-                          std::to_string(StarCoins::Price(price)),
+                          Sign{std::to_string(StarCoins::Price(price))},
                           {.fontSize = 70, .color = theme.panelText, .bold = true});
 }
 
@@ -96,40 +85,48 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const ThemePale
                            {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f),
                             .cornerRadius = 40});
     UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 90}, .size = {660, 200}},
-                          "No video to watch right now. Please try again later.",
-                          {.fontSize = 50, .color = theme.panelText, .key = "NoVideo"});
-    PanelButton(engine, notice, "NetworkErrorOk", {"OK", "OK"}, -150, theme.accent, Colors::White,
-                UiBuilder::ButtonSound::None, [&hint] { hint.NetworkError(); });
+                          Words{"NoVideo"}, {.fontSize = 50, .color = theme.panelText});
+    UiBuilder::PillButton(engine, "NetworkErrorOk", notice, {.position = {0, -150}, .size = kButtonSize},
+                          {.fill = theme.accent, .label = Words{"OK"}, .ink = Colors::White, .fontSize = kButtonFont},
+                          [&hint] { hint.NetworkError(); });
     return notice;
 }
 
 HintController& HintPanel(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     constexpr int kButtons = 3;
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint",
-                              {"See where the stroke starts.", "HintText"}, kButtons);
+    GameObject& panel = Panel(engine, canvas, theme, PopupId::Hint, "HintMenu", "Hint", "HintText", kButtons);
     Price(engine, panel, theme, "HintPrice", CoinPrice::Hint, kButtons);
     HintController& hint = panel.AddComponent<HintController>();
     // Buying and the video sound for themselves when they should.
-    PanelButton(engine, panel, "HintBuy", {"Use 1 coin", "BuyHint"}, ButtonY(kButtons, 0), theme.accent, Colors::White,
-                UiBuilder::ButtonSound::None, [&hint] { hint.HintPaid(); });
-    PanelButton(engine, panel, "HintVideo", {"Watch a video", "WatchVideo"}, ButtonY(kButtons, 1), kCoin, kCoinInk,
-                UiBuilder::ButtonSound::None, [&hint] { hint.HintRewardVideo(); });
-    PanelButton(engine, panel, "HintCancel", {"Cancel", "Cancel"}, ButtonY(kButtons, 2), theme.buttonFill, theme.buttonGlyph,
-                UiBuilder::ButtonSound::None, [&hint] { hint.HintCancel(); });
+    UiBuilder::PillButton(
+        engine, "HintBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
+        {.fill = theme.accent, .label = Words{"BuyHint"}, .ink = Colors::White, .fontSize = kButtonFont},
+        [&hint] { hint.HintPaid(); });
+    UiBuilder::PillButton(engine, "HintVideo", panel, {.position = {0, ButtonY(kButtons, 1)}, .size = kButtonSize},
+                          {.fill = kCoin, .label = Words{"WatchVideo"}, .ink = kCoinInk, .fontSize = kButtonFont},
+                          [&hint] { hint.HintRewardVideo(); });
+    UiBuilder::PillButton(
+        engine, "HintCancel", panel, {.position = {0, ButtonY(kButtons, 2)}, .size = kButtonSize},
+        {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
+        [&hint] { hint.HintCancel(); });
     hint.NetworkErrorNoti = &NoVideoNotice(engine, panel, theme, hint);
     return hint;
 }
 
 SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     constexpr int kButtons = 2;
-    GameObject& panel = Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution",
-                              {"Follow the whole stroke, step by step.", "SolutionText"}, kButtons);
+    GameObject& panel =
+        Panel(engine, canvas, theme, PopupId::Solution, "SolutionMenu", "Solution", "SolutionText", kButtons);
     Price(engine, panel, theme, "SolutionPrice", CoinPrice::Solution, kButtons);
     SolutionController& solution = panel.AddComponent<SolutionController>();
-    PanelButton(engine, panel, "SolutionBuy", {"Use 3 coins", "BuySolution"}, ButtonY(kButtons, 0), theme.accent, Colors::White,
-                UiBuilder::ButtonSound::None, [&solution] { solution.SolutionPaid(); });
-    PanelButton(engine, panel, "SolutionCancel", {"Cancel", "Cancel"}, ButtonY(kButtons, 1), theme.buttonFill, theme.buttonGlyph,
-                UiBuilder::ButtonSound::None, [&solution] { solution.SolutionCancel(); });
+    UiBuilder::PillButton(
+        engine, "SolutionBuy", panel, {.position = {0, ButtonY(kButtons, 0)}, .size = kButtonSize},
+        {.fill = theme.accent, .label = Words{"BuySolution"}, .ink = Colors::White, .fontSize = kButtonFont},
+        [&solution] { solution.SolutionPaid(); });
+    UiBuilder::PillButton(
+        engine, "SolutionCancel", panel, {.position = {0, ButtonY(kButtons, 1)}, .size = kButtonSize},
+        {.fill = theme.buttonFill, .label = Words{"Cancel"}, .ink = theme.buttonGlyph, .fontSize = kButtonFont},
+        [&solution] { solution.SolutionCancel(); });
     return solution;
 }
 
@@ -140,13 +137,12 @@ StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
     offer.AddComponent<CanvasGroup>();
     UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
                                 .catchesTouches = true});
-    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}}, "\u2605",
-                          {.fontSize = 80, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}},
+                          Sign{"\u2605"}, {.fontSize = 80, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {360, 110}},
-                          "+3 for a video",
-                          {.fontSize = 42, .color = kCoinInk, .bold = true, .key = "FreeCoins"});
+                          Words{"FreeCoins"}, {.fontSize = 42, .color = kCoinInk, .bold = true});
     StarRewardinGame& freeCoins = offer.AddComponent<StarRewardinGame>();
-    UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); }, UiBuilder::ButtonSound::None);
+    UiBuilder::AddButton(offer, [&freeCoins] { freeCoins.RewardClicked(); });
     return freeCoins;
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/InitScene.h"
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "routing/FadeOut.h"
 #include "flow/InitController.h"
 #include "flow/StartupSteps.h"
@@ -10,10 +11,12 @@
 #include "scenes/InitLayout.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Words;
 
 namespace {
 
@@ -28,7 +31,7 @@ GameObject& TitleCard(Engine& engine, GameObject& canvas) {
         {.shape = ShapeKind::RoundedRect, .color = WithAlpha(Colors::White, 0), .cornerRadius = kTitleCorner});
     TitleArt::Build(engine, card, "TitleArt", {0, 40}, 1.0f, ink, "TitleName");
     UiBuilder::TextObject(engine, "TitleCaption", card, {.position = {0, -330}, .size = {760, 80}},
-                          "Every line, one stroke", {.fontSize = 50, .color = ink, .key = "ShareCaption"});
+                          Words{"ShareCaption"}, {.fontSize = 50, .color = ink});
     card.SetActive(false);
     return card;
 }

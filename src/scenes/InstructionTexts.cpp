@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "flow/Instruction.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
+
+using UiBuilder::Words;
 
 using namespace PlayLayout;
 using UiBuilder::BottomCenter;
@@ -28,22 +30,8 @@ constexpr float kGuideBottomMenuY = 400;
 constexpr Vec2 kGuideArrowSize{44, 38};
 constexpr Vec2 kMenuSize{236, 60};  // side by side over neighbouring buttons
 
-// The English fallback of Instruction1 to Instruction9; the tables hold every language.
-constexpr const char* kEnglish[Instruction::kTexts] = {
-    "Draw every line in a single stroke.",
-    "A double line must be crossed twice.",
-    "An arrow line goes one way only.",
-    "Orange lines are free: cross them as often as you like.",
-    "Reach a warp node to jump to its twin.",
-    "The green arrow turns around each time you reach its tail.",
-    "The magenta node swaps its ○ and × lines at each visit.",
-    "Each purple-node visit counts down; at 0 its line opens.",
-    "At the silver node, touch a blue node to make a warp.",
-};
-
 struct GuideMark {
     const char* key;
-    const char* english;
     Vec2 anchor;
     float x;
     float arrowY;
@@ -52,11 +40,10 @@ struct GuideMark {
 };
 
 constexpr GuideMark kGuide[] = {
-    {"GuideMenu", "Menu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0},
-    {"GuideCoins", "Star coins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
-    {"GuideHint", "Hint: 1 \u2605", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
-    {"GuideSolution", "Solution: 3 \u2605", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY,
-     kGuideBottomMenuY, 180},
+    {"GuideMenu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0},
+    {"GuideCoins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
+    {"GuideHint", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
+    {"GuideSolution", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
 };
 
 }  // namespace
@@ -67,8 +54,8 @@ Instruction& InstructionTexts::Build(Engine& engine, GameObject& canvas) {
     for (int i = 0; i < Instruction::kTexts; ++i) {
         const std::string key = "Instruction" + std::to_string(i + 1);
         instruction.Instructions[static_cast<std::size_t>(i)] = &UiBuilder::TextObject(
-            engine, key, root, {.anchor = TopCenter, .position = kTextPosition, .size = kTextSize}, kEnglish[i],
-            {.fontSize = kTextFont, .color = kHidden, .bold = true, .key = key});
+            engine, key, root, {.anchor = TopCenter, .position = kTextPosition, .size = kTextSize}, Words{key},
+            {.fontSize = kTextFont, .color = kHidden, .bold = true});
     }
     for (const GuideMark& mark : kGuide) {
         GameObject& arrow = UiBuilder::ImageObject(engine, std::string(mark.key) + "Arrow", root,
@@ -79,7 +66,7 @@ Instruction& InstructionTexts::Build(Engine& engine, GameObject& canvas) {
         instruction.Arrows.push_back(&arrow);
         instruction.Menus.push_back(&UiBuilder::TextObject(
             engine, mark.key, root, {.anchor = mark.anchor, .position = {mark.x, mark.menuY}, .size = kMenuSize},
-            mark.english, {.fontSize = 36, .color = kHidden, .bold = true, .key = mark.key}));
+            Words{mark.key}, {.fontSize = 36, .color = kHidden, .bold = true}));
     }
     return instruction;
 }

@@ -10,6 +10,7 @@
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
 #include "scenes/BonusPopups.h"
@@ -19,21 +20,23 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ThemePainter.h"
+#include "settings/AudioManager.h"
 #include "settings/ExitDialogColor.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "scenes/TitleArt.h"
-#include "scenes/UiBuilder.h"
 #include "state/GameLinks.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
-using UiBuilder::ButtonSound;
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 namespace {
 
 constexpr Vec2 kWideButton{640, 160};
+constexpr float kWideFont = 64;
 constexpr float kRoundButton = 150;
 constexpr float kRoundSpacing = 235;
 constexpr Vec2 kBackdropSize{4000, 6000};
@@ -44,32 +47,22 @@ constexpr ThemePalette::Role kMenuBackground = &ThemePalette::plainBackground;
 struct RoundLook {
     const char* name;
     const char* glyph;
-    const char* caption;  // English text and string-table key
-    ButtonSound sound;
+    const char* caption;  // string-table key
+    UiBuilder::ClickSound sound;
     void (MainController::*action)();  // null: the settings button
 };
-
-GameObject& WideButton(Engine& engine, GameObject& canvas, const char* name, const char* label, const char* key,
-                       float y, Color fill, Color text, std::function<void()> action) {
-    return UiBuilder::ButtonObject(
-        engine, name, canvas, {.position = {0, y}, .size = kWideButton},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = kWideButton.y / 2},
-         .label = label,
-         .text = {.fontSize = 64, .color = text, .bold = true, .key = key}},
-        std::move(action));
-}
 
 void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, const RoundLook& look, Vec2 at,
                  std::function<void()> action, ThemePainter& painter) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, canvas, {.position = at, .size = {kRoundButton, kRoundButton}},
         {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = look.sound}, std::move(action));
-    GameObject& glyph = UiBuilder::TextObject(engine, std::string(look.name) + "Glyph", button,
-                                              {.position = {0, 3}, .size = {kRoundButton, kRoundButton}}, look.glyph,
-                                              {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
+    GameObject& glyph = UiBuilder::TextObject(
+        engine, std::string(look.name) + "Glyph", button, {.position = {0, 3}, .size = {kRoundButton, kRoundButton}},
+        Sign{look.glyph}, {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
-                                                {.position = {at.x, at.y - 110}, .size = {230, 56}}, look.caption,
-                                                {.fontSize = 36, .color = theme.caption, .key = look.caption});
+                                                {.position = {at.x, at.y - 110}, .size = {230, 56}},
+                                                Words{look.caption}, {.fontSize = 36, .color = theme.caption});
     painter.Follow(button, &ThemePalette::buttonFill);
     painter.Follow(glyph, &ThemePalette::buttonGlyph);
     painter.Follow(caption, &ThemePalette::caption);
@@ -80,14 +73,14 @@ void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
 void RoundButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
-        {{"Ranking", "\u265B", "Ranking", ButtonSound::Click, &MainController::Ranking},
-         {"Achievement", "\u2605", "Achievements", ButtonSound::Click, &MainController::Achievement},
-         {"Sync", "\u21C5", "Sync", ButtonSound::None, &MainController::Sync},
-         {"SyncUI", "\u2601", "SavedGames", ButtonSound::None, &MainController::SyncUI}},
-        {{"Rate", "\u2665", "Rate", ButtonSound::None, &MainController::Rate},
-         {"Capture", "\u25C9", "Capture", ButtonSound::None, &MainController::Capture},
-         {"Facebook", "\u2302", "MakerPage", ButtonSound::Click, &MainController::Facebook},
-         {"SettingsButton", "\u2699", "Settings", ButtonSound::None, nullptr}}};
+        {{"Ranking", "\u265B", "Ranking", AudioManager::ButtonSound, &MainController::Ranking},
+         {"Achievement", "\u2605", "Achievements", AudioManager::ButtonSound, &MainController::Achievement},
+         {"Sync", "\u21C5", "Sync", nullptr, &MainController::Sync},
+         {"SyncUI", "\u2601", "SavedGames", nullptr, &MainController::SyncUI}},
+        {{"Rate", "\u2665", "Rate", nullptr, &MainController::Rate},
+         {"Capture", "\u25C9", "Capture", nullptr, &MainController::Capture},
+         {"Facebook", "\u2302", "MakerPage", AudioManager::ButtonSound, &MainController::Facebook},
+         {"SettingsButton", "\u2699", "Settings", nullptr, nullptr}}};
     const float rowY[2] = {-470, -730};
     for (int r = 0; r < 2; ++r) {
         const int count = rows[r][3].name ? 4 : 3;
@@ -119,8 +112,8 @@ CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const ThemePalette& the
 CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);
-    GameObject& text = UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, "Loading\u2026",
-                                             {.fontSize = 60, .color = theme.panelText, .bold = true, .key = "Loading"});
+    GameObject& text = UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, Words{"Loading"},
+                                             {.fontSize = 60, .color = theme.panelText, .bold = true});
     painter.Follow(*card, &ThemePalette::panel);
     painter.Follow(text, &ThemePalette::panelText);
     return group;
@@ -128,8 +121,7 @@ CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const ThemePalet
 
 struct NoticeLook {
     const char* name;
-    const char* text;     // English text
-    const char* key;      // its string-table key
+    const char* key;  // its text's string-table key
 };
 
 // A notice over the menu: a text and an OK button that hides it again.
@@ -138,15 +130,13 @@ CanvasGroup& Notice(Engine& engine, GameObject& canvas, const ThemePalette& them
     GameObject* card = nullptr;
     CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card);
     GameObject& text = UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card,
-                                             {.position = {0, 70}, .size = {780, 260}}, look.text,
-                                             {.fontSize = 48, .color = theme.panelText, .key = look.key});
+                                             {.position = {0, 70}, .size = {780, 260}}, Words{look.key},
+                                             {.fontSize = 48, .color = theme.panelText});
     painter.Follow(*card, &ThemePalette::panel);
     painter.Follow(text, &ThemePalette::panelText);
-    UiBuilder::ButtonObject(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 65},
-                             .label = "OK",
-                             .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "OK"}},
-                            std::move(ok));
+    UiBuilder::PillButton(engine, std::string(look.name) + "OK", *card, {.position = {0, -150}, .size = {360, 130}},
+                          {.fill = theme.accent, .label = Words{"OK"}, .sound = AudioManager::ButtonSound},
+                          std::move(ok));
     return group;
 }
 
@@ -166,26 +156,30 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.plainText, "Title");
     painter.Follow(*art.Children().front(), &ThemePalette::plainText);
     painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
-                                         "Every line, one stroke",
-                                         {.fontSize = 50, .color = theme.caption, .key = "ShareCaption"}),
+                                         Words{"ShareCaption"}, {.fontSize = 50, .color = theme.caption}),
                    &ThemePalette::caption);
-    painter.Follow(WideButton(engine, canvas, "Play", "Play", "Play", 40, theme.accent, Colors::White,
-                              [&menu] { menu.Play(); }),
-                   &ThemePalette::accent);
+    painter.Follow(
+        UiBuilder::PillButton(
+            engine, "Play", canvas, {.position = {0, 40}, .size = kWideButton},
+            {.fill = theme.accent, .label = Words{"Play"}, .fontSize = kWideFont, .sound = AudioManager::ButtonSound},
+            [&menu] { menu.Play(); }),
+        &ThemePalette::accent);
     menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
-    GameObject& zel = WideButton(engine, canvas, "Zel", "Block mode", "BlockMode", -170, theme.buttonFill,
-                                 theme.buttonGlyph, [&menu] { menu.Zel(); });
+    GameObject& zel = UiBuilder::PillButton(engine, "Zel", canvas, {.position = {0, -170}, .size = kWideButton},
+                                            {.fill = theme.buttonFill,
+                                             .label = Words{"BlockMode"},
+                                             .ink = theme.buttonGlyph,
+                                             .fontSize = kWideFont,
+                                             .sound = AudioManager::ButtonSound},
+                                            [&menu] { menu.Zel(); });
     painter.Follow(zel, &ThemePalette::buttonFill);
     painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
 void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu, ThemePainter& painter) {
-    const NoticeLook signIn{"GameCenterSignInReq", "Sign in to game services to see rankings and achievements",
-                            "SignInRequest"};
-    const NoticeLook noAnswer{"NoAnswerNotice", "Game services did not answer. Please try again later.",
-                              "ServicesNoAnswer"};
-    const NoticeLook notSaving{"NotSaving", "Another Ryn is open on this data folder. Nothing you do in this one is saved.",
-                               "NotSaving"};
+    const NoticeLook signIn{"GameCenterSignInReq", "SignInRequest"};
+    const NoticeLook noAnswer{"NoAnswerNotice", "ServicesNoAnswer"};
+    const NoticeLook notSaving{"NotSaving", "NotSaving"};
     menu.GameCenterSignInReq = &Notice(engine, canvas, theme, painter, signIn, [&menu] { menu.GameCenterOK(); });
     menu.NoAnswerNotice = &Notice(engine, canvas, theme, painter, noAnswer, [&menu] { menu.NoAnswerOK(); });
     menu.Loading = &LoadingOverlay(engine, canvas, theme, painter);

@@ -9,10 +9,11 @@
 #include "engine/Image.h"
 #include "engine/ObjectRef.h"
 #include "engine/RectTransform.h"
+#include "engine/UiBuilder.h"
 #include "flow/PageSnap.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/SelectScreenParts.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {

@@ -2,7 +2,7 @@
 #include "scenes/PlayBoard.h"
 
 #include "engine/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {

@@ -10,6 +10,7 @@
 #include "economy/SolutionController.h"
 #include "economy/StarRewardinGame.h"
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/ClearController.h"
 #include "flow/PauseController.h"
@@ -34,12 +35,14 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "scenes/TopBar.h"
-#include "scenes/UiBuilder.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 namespace {
 
@@ -111,16 +114,16 @@ void SetUpDeadEndWatch(Engine& engine, DeadEndWatch& watch, GameObject& canvas, 
                        GameObject& undoButton) {
     watch.undoButton = &undoButton;
     GameObject& note = UiBuilder::TextObject(engine, "DeadEndNote", canvas,
-                                             {.anchor = UiBuilder::BottomCenter, .position = PlayLayout::kDeadEndNotePosition,
+                                             {.anchor = UiBuilder::BottomCenter,
+                                              .position = PlayLayout::kDeadEndNotePosition,
                                               .size = PlayLayout::kDeadEndNoteSize},
-                                             DeadEndWatch::kNoteText,
-                                             {.fontSize = 38, .color = theme.text, .key = DeadEndWatch::kNoteKey});
+                                             Words{DeadEndWatch::kNoteKey}, {.fontSize = 38, .color = theme.text});
     note.SetActive(false);
     watch.note = &note;
 }
 
 GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
-    GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 120}}, "",
+    GameObject& text = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 120}}, Sign{""},
                                              {.fontSize = 56, .color = theme.text, .bold = true});
     text.SetActive(false);
     return text;

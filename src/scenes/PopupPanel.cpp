@@ -2,7 +2,7 @@
 #include "scenes/PopupPanel.h"
 
 #include "engine/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/PopupBackdrop.h"
 #include "state/Popups.h"
 
@@ -26,31 +26,24 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     GameObject& card = UiBuilder::Filling(engine, name + "Card", panel);
     UiBuilder::AddImage(
         card, {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
-    if (!style.title.empty()) {
-        UiBuilder::TextObject(engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
-                              style.title,
-                              {.fontSize = 70,
-                               .color = theme.panelText,
-                               .bold = true,
-                               .key = style.titleKey.empty() ? style.title : style.titleKey});
+    if (!style.titleKey.empty()) {
+        UiBuilder::TextObject(
+            engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
+            UiBuilder::Words{style.titleKey}, {.fontSize = 70, .color = theme.panelText, .bold = true});
     }
     return {&panel, &card};
 }
 
 GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
                                const PopupButtonStyle& style, std::function<void()> action) {
-    return UiBuilder::ButtonObject(
-        engine, std::move(name), panel, {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
-        {.face = {.shape = ShapeKind::RoundedRect,
-                  .color = style.primary ? theme.accent : theme.buttonFill,
-                  .cornerRadius = kButtonHeight / 2},
-         .label = style.label,
-         .text = {.fontSize = 60,
-                  .color = style.primary ? Colors::White : theme.buttonGlyph,
-                  .bold = true,
-                  .key = style.label},
-         .sound = style.sound},
-        std::move(action));
+    return UiBuilder::PillButton(engine, std::move(name), panel,
+                                 {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
+                                 {.fill = style.primary ? theme.accent : theme.buttonFill,
+                                  .label = UiBuilder::Words{style.labelKey},
+                                  .ink = style.primary ? Colors::White : theme.buttonGlyph,
+                                  .fontSize = 60,
+                                  .sound = style.sound},
+                                 std::move(action));
 }
 
 }  // namespace ryn

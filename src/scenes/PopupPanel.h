@@ -7,7 +7,8 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
+#include "settings/AudioManager.h"
 #include "state/PopupTable.h"
 #include "state/ThemePalette.h"
 
@@ -18,19 +19,18 @@ class GameObject;
 
 struct PopupPanelStyle {
     Vec2 size{860, 820};
-    std::string title{};  // English text, also its string-table key unless titleKey is given
-    std::string titleKey{};
+    std::string titleKey{};  // none: no title
     float titleY = 260;
     ThemePalette::Role card = &ThemePalette::panel;  // the card's colour
 };
 
 struct PopupButtonStyle {
     float y = 0;
-    std::string label{};  // English text and string-table key
+    std::string labelKey{};
     bool primary = true;  // the accent colour; else the quiet button colour
     float width = 560;
     float x = 0;
-    UiBuilder::ButtonSound sound = UiBuilder::ButtonSound::Click;  // None when the action clicks itself
+    UiBuilder::ClickSound sound = AudioManager::ButtonSound;  // none when the action clicks itself
 };
 
 struct PopupPanelObjects {
@@ -42,7 +42,7 @@ namespace PopupPanel {
 
 PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, std::string name, const ThemePalette& theme,
                   const PopupPanelStyle& style);
-// A button on the panel; the button helper plays the button sound before `action`.
+// A button on the panel: the button sound (unless `style.sound` is none), then `action`.
 GameObject& Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
                    const PopupButtonStyle& style, std::function<void()> action);
 

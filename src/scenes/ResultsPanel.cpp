@@ -11,16 +11,21 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/UiBuilder.h"
 #include "flow/ClearController.h"
 #include "flow/ProgressStar.h"
 #include "linepuzzle/NativeShare.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/ResultsCardFit.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
+#include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace PlayLayout;
 
@@ -37,21 +42,11 @@ constexpr Vec2 kCoinsAt{0, -48};
 constexpr Vec2 kNextAt{0, -175};
 constexpr Vec2 kShareAt{0, -315};
 constexpr Vec2 kPanelButtonSize{560, 130};
+constexpr float kPanelButtonFont = 58;
 constexpr Vec2 kOfferAt{0, -455};
 constexpr Vec2 kOfferSize{700, 120};
 // Below the last button the card keeps the margin the offer keeps at its sides.
 constexpr float kCardMargin = (kPanelSize.x - kOfferSize.x) / 2;
-
-GameObject& PanelButton(Engine& engine, GameObject& parent, const char* name, const char* label, Vec2 at, Color fill,
-                        Color text, std::function<void()> action) {
-    // The English labels are their string-table keys.
-    return UiBuilder::ButtonObject(
-        engine, name, parent, {.position = at, .size = kPanelButtonSize},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = fill, .cornerRadius = 65},
-         .label = label,
-         .text = {.fontSize = 58, .color = text, .bold = true, .key = label}},
-        std::move(action));
-}
 
 // Five upward triangles turned to point outwards around a round core.
 GameObject& Star(Engine& engine, GameObject& panel, const ThemePalette& theme) {
@@ -114,9 +109,9 @@ GameObject& CoinPill(Engine& engine, GameObject& panel, const ThemePalette& them
                                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
     UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kStarGold});
-    UiBuilder::TextObject(engine, "ResultCoinStar", pill, {.position = {-75, 2}, .size = {64, 64}}, "\u2605",
+    UiBuilder::TextObject(engine, "ResultCoinStar", pill, {.position = {-75, 2}, .size = {64, 64}}, Sign{"\u2605"},
                           {.fontSize = 44, .color = Colors::White});
-    return UiBuilder::TextObject(engine, "ResultNumStarCoin", pill, {.position = {30, 0}, .size = {140, 80}}, "0",
+    return UiBuilder::TextObject(engine, "ResultNumStarCoin", pill, {.position = {30, 0}, .size = {140, 80}}, Sign{"0"},
                                  {.fontSize = 52, .color = theme.text, .bold = true});
 }
 
@@ -131,12 +126,13 @@ CanvasGroup& Hidden(GameObject& object) {
 GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
     GameObject& offer = UiBuilder::Object(engine, "ResultStarReward", panel, {.position = kOfferAt, .size = kOfferSize});
     Hidden(offer);
-    UiBuilder::ButtonObject(engine, "ResultStarRewardButton", offer, {.size = kOfferSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = kStarGold, .cornerRadius = kOfferSize.y / 2},
-                             .label = "Watch a video: +3 \u2605",
-                             .text = {.fontSize = 50, .color = Color::FromBytes(60, 40, 0), .bold = true,
-                                      .key = "StarRewardOffer"}},
-                            [&results] { results.StarRewardCallBack(); });
+    UiBuilder::PillButton(engine, "ResultStarRewardButton", offer, {.size = kOfferSize},
+                          {.fill = kStarGold,
+                           .label = Words{"StarRewardOffer"},
+                           .ink = Color::FromBytes(60, 40, 0),
+                           .fontSize = 50,
+                           .sound = AudioManager::ButtonSound},
+                          [&results] { results.StarRewardCallBack(); });
     return offer;
 }
 
@@ -146,10 +142,11 @@ GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const ThemePal
                                                  .cornerRadius = 40, .catchesTouches = true});
     Hidden(notice);
     UiBuilder::TextObject(engine, "ResultNetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
-                          "No video is ready right now. Please try again later.",
-                          {.fontSize = 52, .color = theme.panelText, .key = "NoVideo"});
-    PanelButton(engine, notice, "ResultNetworkErrorOk", "OK", {0, -150}, theme.accent, Colors::White,
-                [&results] { results.NetworkError(); });
+                          Words{"NoVideo"}, {.fontSize = 52, .color = theme.panelText});
+    UiBuilder::PillButton(
+        engine, "ResultNetworkErrorOk", notice, {.position = {0, -150}, .size = kPanelButtonSize},
+        {.fill = theme.accent, .label = Words{"OK"}, .fontSize = kPanelButtonFont, .sound = AudioManager::ButtonSound},
+        [&results] { results.NetworkError(); });
     return notice;
 }
 
@@ -169,22 +166,34 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     animator.MapTrigger("Clear", "SettleIn");
     ClearController& results = panel.AddComponent<ClearController>();
 
-    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}}, "Level cleared",
-                          {.fontSize = 72, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
-    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}},
-                                                "", {.fontSize = 56, .color = theme.accent, .bold = true});
+    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}},
+                          Words{"LevelCleared"}, {.fontSize = 72, .color = theme.panelText, .bold = true});
+    results.LevelLabel =
+        &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}}, Sign{""},
+                               {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);
     CoinAnimation(star, results);
     results.StarImage = &star;
-    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}}, "",
-                                              {.fontSize = 40, .color = theme.panelText});
+    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}},
+                                              Sign{""}, {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 
-    PanelButton(engine, panel, "Next", "Next", kNextAt, theme.accent, Colors::White, [&results] { results.Next(); });
-    GameObject& share = PanelButton(engine, panel, "Share", "Share", kShareAt, theme.buttonFill, theme.buttonGlyph, {});
+    UiBuilder::PillButton(engine, "Next", panel, {.position = kNextAt, .size = kPanelButtonSize},
+                          {.fill = theme.accent,
+                           .label = Words{"Next"},
+                           .fontSize = kPanelButtonFont,
+                           .sound = AudioManager::ButtonSound},
+                          [&results] { results.Next(); });
+    GameObject& share = UiBuilder::PillButton(engine, "Share", panel, {.position = kShareAt, .size = kPanelButtonSize},
+                                              {.fill = theme.buttonFill,
+                                               .label = Words{"Share"},
+                                               .ink = theme.buttonGlyph,
+                                               .fontSize = kPanelButtonFont,
+                                               .sound = AudioManager::ButtonSound},
+                                              {});
     NativeShare& sharing = share.AddComponent<NativeShare>();
     sharing.MyImage = &sharePicture;
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });

@@ -6,7 +6,8 @@
 //
 //   void MainScene::Build(Engine& engine) {
 //       const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = "Exit"});
-//       UiBuilder::TextObject(engine, "Title", *frame.canvas, {...}, "Ryn", {.color = frame.theme->text});
+//       UiBuilder::TextObject(engine, "Title", *frame.canvas, {...}, UiBuilder::Sign{"Ryn"}, {.color =
+//       frame.theme->text});
 //   }
 #pragma once
 

@@ -7,18 +7,20 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "flow/Progression.h"
 #include "flow/SelectLevelController.h"
 #include "scenes/PageDots.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/SelectScreenParts.h"
-#include "scenes/UiBuilder.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
 
 using namespace SelectLayout;
 
@@ -36,12 +38,12 @@ void LevelButton(GameObject& page, int j) {
                                                  .cornerRadius = 40, .catchesTouches = true});
     UiBuilder::ImageObject(engine, "Shade", button, {.size = kLevelButtonSize},
                            {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}, .cornerRadius = 40});
-    UiBuilder::TextObject(engine, "Number", button, {.size = kLevelButtonSize}, "",
+    UiBuilder::TextObject(engine, "Number", button, {.size = kLevelButtonSize}, Sign{""},
                           {.fontSize = 76, .color = kNumberText, .bold = true});
-    UiBuilder::TextObject(engine, "Mark", button, {.position = {62, 62}, .size = {70, 70}}, "",
+    UiBuilder::TextObject(engine, "Mark", button, {.position = {62, 62}, .size = {70, 70}}, Sign{""},
                           {.fontSize = 58, .color = kMarkText, .bold = true});
     // The controller adds the click: it names the level and plays the sound.
-    UiBuilder::AddButton(button, {}, UiBuilder::ButtonSound::None);
+    UiBuilder::AddButton(button, {});
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/UiBuilder.h"
 #include "flow/BackButton.h"
 #include "flow/PageFade.h"
 #include "flow/PageSnap.h"
 #include "scenes/SelectLayout.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
+#include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace SelectLayout;
 using UiBuilder::TopCenter;
@@ -22,18 +27,19 @@ GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, co
     GameObject& button = UiBuilder::ImageObject(
         engine, "BackButton", canvas, {.anchor = TopCenter, .position = kBackButtonPosition, .size = kBackButtonSize},
         {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
-    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize}, "\u2190",
-                          {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
+    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize},
+                          Sign{"\u2190"}, {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
     ryn::BackButton& back = button.AddComponent<ryn::BackButton>();
-    UiBuilder::AddButton(button, [&back, sceneName] { back.Back(sceneName); });
+    UiBuilder::AddButton(
+        button, [&back, sceneName] { back.Back(sceneName); }, AudioManager::ButtonSound);
     return button;
 }
 
 GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                        const std::string& text, const std::string& key) {
     return UiBuilder::TextObject(engine, "Heading", canvas,
-                                 {.anchor = TopCenter, .position = kHeadingPosition, .size = kHeadingSize}, text,
-                                 {.fontSize = 84, .color = theme.text, .bold = true, .key = key});
+                                 {.anchor = TopCenter, .position = kHeadingPosition, .size = kHeadingSize}, Words{key},
+                                 {.fontSize = 84, .color = theme.text, .bold = true});
 }
 
 PagedRow SelectScreenParts::PagedView(Engine& engine, GameObject& canvas, const std::string& rowName, int pages) {

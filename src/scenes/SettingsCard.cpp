@@ -2,12 +2,14 @@
 #include "scenes/SettingsCard.h"
 
 #include "engine/Engine.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/PopupBackdrop.h"
 #include "state/Popups.h"
 #include "state/ThemePalette.h"
 
 namespace ryn::SettingsCard {
+
+using UiBuilder::Words;
 
 namespace {
 
@@ -31,22 +33,9 @@ Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2
                                                .cornerRadius = 48,
                                                .catchesTouches = true});
     UiBuilder::TextObject(engine, std::string(name) + "Title", card,
-                          {.position = {0, titleY}, .size = {size.x - 120, 110}}, titleKey,
-                          {.fontSize = 72, .color = Look().panelText, .bold = true, .key = titleKey});
+                          {.position = {0, titleY}, .size = {size.x - 120, 110}}, Words{titleKey},
+                          {.fontSize = 72, .color = Look().panelText, .bold = true});
     return {&panel, &card};
-}
-
-GameObject& WideButton(Engine& engine, GameObject& card, const std::string& name, float y, const char* key,
-                       bool primary, std::function<void()> action) {
-    const ThemePalette& look = Look();
-    return UiBuilder::ButtonObject(
-        engine, name, card, {.position = {0, y}, .size = kWideButton},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = primary ? look.accent : look.buttonFill,
-                  .cornerRadius = kWideButton.y / 2},
-         .label = key,
-         .text = {.fontSize = 54, .color = primary ? Colors::White : look.buttonGlyph, .bold = true, .key = key},
-         .sound = UiBuilder::ButtonSound::None},
-        std::move(action));
 }
 
 }  // namespace ryn::SettingsCard

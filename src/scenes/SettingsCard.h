@@ -29,9 +29,6 @@ struct Card {
 const ThemePalette& Look();
 Card Make(Engine& engine, GameObject& canvas, PopupId id, const char* name, Vec2 size, const char* titleKey,
           float titleY);
-// A wide button with a translated label; the controller it calls plays the button sound.
-GameObject& WideButton(Engine& engine, GameObject& card, const std::string& name, float y, const char* key,
-                       bool primary, std::function<void()> action);
 
 }  // namespace SettingsCard
 }  // namespace ryn

@@ -6,16 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "routing/FadeOut.h"
 #include "scenes/SettingsCard.h"
-#include "scenes/UiBuilder.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
-using UiBuilder::ButtonSound;
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr float kPillX = 280;
 constexpr Vec2 kLabelPosition{-130, 0};
 constexpr Vec2 kLabelSize{520, 110};
 constexpr Vec2 kWideButton = SettingsCard::kWideButton;
+constexpr float kWideFont = 54;
 constexpr float kLanguageButtonY = -440;
 constexpr float kCloseButtonY = -590;
 
@@ -40,8 +42,8 @@ Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char
            std::function<void()> action) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
     const ThemePalette& look = SettingsCard::Look();
-    UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize}, key,
-                          {.fontSize = 50, .color = look.panelText, .alignment = TextAlign::Left, .key = key});
+    UiBuilder::TextObject(engine, name + "Name", card, {.position = {kLabelPosition.x, y}, .size = kLabelSize},
+                          Words{key}, {.fontSize = 50, .color = look.panelText, .alignment = TextAlign::Left});
     if (outlined) {  // a white pill must still show on the white card
         UiBuilder::ImageObject(engine, name + "Outline", card,
                                {.position = {kPillX, y}, .size = kPillSize + Vec2{8, 8}},
@@ -50,9 +52,8 @@ Toggle Row(Engine& engine, GameObject& card, const std::string& name, const char
     GameObject& pill = UiBuilder::ButtonObject(
         engine, name + "Toggle", card, {.position = {kPillX, y}, .size = kPillSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = look.toggleOff, .cornerRadius = kPillSize.y / 2},
-         .label = " ",
-         .text = {.fontSize = 46, .color = Colors::White, .bold = true},
-         .sound = ButtonSound::None},
+         .label = Sign{" "},
+         .text = {.fontSize = 46, .color = Colors::White, .bold = true}},
         std::move(action));
     return {&pill, &pill.GetComponentsInChildren<Text>().front()->GetGameObject()};
 }
@@ -90,7 +91,12 @@ SettingsController& BuildSettings(Engine& engine, GameObject& canvas, GameObject
         c.*row.image = toggle.image;
         c.*row.text = toggle.text;
     }
-    SettingsCard::WideButton(engine, *card.card, "CloseSettings", kCloseButtonY, "Close", false, [&c] { c.Close(); });
+    const ThemePalette& look = SettingsCard::Look();
+    // The controllers these buttons call play the button sound.
+    UiBuilder::PillButton(
+        engine, "CloseSettings", *card.card, {.position = {0, kCloseButtonY}, .size = kWideButton},
+        {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
+        [&c] { c.Close(); });
     return c;
 }
 
@@ -109,18 +115,20 @@ LanguageController& BuildLanguages(Engine& engine, GameObject& canvas, GameObjec
     c.otherColor = look.buttonFill;
     float y = height / 2 - 250;
     for (const LanguageInfo& language : languages) {
-        GameObject& button = UiBuilder::ButtonObject(
+        GameObject& button = UiBuilder::PillButton(
             engine, "Language_" + language.code, *card.card, {.position = {0, y}, .size = kWideButton},
-            {.face = {.shape = ShapeKind::RoundedRect, .color = look.buttonFill, .cornerRadius = kWideButton.y / 2},
-             .label = language.displayName,  // each language by its own name, in every language
-             .text = {.fontSize = 54, .color = look.buttonGlyph, .bold = true},
-             .sound = ButtonSound::None},
+            {.fill = look.buttonFill,
+             .label = Sign{language.displayName},  // each language by its own name, in every language
+             .ink = look.buttonGlyph,
+             .fontSize = kWideFont},
             [&c, code = language.code] { c.LanguageSelect(code); });
         c.choices.push_back({language.code, &button});
         y -= 150;
     }
-    SettingsCard::WideButton(engine, *card.card, "CloseLanguage", -height / 2 + 110, "Close", false,
-                             [&c] { c.Close(); });
+    UiBuilder::PillButton(
+        engine, "CloseLanguage", *card.card, {.position = {0, -height / 2 + 110}, .size = kWideButton},
+        {.fill = look.buttonFill, .label = Words{"Close"}, .ink = look.buttonGlyph, .fontSize = kWideFont},
+        [&c] { c.Close(); });
     return c;
 }
 
@@ -133,8 +141,10 @@ SettingsPanelObjects SettingsPanel::Build(Engine& engine, GameObject& canvas) {
     // Opening the language panel is the language controller's; the settings controller's Language
     // would only add a second click.
     LanguageController& language = *panels.language;
-    SettingsCard::WideButton(engine, *panels.settingsCard, "OpenLanguage", kLanguageButtonY, "Language", true,
-                             [&language] { language.Language(); });
+    UiBuilder::PillButton(engine, "OpenLanguage", *panels.settingsCard,
+                          {.position = {0, kLanguageButtonY}, .size = kWideButton},
+                          {.fill = SettingsCard::Look().accent, .label = Words{"Language"}, .fontSize = kWideFont},
+                          [&language] { language.Language(); });
     return panels;
 }
 

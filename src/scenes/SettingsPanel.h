@@ -5,10 +5,10 @@
 //
 //   const SettingsPanelObjects panels = SettingsPanel::Build(engine, canvas);
 //   frame.back->SetPanel(PopupId::Settings, panels.settings->GetGameObject());   (and Language)
-//   a settings button: {.sound = UiBuilder::ButtonSound::None}, [s = panels.settings] { s->Settings(); }
+//   a settings button: UiBuilder::ButtonObject(..., {.face = ...}, [s = panels.settings] { s->Settings(); })
 //
 // The controllers play their own button sounds (some only when switched on), so an opener made
-// with the button helper passes ButtonSound::None.
+// with the button helper is given no sound.
 #pragma once
 
 namespace ryn {

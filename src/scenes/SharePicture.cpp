@@ -5,12 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/UiBuilder.h"
 #include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace PlayLayout;
 
@@ -34,7 +37,7 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
     GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas,
                                           {.position = kSharePictureParked, .size = kSharePictureSize});
     UiBuilder::AddImage(card, {.color = kCard});
-    UiBuilder::TextObject(engine, "ShareTitle", card, {.position = {0, 320}, .size = {800, 200}}, "Ryn",
+    UiBuilder::TextObject(engine, "ShareTitle", card, {.position = {0, 320}, .size = {800, 200}}, Sign{"Ryn"},
                           {.fontSize = 180, .color = kInk, .bold = true});
     const Vec2 corners[] = {{-230, -200}, {230, -200}, {0, 110}};
     const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, BoardLook{}));  // the white look
@@ -46,7 +49,7 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
                                {.shape = ShapeKind::Circle, .color = ColorSet::Node(NODE_TYPE::BLUE)});
     }
     UiBuilder::TextObject(engine, "ShareCaption", card, {.position = {0, -350}, .size = {840, 80}},
-                          "Every line, one stroke", {.fontSize = 56, .color = kInk, .key = "ShareCaption"});
+                          Words{"ShareCaption"}, {.fontSize = 56, .color = kInk});
     return card;
 }
 

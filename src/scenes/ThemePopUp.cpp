@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "routing/FadeOut.h"
 #include "scenes/SettingsCard.h"
-#include "scenes/UiBuilder.h"
 #include "settings/SelectTheme.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Words;
 
 namespace {
 
@@ -30,9 +32,8 @@ void Swatch(Engine& engine, GameObject& card, const char* key, float x, THEME th
                             {.face = {.shape = ShapeKind::RoundedRect,
                                       .color = shown.plainBackground,
                                       .cornerRadius = 40},
-                             .label = key,
-                             .text = {.fontSize = 60, .color = shown.plainText, .bold = true, .key = key},
-                             .sound = UiBuilder::ButtonSound::None},
+                             .label = Words{key},
+                             .text = {.fontSize = 60, .color = shown.plainText, .bold = true}},
                             std::move(action));
 }
 

@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "engine/UiBuilder.h"
 #include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
-#include "scenes/UiBuilder.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
 
 namespace {
 
@@ -28,7 +30,7 @@ GameObject& TitleArt::Build(Engine& engine, GameObject& parent, const char* name
                             const char* nameObject) {
     GameObject& art = UiBuilder::Object(engine, name, parent, {.position = center, .size = kArtSize});
     art.GetTransform().SetLocalScale({scale, scale, 1});
-    UiBuilder::TextObject(engine, nameObject, art, {.position = {0, 185}, .size = {600, 240}}, "Ryn",
+    UiBuilder::TextObject(engine, nameObject, art, {.position = {0, 185}, .size = {600, 240}}, Sign{"Ryn"},
                           {.fontSize = 220, .color = ink, .bold = true});
     const Vec2 corners[] = {{-160, -235}, {160, -235}, {0, -20}};
     const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, BoardLook{}));

@@ -2,11 +2,14 @@
 #include "scenes/TopBar.h"
 
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "scenes/PlayLayout.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
 
 using namespace PlayLayout;
 using UiBuilder::TopCenter;
@@ -19,8 +22,7 @@ constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 GameObject& PauseButton(Engine& engine, GameObject& bar, const ThemePalette& theme, std::function<void()> onPause) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, "PauseButton", bar, {.anchor = TopCenter, .position = kPausePosition, .size = kPauseSize},
-        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}, .sound = UiBuilder::ButtonSound::None},
-        std::move(onPause));
+        {.face = {.shape = ShapeKind::Circle, .color = theme.buttonFill}}, std::move(onPause));
     for (const float x : {-15.0f, 15.0f}) {
         UiBuilder::ImageObject(engine, "PauseBar", button, {.position = {x, 0}, .size = {16, 46}},
                                {.shape = ShapeKind::RoundedRect, .color = theme.buttonGlyph, .cornerRadius = 5});
@@ -36,10 +38,10 @@ GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const ThemePalette& th
     const float coinX = -kStarCoinSize.x / 2 + kStarCoinSize.y / 2;
     UiBuilder::ImageObject(engine, "StarCoinIcon", menu, {.position = {coinX, 0}, .size = {74, 74}},
                            {.shape = ShapeKind::Circle, .color = kCoinGold});
-    UiBuilder::TextObject(engine, "StarCoinStar", menu, {.position = {coinX, 2}, .size = {74, 74}}, "\u2605",
+    UiBuilder::TextObject(engine, "StarCoinStar", menu, {.position = {coinX, 2}, .size = {74, 74}}, Sign{"\u2605"},
                           {.fontSize = 50, .color = Colors::White});
     numStarCoin = &UiBuilder::TextObject(engine, "NumStarCoin", menu, {.position = {coinX + 100, 0}, .size = {130, 80}},
-                                         "0", {.fontSize = 54, .color = theme.text, .bold = true});
+                                         Sign{"0"}, {.fontSize = 54, .color = theme.text, .bold = true});
     return menu;
 }
 
@@ -49,9 +51,9 @@ TopBarObjects TopBar::Build(Engine& engine, GameObject& canvas, const ThemePalet
                             std::function<void()> onPause) {
     GameObject& bar = UiBuilder::Filling(engine, "TopBar", canvas);
     TopBarObjects objects;
-    objects.level = &UiBuilder::TextObject(engine, "Level", bar,
-                                           {.anchor = TopCenter, .position = kLevelTextPosition, .size = kLevelTextSize},
-                                           "", {.fontSize = 104, .color = theme.text, .bold = true});
+    objects.level = &UiBuilder::TextObject(
+        engine, "Level", bar, {.anchor = TopCenter, .position = kLevelTextPosition, .size = kLevelTextSize}, Sign{""},
+        {.fontSize = 104, .color = theme.text, .bold = true});
     objects.pauseButton = &PauseButton(engine, bar, theme, std::move(onPause));
     objects.starCoinMenu = &StarCoinMenu(engine, bar, theme, objects.numStarCoin);
     return objects;

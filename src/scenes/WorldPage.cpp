@@ -8,13 +8,17 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "flow/Progression.h"
 #include "flow/SelectWorldController.h"
 #include "scenes/SelectLayout.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace SelectLayout;
 
@@ -36,15 +40,15 @@ Color WorldColor(int world) {
 }
 
 void Marks(Engine& engine, GameObject& page, const ThemePalette& theme, int world) {
-    UiBuilder::TextObject(engine, "Counts", page, {.position = kCountsPosition, .size = {700, 120}}, "",
+    UiBuilder::TextObject(engine, "Counts", page, {.position = kCountsPosition, .size = {700, 120}}, Sign{""},
                           {.fontSize = 84, .color = theme.panelText, .bold = true});
     UiBuilder::TextObject(engine, "Complete", page, {.position = kCompletePosition, .size = {700, 100}},
-                          "\u2605 Complete", {.fontSize = 60, .color = kCompleteGold, .bold = true, .key = "WorldComplete"});
+                          Words{"WorldComplete"}, {.fontSize = 60, .color = kCompleteGold, .bold = true});
     UiBuilder::TextObject(engine, "NewLevels", page, {.position = kNewLevelsPosition, .size = {700, 90}},
-                          "New levels!", {.fontSize = 54, .color = kNewRed, .bold = true, .key = "NewLevels"});
-    GameObject& name = UiBuilder::TextObject(engine, "WorldName", page,
-                                             {.position = kWorldNamePosition, .size = kWorldNameSize}, "",
-                                             {.fontSize = 150, .color = WorldColor(world), .bold = true});
+                          Words{"NewLevels"}, {.fontSize = 54, .color = kNewRed, .bold = true});
+    GameObject& name =
+        UiBuilder::TextObject(engine, "WorldName", page, {.position = kWorldNamePosition, .size = kWorldNameSize},
+                              Sign{""}, {.fontSize = 150, .color = WorldColor(world), .bold = true});
     name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
 }
 
@@ -59,9 +63,9 @@ void Lock(Engine& engine, GameObject& page, const ThemePalette& theme, int world
     shackle.GetComponent<Image>()->ringThickness = 26;
     UiBuilder::ImageObject(engine, "LockBody", lock, {.position = kLockBodyPosition, .size = {220, 170}},
                            {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 28});
-    GameObject& label = UiBuilder::TextObject(engine, "LockLabel", lock,
-                                              {.position = kLockLabelPosition, .size = {700, 200}}, "",
-                                              {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
+    GameObject& label = UiBuilder::TextObject(
+        engine, "LockLabel", lock, {.position = kLockLabelPosition, .size = {700, 200}}, Sign{""},
+        {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
     label.GetComponent<Text>()->SetLocalizationKey(
         "WorldLocked", {std::to_string(Progression::kUnlockAfter), std::to_string(world - 1)});
 }
@@ -77,7 +81,7 @@ GameObject& WorldPage::Build(Engine& engine, GameObject& row, const ThemePalette
     Marks(engine, page, theme, world);
     Lock(engine, page, theme, world);
     // The sound depends on the lock, so the controller plays it.
-    UiBuilder::AddButton(page, [&controller, &page] { controller.SelectWorld(page); }, UiBuilder::ButtonSound::None);
+    UiBuilder::AddButton(page, [&controller, &page] { controller.SelectWorld(page); });
     return page;
 }
 

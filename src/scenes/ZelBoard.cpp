@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/LayerMask.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "scenes/ZelLayout.h"
 
 namespace ryn {

@@ -11,11 +11,15 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "scenes/UiBuilder.h"
+#include "engine/UiBuilder.h"
 #include "scenes/ZelLayout.h"
+#include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace ZelLayout;
 using UiBuilder::Center;
@@ -63,8 +67,8 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const ThemePalette& theme
     image->GetTransform().SetLocalScale({0, 0, 1});
     // In the accent colour it reads on the board and, once the last block is home, on the white wash
     // over it, in both themes.
-    UiBuilder::TextObject(engine, "ClearText", clear, {.position = {0, 560}, .size = {900, 180}}, "Clear!",
-                          {.fontSize = 130, .color = theme.accent, .bold = true, .key = "ZelClear"});
+    UiBuilder::TextObject(engine, "ClearText", clear, {.position = {0, 560}, .size = {900, 180}}, Words{"ZelClear"},
+                          {.fontSize = 130, .color = theme.accent, .bold = true});
     return clear;
 }
 
@@ -74,16 +78,19 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
                                                .cornerRadius = 48, .catchesTouches = true});
     HiddenGroup(menu);
     menu.GetTransform().SetLocalScale({0, 0, 1});
-    UiBuilder::TextObject(engine, "ClearTitle", menu, {.position = {0, 170}, .size = {740, 140}}, "Level cleared",
-                          {.fontSize = 76, .color = theme.panelText, .bold = true, .key = "LevelCleared"});
+    UiBuilder::TextObject(engine, "ClearTitle", menu, {.position = {0, 170}, .size = {740, 140}}, Words{"LevelCleared"},
+                          {.fontSize = 76, .color = theme.panelText, .bold = true});
     UiBuilder::ButtonObject(engine, "Next", menu, {.position = {0, -20}, .size = {520, 140}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 70},
-                             .label = "Next", .text = {.fontSize = 60, .color = Colors::White, .bold = true, .key = "Next"}},
+                             .label = Words{"Next"},
+                             .text = {.fontSize = 60, .color = Colors::White, .bold = true},
+                             .sound = AudioManager::ButtonSound},
                             actions.next);
     UiBuilder::ButtonObject(engine, "Levels", menu, {.position = {0, -190}, .size = {520, 120}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 60},
-                             .label = "Levels",
-                             .text = {.fontSize = 52, .color = theme.buttonGlyph, .bold = true, .key = "Levels"}},
+                             .label = Words{"Levels"},
+                             .text = {.fontSize = 52, .color = theme.buttonGlyph, .bold = true},
+                             .sound = AudioManager::ButtonSound},
                             actions.levels);
     return menu;
 }
@@ -94,7 +101,7 @@ GameObject& RewardNotice(Engine& engine, GameObject& canvas, const ThemePalette&
     HiddenGroup(reward);
     UiBuilder::ImageObject(engine, "RewardStar", reward, {.position = {-110, 0}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kGold});
-    UiBuilder::TextObject(engine, "RewardText", reward, {.position = {50, 0}, .size = {220, 120}}, "+5",
+    UiBuilder::TextObject(engine, "RewardText", reward, {.position = {50, 0}, .size = {220, 120}}, Sign{"+5"},
                           {.fontSize = 80, .color = theme.panelText, .bold = true});
     Animator& animator = reward.AddComponent<Animator>();
     animator.AddClip(GetCoinClip());

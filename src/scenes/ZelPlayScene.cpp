@@ -11,29 +11,32 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "engine/UiBuilder.h"
 #include "scenes/SceneFrame.h"
-#include "scenes/UiBuilder.h"
 #include "scenes/ZelBoard.h"
 #include "scenes/ZelClearPanels.h"
 #include "scenes/ZelLayout.h"
 #include "scenes/ZelPalette.h"
+#include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
+using UiBuilder::Sign;
+using UiBuilder::Words;
+
 using namespace ZelLayout;
-using UiBuilder::ButtonSound;
 
 namespace {
 
 constexpr Color kCoinGold = Color::FromBytes(255, 196, 40);
 
-UiBuilder::ButtonStyle Flat(const ThemePalette& theme, std::string label, std::string key, float fontSize,
-                            ButtonSound sound = ButtonSound::Click) {
+UiBuilder::ButtonStyle Flat(const ThemePalette& theme, UiBuilder::Label label, float fontSize,
+                            UiBuilder::ClickSound sound = AudioManager::ButtonSound) {
     return {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
             .label = std::move(label),
-            .text = {.fontSize = fontSize, .color = theme.buttonGlyph, .bold = true, .key = std::move(key)},
+            .text = {.fontSize = fontSize, .color = theme.buttonGlyph, .bold = true},
             .sound = sound};
 }
 
@@ -47,55 +50,54 @@ struct TopBarObjects {
 
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     TopBarObjects top;
-    UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
-                             .size = kTopButtonSize},
-                            Flat(theme, "<", "", 64), [&menu] { menu.Back(); });
+    UiBuilder::ButtonObject(
+        engine, "Back", canvas,
+        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
+        Flat(theme, Sign{"<"}, 64), [&menu] { menu.Back(); });
     top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
                                        {.anchor = UiBuilder::TopCenter, .position = {0, kRow0Y}, .size = {300, 90}},
-                                       "", {.fontSize = 64, .color = theme.text, .bold = true});
-    top.prev = &UiBuilder::ButtonObject(engine, "PrevLevel", canvas,
-                                        {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y},
-                                         .size = kStepButtonSize},
-                                        Flat(theme, "\u25C0", "", 44, ButtonSound::None), [&menu] { menu.PrevLevel(); });
-    top.next = &UiBuilder::ButtonObject(engine, "NextLevel", canvas,
-                                        {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y},
-                                         .size = kStepButtonSize},
-                                        Flat(theme, "\u25B6", "", 44, ButtonSound::None), [&menu] { menu.NextLevel(); });
+                                       Sign{""}, {.fontSize = 64, .color = theme.text, .bold = true});
+    top.prev = &UiBuilder::ButtonObject(
+        engine, "PrevLevel", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {-kStepButtonX, kRow0Y}, .size = kStepButtonSize},
+        Flat(theme, Sign{"\u25C0"}, 44, nullptr), [&menu] { menu.PrevLevel(); });
+    top.next = &UiBuilder::ButtonObject(
+        engine, "NextLevel", canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y}, .size = kStepButtonSize},
+        Flat(theme, Sign{"\u25B6"}, 44, nullptr), [&menu] { menu.NextLevel(); });
     top.hintDescription = &UiBuilder::TextObject(
         engine, std::string(ZelNames::kHintDescription), canvas,
-        {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
-        "Touch a block to see where it belongs", {.fontSize = 36, .color = Colors::Clear, .key = "ZelHintDescription"});
+        {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}}, Words{"ZelHintDescription"},
+        {.fontSize = 36, .color = Colors::Clear});
     const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
     UiBuilder::ImageObject(engine, "CoinIcon", canvas,
                            {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kCoinGold});
-    top.coins = &UiBuilder::TextObject(engine, "NumHint", canvas,
-                                       {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
-                                       "", {.fontSize = 60, .color = theme.text, .bold = true});
+    top.coins = &UiBuilder::TextObject(
+        engine, "NumHint", canvas, {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
+        Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});
     return top;
 }
 
 void BottomButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     struct Entry {
         const char* name;
-        const char* label;
         const char* key;
-        ButtonSound sound;
+        UiBuilder::ClickSound sound;
         void (Zel_MenuController::*action)();
     };
     const Entry entries[] = {
-        {"SelectLevel", "Levels", "Levels", ButtonSound::Click, &Zel_MenuController::SelectLevel},
-        {"Reset", "Reset", "Reset", ButtonSound::None, &Zel_MenuController::Reset},
-        {"Hint", "Hint", "Hint", ButtonSound::Click, &Zel_MenuController::Hint},
-        {"ChangeColorSet", "Colours", "Colours", ButtonSound::None, &Zel_MenuController::ChangeColorSet},
-        {"GetFullVersion", "Full game", "FullGame", ButtonSound::None, &Zel_MenuController::GetFullVersion},
+        {"SelectLevel", "Levels", AudioManager::ButtonSound, &Zel_MenuController::SelectLevel},
+        {"Reset", "Reset", nullptr, &Zel_MenuController::Reset},
+        {"Hint", "Hint", AudioManager::ButtonSound, &Zel_MenuController::Hint},
+        {"ChangeColorSet", "Colours", nullptr, &Zel_MenuController::ChangeColorSet},
+        {"GetFullVersion", "FullGame", nullptr, &Zel_MenuController::GetFullVersion},
     };
     float x = -2 * kButtonSpacing;
     for (const Entry& e : entries) {
-        UiBuilder::ButtonObject(engine, e.name, canvas,
-                                {.anchor = UiBuilder::BottomCenter, .position = {x, kButtonY}, .size = kButtonSize},
-                                Flat(theme, e.label, e.key, 36, e.sound), [&menu, action = e.action] { (menu.*action)(); });
+        UiBuilder::ButtonObject(
+            engine, e.name, canvas, {.anchor = UiBuilder::BottomCenter, .position = {x, kButtonY}, .size = kButtonSize},
+            Flat(theme, Words{e.key}, 36, e.sound), [&menu, action = e.action] { (menu.*action)(); });
         x += kButtonSpacing;
     }
 }
@@ -117,7 +119,7 @@ void Legend(Engine& engine, GameObject& panel, const ThemePalette& theme) {
         const float x = -270 + 180 * static_cast<float>(i);
         Swatch(engine, swatches[i], panel, {x, y});
         if (i < 3) {
-            UiBuilder::TextObject(engine, "Sign", panel, {.position = {x + 90, y}, .size = {80, 80}}, signs[i],
+            UiBuilder::TextObject(engine, "Sign", panel, {.position = {x + 90, y}, .size = {80, 80}}, Sign{signs[i]},
                                   {.fontSize = 56, .color = theme.text, .bold = true});
         }
     }
@@ -127,8 +129,8 @@ GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& t
                        const char* key) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas,
                                           {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
-    UiBuilder::TextObject(engine, "Text", panel, {.position = {0, 70}, .size = {kGuideSize.x, 150}}, text,
-                          {.fontSize = 40, .color = theme.text, .key = key});
+    UiBuilder::TextObject(engine, "Text", panel, {.position = {0, 70}, .size = {kGuideSize.x, 150}}, Words{key},
+                          {.fontSize = 40, .color = theme.text});
     return panel;
 }
 
@@ -184,7 +186,7 @@ void ZelPlayScene::Build(Engine& engine) {
                                  "Three light blocks make the darkest colour too. A full cell takes nothing more.",
                                  "ZelTip");
 
-    GameObject& loadFailed = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 140}}, "",
+    GameObject& loadFailed = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 140}}, Sign{""},
                                                    {.fontSize = 56, .color = theme.text});
     loadFailed.SetActive(false);
 

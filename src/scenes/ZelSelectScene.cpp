@@ -8,15 +8,19 @@
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/UiBuilder.h"
 #include "routing/FadeOut.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/SceneFrame.h"
-#include "scenes/UiBuilder.h"
 #include "scenes/ZelLayout.h"
+#include "settings/AudioManager.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
+
+using UiBuilder::Sign;
+using UiBuilder::Words;
 
 using namespace ZelLayout;
 
@@ -43,12 +47,13 @@ void LevelButton(Engine& engine, GameObject& list, const ThemePalette& theme, in
                                             .size = {kListButton, kListButton}});
     UiBuilder::AddImage(button, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
                                  .cornerRadius = kFaceCorner, .catchesTouches = true});
-    UiBuilder::AddButton(button, [&controller, &button] { controller.SelectLevel(button.Name()); });
+    UiBuilder::AddButton(
+        button, [&controller, &button] { controller.SelectLevel(button.Name()); }, AudioManager::ButtonSound);
     UiBuilder::ImageObject(engine, "Plate", button, {.size = {kListButton - 28, kListButton - 28}},
                            {.shape = ShapeKind::RoundedRect, .color = kPlate, .cornerRadius = kFaceCorner - 10});
-    UiBuilder::TextObject(engine, "Number", button, {.position = {0, 8}, .size = {160, 110}}, "",
+    UiBuilder::TextObject(engine, "Number", button, {.position = {0, 8}, .size = {160, 110}}, Sign{""},
                           {.fontSize = 80, .color = kNumber, .bold = true});
-    UiBuilder::TextObject(engine, "Marker", button, {.position = {0, -62}, .size = {120, 60}}, "",
+    UiBuilder::TextObject(engine, "Marker", button, {.position = {0, -62}, .size = {120, 60}}, Sign{""},
                           {.fontSize = 46, .color = theme.accent, .bold = true});
 }
 
@@ -57,7 +62,7 @@ GameObject& RewardMark(Engine& engine, GameObject& canvas, const ThemePalette& t
     GameObject& mark = UiBuilder::ImageObject(engine, "RewardLevel" + std::to_string(level), canvas,
                                               {.anchor = UiBuilder::TopCenter, .position = at, .size = {110, 64}},
                                               {.shape = ShapeKind::RoundedRect, .color = kGold, .cornerRadius = 32});
-    UiBuilder::TextObject(engine, "Coins", mark, {.size = {110, 64}}, "+5",
+    UiBuilder::TextObject(engine, "Coins", mark, {.size = {110, 64}}, Sign{"+5"},
                           {.fontSize = 40, .color = theme.panelText, .bold = true});
     mark.AddComponent<CanvasGroup>().blocksRaycasts = false;
     return mark;
@@ -72,14 +77,17 @@ void ZelSelectScene::Build(Engine& engine) {
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();
 
-    UiBuilder::ButtonObject(engine, "Back", canvas,
-                            {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y},
-                             .size = kTopButtonSize},
-                            {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
-                             .label = "<", .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true}},
-                            [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
-    UiBuilder::TextObject(engine, "Title", canvas, {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},
-                          "Block colours", {.fontSize = 90, .color = theme.text, .bold = true, .key = "ZelSelectTitle"});
+    UiBuilder::ButtonObject(
+        engine, "Back", canvas,
+        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
+         .label = Sign{"<"},
+         .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true},
+         .sound = AudioManager::ButtonSound},
+        [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
+    UiBuilder::TextObject(engine, "Title", canvas,
+                          {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},
+                          Words{"ZelSelectTitle"}, {.fontSize = 90, .color = theme.text, .bold = true});
 
     GameObject& list = UiBuilder::Filling(engine, "Levels20", canvas);
     UiBuilder::AddImage(list, {.color = Colors::Clear});
@@ -88,9 +96,8 @@ void ZelSelectScene::Build(Engine& engine) {
     GameObject& full = UiBuilder::ButtonObject(
         engine, "GetFullVersion", canvas, {.anchor = UiBuilder::BottomCenter, .position = {0, 220}, .size = {700, 150}},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = 75},
-         .label = "Get the full game",
-         .text = {.fontSize = 56, .color = Colors::White, .bold = true, .key = "GetFullGame"},
-         .sound = UiBuilder::ButtonSound::None},
+         .label = Words{"GetFullGame"},
+         .text = {.fontSize = 56, .color = Colors::White, .bold = true}},
         [&controller] { controller.GetFullVersion(); });
     Animation& install = full.AddComponent<Animation>();
     install.AddClip(MarkerClips::Pulse("Install", 0.08f, 1.2f));

@@ -14,18 +14,19 @@ namespace {
 constexpr float kMusicVolume = 1.0f;
 }
 
-void AudioManager::AwakeInstance() {
-    if (piano.empty()) synthesis_ = std::make_unique<SoundSynthesis>();
+void AudioManager::SynthesizeWhenHeard() {
+    if (synthesis_ || !piano.empty() || !(sound || effect) || !source().Audible()) return;
+    synthesis_ = std::make_unique<SoundSynthesis>();
 }
 
 void AudioManager::Update() {
-    if (synthesis_ && synthesis_->Ready()) LoadGameSounds();
+    if (synthesis_ && synthesis_->EffectsReady()) LoadEffects();
+    if (synthesis_ && synthesis_->MusicReady()) LoadMusic();
 }
 
-void AudioManager::LoadGameSounds() {
-    if (!synthesis_) return;
-    GameSounds sounds = synthesis_->Take();
-    synthesis_.reset();
+void AudioManager::LoadEffects() {
+    if (!synthesis_ || !synthesis_->HoldsEffects()) return;
+    GameSounds sounds = synthesis_->TakeEffects();
     AudioDevice& device = source();
     _btnEffect = device.AddClip(std::move(sounds.button));
     _clearEffect = device.AddClip(std::move(sounds.clear));
@@ -35,13 +36,22 @@ void AudioManager::LoadGameSounds() {
     _blockDownEffect = device.AddClip(std::move(sounds.blockDown));
     _refuseEffect = device.AddClip(std::move(sounds.refuse));
     for (AudioClip& note : sounds.piano) piano.push_back(device.AddClip(std::move(note)));
-    music = device.AddClip(std::move(sounds.music));
+    DropFinishedSynthesis();
+}
+
+void AudioManager::LoadMusic() {
+    if (!synthesis_ || !synthesis_->HoldsMusic()) return;
+    music = source().AddClip(synthesis_->TakeMusic());
+    DropFinishedSynthesis();
+}
+
+void AudioManager::DropFinishedSynthesis() {
+    if (!synthesis_->HoldsEffects() && !synthesis_->HoldsMusic()) synthesis_.reset();
 }
 
 void AudioManager::Start() {
-    sound = SecurePlayerPrefs::GetInt(RynData::dataBGM, 0) == 1;
+    ResetSound();
     if (sound) StartSequence(PlayBGMLater());
-    effect = SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1;
     direction = 1;
     index = 0;
 }
@@ -55,7 +65,7 @@ AudioDevice& AudioManager::source() const { return GetEngine().GetAudio(); }
 
 void AudioManager::PlayEffect(ClipId AudioManager::*clip) {
     if (!effect) return;
-    LoadGameSounds();
+    LoadEffects();
     if (this->*clip >= 0) source().PlayOneShot(this->*clip, vol);
 }
 
@@ -72,7 +82,7 @@ void AudioManager::BlockDownEffect() { PlayEffect(&AudioManager::_blockDownEffec
 void AudioManager::RefuseEffect() { PlayEffect(&AudioManager::_refuseEffect); }
 
 void AudioManager::PianoEffect() {
-    LoadGameSounds();
+    LoadEffects();
     const int notes = static_cast<int>(piano.size());
     if (notes == 0) return;
     index = std::clamp(index, 0, notes - 1);  // the list may have been replaced by a shorter one
@@ -93,7 +103,7 @@ void AudioManager::PianoReset() {
 }
 
 void AudioManager::PlayBGM() {
-    if (sound) LoadGameSounds();
+    if (sound) LoadMusic();
     if (sound && music >= 0 && !source().IsMusicPlaying()) source().PlayMusic(music, true, kMusicVolume);
 }
 
@@ -110,6 +120,7 @@ void AudioManager::UnPauseBGM() {
 void AudioManager::ResetSound() {
     sound = SecurePlayerPrefs::GetInt(RynData::dataBGM, 0) == 1;
     effect = SecurePlayerPrefs::GetInt(RynData::dataEffect, 1) == 1;
+    SynthesizeWhenHeard();
 }
 
 }  // namespace ryn

@@ -20,8 +20,9 @@ public:
     bool effect = false;  // sound effects are on
 
     // Clips on the engine's audio device. Left unset (-1), the instance synthesises the game's own
-    // sounds from when it wakes, on a worker thread: they reach the device in the first frame after
-    // they are ready, or at once when a sound is asked for before then.
+    // sounds on a worker thread from its first frame, once a setting is on and the device can be
+    // heard: they reach the device in the first frame after they are ready, or at once when a sound
+    // is asked for before then.
     ClipId _btnEffect = -1;
     ClipId _clearEffect = -1;
     ClipId _getCoinEffect = -1;
@@ -54,21 +55,23 @@ public:
     void StopBGM();
     void PauseBGM();
     void UnPauseBGM();
-    // Re-reads both settings; starts and stops nothing.
+    // Re-reads both settings; starts and stops nothing but the synthesis of sounds now wanted.
     void ResetSound();
 
 private:
-    void AwakeInstance() override;
-
     static constexpr double kMusicDelaySeconds = 2.0;
 
-    // Hands the synthesised sounds to the device, waiting for them if needed; once.
-    void LoadGameSounds();
+    // Synthesis is a good part of a start's work: none while nothing could be heard.
+    void SynthesizeWhenHeard();
+    // Hand the synthesised sounds to the device, waiting for them if needed; each once.
+    void LoadEffects();
+    void LoadMusic();
+    void DropFinishedSynthesis();
     Sequence PlayBGMLater();
     void PlayEffect(ClipId AudioManager::*clip);
     AudioDevice& source() const;
 
-    std::unique_ptr<SoundSynthesis> synthesis_;  // until its sounds are on the device
+    std::unique_ptr<SoundSynthesis> synthesis_;  // until all its sounds are on the device
     float vol = 1.0f;
     int direction = 1;
     int index = 0;

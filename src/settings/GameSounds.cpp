@@ -1,7 +1,6 @@
 // The six effects and the piano notes, each a few synthesised tones.
 #include "settings/GameSounds.h"
 
-#include "settings/BackgroundMusic.h"
 #include "settings/SampleBuffer.h"
 
 namespace ryn {
@@ -93,7 +92,7 @@ AudioClip PianoNote(int midi) {
 
 }  // namespace
 
-GameSounds GameSounds::Synthesize(std::stop_token stop) {
+GameSounds GameSounds::SynthesizeEffects(std::stop_token stop) {
     GameSounds sounds;
     const auto make = [&](AudioClip (*clip)()) { return stop.stop_requested() ? AudioClip{} : clip(); };
     sounds.button = make(Button);
@@ -107,7 +106,6 @@ GameSounds GameSounds::Synthesize(std::stop_token stop) {
     for (const int midi : {72, 74, 76, 77, 79, 81, 83, 84}) {
         sounds.piano.push_back(stop.stop_requested() ? AudioClip{} : PianoNote(midi));
     }
-    sounds.music = ComposeBackgroundMusic(stop);
     return sounds;
 }
 

@@ -1,5 +1,5 @@
-// Every sound of the game, synthesised at start by our own code: six effects, the eight piano notes
-// of a stroke (a rising C major scale, lowest first) and the looping background music.
+// The game's effects, synthesised at start by our own code: six effects and the eight piano notes
+// of a stroke (a rising C major scale, lowest first). The music is BackgroundMusic's.
 #pragma once
 
 #include <stop_token>
@@ -20,10 +20,9 @@ struct GameSounds {
     AudioClip blockDown;
     AudioClip refuse;
     std::vector<AudioClip> piano;  // kPianoNotes clips, lowest first
-    AudioClip music;               // meant to loop
 
     // Gives up between clips once `stop` is requested; the sounds are then incomplete.
-    static GameSounds Synthesize(std::stop_token stop = {});
+    static GameSounds SynthesizeEffects(std::stop_token stop = {});
 };
 
 }  // namespace ryn

@@ -19,12 +19,10 @@ void Paint(const ObjectRef& object, Color color) {
     if (Graphic* graphic = object ? object->GetComponent<Image>() : nullptr) graphic->color = color;
 }
 
-// Shows the text of `key`; these English texts are their own keys.
+// Shows the text of `key`.
 Text* Say(const ObjectRef& object, const char* key) {
     Text* text = object ? object->GetComponent<Text>() : nullptr;
-    if (!text) return nullptr;
-    text->SetText(key);
-    text->SetLocalizationKey(key);
+    if (text) text->SetLocalizationKey(key);
     return text;
 }
 

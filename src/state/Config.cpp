@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/AssetSource.h"
 #include "engine/RegularFile.h"
 
 namespace ryn {
@@ -87,22 +88,26 @@ struct WipedOnExit {
     ~WipedOnExit() { WipeText(text); }
 };
 
+// The read text is wiped however the parse ends.
+Config ParseRead(RegularFileText text, const std::string& origin) {
+    const WipedOnExit wiped{text.text};
+    if (!text.Read()) Fail(origin, "cannot be read: it " + text.reason);
+    return Config::Parse(text.text, origin);
+}
+
 }  // namespace
 
 Config::Config(StoreSecrets secrets, nlohmann::json values)
     : secrets_(std::move(secrets)), values_(std::move(values)) {}
 
-std::filesystem::path Config::Locate(const std::filesystem::path& assetRoot) {
+Config Config::Load(const AssetSource& assets) {
     const char* overridden = std::getenv(kPathVariable);
-    if (overridden != nullptr && *overridden != '\0') return overridden;
-    return assetRoot / "config.json";
+    if (overridden != nullptr && *overridden != '\0') return Load(std::filesystem::path(overridden));
+    return ParseRead(assets.Read(kAssetName, kMaxConfigBytes), assets.LocalPath(kAssetName).value_or(kAssetName).string());
 }
 
 Config Config::Load(const std::filesystem::path& file) {
-    RegularFileText text = ReadRegularFile(file, kMaxConfigBytes);
-    const WipedOnExit wiped{text.text};
-    if (!text.Read()) Fail(file.string(), "cannot be read: it " + text.reason);
-    return Parse(text.text, file.string());
+    return ParseRead(ReadRegularFile(file, kMaxConfigBytes), file.string());
 }
 
 Config Config::Parse(std::string_view text, const std::string& origin) {

@@ -14,14 +14,18 @@
 
 namespace ryn {
 
+class AssetSource;
+
 class Config final {
 public:
     static constexpr const char* kPathVariable = "RYN_CONFIG";
 
-    // The file named by RYN_CONFIG when it is set and not empty, else config.json in the asset folder.
-    static std::filesystem::path Locate(const std::filesystem::path& assetRoot);
-    // Both throw ConfigError for a missing or malformed file or malformed secrets. Load wipes the
-    // file's text once it is parsed; Parse leaves no copy of the secrets but the returned ones.
+    static constexpr const char* kAssetName = "config.json";
+
+    // The file named by RYN_CONFIG when it is set and not empty, else config.json among the assets.
+    static Config Load(const AssetSource& assets);
+    // All three throw ConfigError for a missing or malformed file or malformed secrets. Load wipes
+    // the file's text once it is parsed; Parse leaves no copy of the secrets but the returned ones.
     static Config Load(const std::filesystem::path& file);
     static Config Parse(std::string_view text, const std::string& origin);
 

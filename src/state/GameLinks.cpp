@@ -6,13 +6,20 @@
 
 namespace ryn {
 
-std::string GameLinks::Resolve(const std::string& value, const std::filesystem::path& assetRoot) {
+std::string GameLinks::Resolve(const std::string& value, const Assets& assets) {
     if (value.empty() || value.find("://") != std::string::npos) return value;
-    return "file://" + std::filesystem::absolute(assetRoot / value).lexically_normal().string();
+    const auto file = assets.LocalPath(value);
+    return file ? "file://" + file->string() : std::string();
 }
 
 void GameLinks::Open(Engine& engine, const std::string& value) {
-    if (!value.empty()) engine.GetDevice().OpenURL(Resolve(value, engine.GetAssets().Root()));
+    if (value.empty()) return;
+    const std::string address = Resolve(value, engine.GetAssets());
+    if (address.empty()) {
+        engine.GetLog().Warning("the page " + value + " is in no file this machine can open");
+        return;
+    }
+    engine.GetDevice().OpenURL(address);
 }
 
 void GameLinks::ApplyConfig(const Config& config) {

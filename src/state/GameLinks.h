@@ -1,14 +1,14 @@
 // The pages the game opens: configuration values ("links" in the configuration), taken once per
 // run. A value is a full address ("https://...", "market://...") or a path inside the asset folder
-// ("pages/terms.html"), opened as a file address there, so a development build opens pages it ships.
-// An absent value is empty and opening it does nothing.
+// ("pages/terms.html"), opened as a file address where the asset source keeps it on this machine,
+// so the game opens pages it ships. An absent value is empty and opening it does nothing.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace ryn {
 
+class Assets;
 class Config;
 class Engine;
 
@@ -27,8 +27,8 @@ struct GameLinks final {
     static inline std::string ZelFullVersionChina;  // its page in a Chinese app store
 
     static void ApplyConfig(const Config& config);
-    // A configured value as an address to open.
-    static std::string Resolve(const std::string& value, const std::filesystem::path& assetRoot);
+    // A configured value as an address to open; empty for a page the asset source keeps in no local file.
+    static std::string Resolve(const std::string& value, const Assets& assets);
     // Opens a configured page with the engine's device; nothing for an empty value.
     static void Open(Engine& engine, const std::string& value);
     static void Reset();

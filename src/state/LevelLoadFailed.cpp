@@ -9,10 +9,7 @@ namespace ryn::LevelLoadFailed {
 void Show(const ObjectRef& text) {
     GameObject* object = text.Get();
     if (object == nullptr) return;
-    if (Text* label = object->GetComponent<Text>()) {
-        label->SetText(kText);
-        label->SetLocalizationKey(kKey);
-    }
+    if (Text* label = object->GetComponent<Text>()) label->SetLocalizationKey(kKey);
     object->SetActive(true);
 }
 

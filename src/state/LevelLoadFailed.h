@@ -8,10 +8,9 @@ class ObjectRef;
 
 namespace LevelLoadFailed {
 
-inline constexpr const char* kText = "This level could not be loaded";
 inline constexpr const char* kKey = "LevelLoadFailed";
 
-// Sets the text object's words (kText, localised by kKey) and shows it; nothing when it is gone.
+// Sets the text object's words (the text of kKey) and shows it; nothing when it is gone.
 void Show(const ObjectRef& text);
 
 }  // namespace LevelLoadFailed

@@ -6,25 +6,54 @@
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
+#include "support/MemoryAssets.h"
 
 namespace ryn {
 namespace {
 
 TEST(Assets, FindsTextByPathWithOrWithoutExtensionAndRefusesEscapes) {
-    Log log([](LogLevel, std::string_view) {});
-    const Assets assets(std::filesystem::path(RYN_TEST_DATA_DIR) / "assets", &log);
+    std::vector<std::string> lines;
+    Log log([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::filesystem::path root = std::filesystem::path(RYN_TEST_DATA_DIR) / "assets";
+    const Assets assets(std::make_shared<FileAssetSource>(root), &log);
     EXPECT_EQ(assets.LoadText("Levels/2/15"), "<level world=\"2\" number=\"15\"/>\n");
     EXPECT_EQ(assets.LoadText("Levels/2/16"), "3 3\n");
     EXPECT_EQ(assets.LoadText("Levels/2/16.txt"), "3 3\n");
     EXPECT_EQ(assets.LoadText("Levels/2/17"), std::nullopt);
-    EXPECT_EQ(assets.LoadText("../data/assets/Levels/2/15"), std::nullopt);
-    EXPECT_EQ(assets.LoadText("/etc/hostname"), std::nullopt);
-    EXPECT_EQ(Assets::FindRoot("/somewhere", "/usr/bin/ryn"), "/somewhere");
-    EXPECT_EQ(Assets::FindRoot({}, {}), RYN_ASSET_DIR);
+    EXPECT_TRUE(lines.empty()) << "a missing asset is the caller's to report";
+    for (const char* outside : {"../data/assets/Levels/2/15", "Levels/../../assets/Levels/2/15", "/etc/hostname", ""}) {
+        EXPECT_EQ(assets.LoadText(outside), std::nullopt) << outside;
+        EXPECT_EQ(assets.LocalPath(outside), std::nullopt) << outside;
+        EXPECT_EQ(FileAssetSource(root).Read(outside, kMaxAssetBytes).status, RegularFileText::Status::Missing)
+            << outside << ": the source refuses it too";
+    }
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "asset path refused: ../data/assets/Levels/2/15");
+    EXPECT_EQ(assets.LocalPath("pages/./terms.html"), std::filesystem::absolute(root) / "pages/terms.html");
+    EXPECT_EQ(FileAssetSource::FindRoot("/somewhere", "/usr/bin/ryn"), "/somewhere");
+    EXPECT_EQ(FileAssetSource::FindRoot({}, {}), RYN_ASSET_DIR);
+}
+
+// What a phone package would do: the same named reads from a source that is no folder.
+TEST(Assets, TheEngineReadsWhateverSourceItIsHanded) {
+    const auto archive = std::make_shared<MemoryAssets>(MemoryAssets::Files{
+        {"Levels/1/1.xml", "<l/>"},
+        {"i18n/languages.json", R"({"languages": [{"code": "en", "name": "English"}]})"},
+        {"i18n/en.json", R"({"Settings": "From the archive"})"},
+        {"Sprites/big.png", std::string(kMaxAssetBytes + 1, 'x')},
+    });
+    HeadlessHarness h;
+    h.GetEngine().GetAssets().SetSource(archive);
+    const Assets& assets = h.GetEngine().GetAssets();
+    EXPECT_EQ(assets.LoadText("Levels/1/1"), "<l/>");
+    EXPECT_EQ(h.GetEngine().GetLocalization().Get("Settings"), "From the archive");
+    EXPECT_EQ(assets.Read("Sprites/big.png").Problem(), "is larger than 16777216 bytes");
+    EXPECT_EQ(assets.LocalPath("Levels/1/1.xml"), std::nullopt);
 }
 
 TEST(WallClock, DatesKnowTheirDayOfYearAndWeekday) {

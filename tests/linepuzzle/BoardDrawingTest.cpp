@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What stands where a level file should be is named in the log line, not taken for a missing file.
 TEST_F(PlayBoard, ALevelFileThatIsNoReadableFileSaysWhatItIs) {
     namespace fs = std::filesystem;
-    const fs::path folder = H().GetEngine().GetAssets().Root() / "Levels" / "1";
+    const fs::path folder = AssetFolder() / "Levels" / "1";
     ASSERT_EQ(::mkfifo((folder / "1.xml").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder / "2.xml");
     WriteLevel(3, "");

@@ -1,5 +1,5 @@
 // Deciding off the main thread whether a stroke can still clear: the verdicts, a newer ask replacing
-// an older one, and a cancelled search giving none.
+// an older one, a cancelled search giving none, and one worker serving every stroke.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,6 +54,21 @@ TEST(DeadEndSearchTest, ANewerAskReplacesAnOlderOneAndCancelGivesNoVerdict) {
     search.Cancel();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(search.TakeVerdict(), std::nullopt);
+}
+
+TEST(DeadEndSearchTest, EveryStrokeIsDecidedByTheSameWorker) {
+    const LevelModel level = Row();
+    DeadEndSearch search(level);
+    EXPECT_EQ(search.Worker(), std::thread::id()) << "no thread before the first ask";
+    search.Ask(Played(level, {0, 1}));
+    const std::thread::id first = search.Worker();
+    for (int stroke = 0; stroke < 20; ++stroke) {
+        search.Ask(Played(level, stroke % 2 == 0 ? std::vector<std::int32_t>{1, 0} : std::vector<std::int32_t>{0, 1}));
+        if (stroke % 3 == 0) search.Cancel();
+        ASSERT_EQ(search.Worker(), first) << "stroke " << stroke;
+    }
+    search.Ask(Played(level, {1, 0}));
+    EXPECT_EQ(Await(search), Verdict::DeadEnd);
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ protected:
                   ("ryn-linepuzzle-" + std::to_string(::getpid()) + "-" +
                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(assets_ / "Levels" / "1");
+        // The shipped string tables, so the texts read as the player reads them.
+        std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", assets_ / "i18n",
+                              std::filesystem::copy_options::recursive);
         HarnessOptions options;
         options.assetRoot = assets_;
         harness_ = std::make_unique<HeadlessHarness>(options);
@@ -140,6 +143,7 @@ protected:
     }
 
     HeadlessHarness& H() { return *harness_; }
+    const std::filesystem::path& AssetFolder() const { return assets_; }
     GameObject* Find(const std::string& name) { return harness_->Find(name); }
     GameController& Controller() { return *Find("GameController")->GetComponent<GameController>(); }
     GameObject& Container(const char* name) { return *Find(name); }

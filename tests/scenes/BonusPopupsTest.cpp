@@ -229,7 +229,7 @@ TEST_F(BonusPopupsTest, TheMainMenuCarriesThemWithTheConfiguredPages) {
     ASSERT_TRUE(BadgeShown());
     ASSERT_TRUE(harness_.Tap("MoreGamesButton"));
     ASSERT_EQ(Opened().size(), 1u);
-    EXPECT_EQ(Opened()[0], GameLinks::Resolve(GameLinks::DeveloperPage, harness_.GetEngine().GetAssets().Root()));
+    EXPECT_EQ(Opened()[0], GameLinks::Resolve(GameLinks::DeveloperPage, harness_.GetEngine().GetAssets()));
     EXPECT_NE(Opened()[0].find("developer.html"), std::string::npos);
     harness_.Advance(0.6);
     EXPECT_TRUE(Shown("MoreBonus", PopupId::MoreBonus));

@@ -80,7 +80,7 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     std::vector<std::pair<SelectUIStatus, std::string>> results;
     const auto record = [&](SelectUIStatus s, const SavedGameMetadata& m) { results.emplace_back(s, m.fileName); };
 
-    services_.ShowSavedGamePicker({.title = "Select saved game"}, record);
+    services_.ShowSavedGamePicker({.title = "Select saved game", .titleKey = "SelectSavedGame"}, record);
     harness_.RunFrames(2);
     EXPECT_EQ(TextOf("GameServicesTitle"), "Select saved game");
     EXPECT_EQ(TextOf("SavedGameDescription1"), "b-newer");
@@ -92,7 +92,7 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], std::make_pair(SelectUIStatus::SavedGameSelected, std::string("a-older")));
 
-    services_.ShowSavedGamePicker({.title = "Select saved game"}, record);
+    services_.ShowSavedGamePicker({.title = "Select saved game", .titleKey = "SelectSavedGame"}, record);
     harness_.RunFrames(2);
     ASSERT_TRUE(harness_.LoadScene(SceneNames::Play));
     harness_.RunFrames(2);

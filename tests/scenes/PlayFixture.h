@@ -28,7 +28,13 @@ protected:
     // Past the start sequence: board drawn at 0.5 s, touch on at 0.9 s, bought help shown at 1.0 s.
     static constexpr double kStarted = 1.05;
 
-    PlayFixture() { harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder()); }
+    // Levels come from the data folder, beside a copy of the shipped string tables.
+    PlayFixture() {
+        std::filesystem::copy(
+            std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        harness_.UseAssetFolder(harness_.DataFolder());
+    }
 
     void WriteLevel(int world, int level, const std::string& xml) {
         const auto folder = harness_.DataFolder() / "Levels" / std::to_string(world);

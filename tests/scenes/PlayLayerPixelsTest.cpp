@@ -1,5 +1,6 @@
-// The kept board layer changes no pixel: a play with steps, undo, reset, a green arrow turning and
-// magenta marks swapping, drawn frame by frame with the layer and painted whole, gives the same picture.
+// The partial paths change no pixel: a play with steps, undo, reset, a green arrow turning, magenta
+// marks swapping and the start ring pulsing with the finger up, drawn frame by frame from the kept
+// layer or only in the changed rectangles, gives the same picture as painting every frame whole.
 #include "PlayFixture.h"
 #include "SceneLevel.h"
 
@@ -20,7 +21,12 @@ protected:
         harness_.GetEngine().BuildDrawList(frame);
         renderer_.Present(frame);
         whole_.Present(frame);
-        layered_ += renderer_.ItemsFromLayer() > 0 ? 1 : 0;
+        const std::vector<SDL_Rect> changed = renderer_.ChangedRects();
+        long long pixels = 0;
+        for (const SDL_Rect& r : changed) pixels += static_cast<long long>(r.w) * r.h;
+        lastChangedPixels_ = pixels;
+        const bool whole = pixels == static_cast<long long>(whole_.PixelWidth()) * whole_.PixelHeight();
+        partial_ += renderer_.ItemsFromLayer() > 0 || !whole ? 1 : 0;
         for (int y = 0; y < whole_.PixelHeight(); ++y) {
             for (int x = 0; x < whole_.PixelWidth(); ++x) {
                 ASSERT_EQ(renderer_.Pixel(x, y), whole_.Pixel(x, y)) << "frame " << ++compared_ << " at " << x << "," << y;
@@ -29,9 +35,10 @@ protected:
         ++compared_;
     }
 
-    OffscreenRenderer whole_{540, 960, log_, {}, false};
+    OffscreenRenderer whole_{540, 960, log_, assets_, false};
     int compared_ = 0;
-    int layered_ = 0;
+    int partial_ = 0;
+    long long lastChangedPixels_ = 0;
 };
 
 TEST_F(PlayLayerPixelsTest, TheLayeredPictureEqualsAWholePaint) {
@@ -68,7 +75,22 @@ TEST_F(PlayLayerPixelsTest, TheLayeredPictureEqualsAWholePaint) {
     Release();
     CompareFrames(5);
 
-    EXPECT_GT(layered_, compared_ / 2) << "most frames start from the kept layer";
+    // Without the reset on release, the ring round the stroke's end goes on pulsing with the finger
+    // up, and so does Undo at this dead end: the frames repaint only round them, but for the one
+    // that shows the dead-end note.
+    RynData::isAutoReset = false;
+    PressNode(0);
+    harness_.DragTo(NodePoint(1), 6);
+    Release();
+    CompareFrames(5);
+    int smallChanges = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        CompareFrames(1);
+        smallChanges += lastChangedPixels_ > 0 && lastChangedPixels_ * 100 < 540LL * 960 * 5 ? 1 : 0;
+    }
+    EXPECT_GE(smallChanges, 65) << "the ring pulses, each frame repainting a few per cent of the screen";
+
+    EXPECT_GT(partial_, compared_ / 2) << "most frames start from the kept layer or repaint only what changed";
 }
 
 }  // namespace

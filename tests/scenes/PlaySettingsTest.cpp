@@ -19,8 +19,6 @@ class PlaySettings : public PlayFixture {
 protected:
     void StartLevel(int world1Progress = 1) {
         CopyLevel(1, 1);
-        // The fixture's asset folder holds the level; the string tables come from the game's.
-        std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n");
         StartedBefore();
         SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld1, world1Progress);
         Play(1, 1);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "flow/StartupSteps.h"
@@ -29,7 +30,7 @@ public:
 
 protected:
     explicit SceneFixture(HarnessOptions options = {.temporaryDataFolder = true})
-        : renderer_(540, 960, log_), harness_(std::move(options)) {
+        : renderer_(540, 960, log_, assets_), harness_(std::move(options)) {
         RynData::Reset();
         harness_.GetEngine().SetRenderer(&renderer_);
         Config config = Config::Load(DevConfig());
@@ -69,7 +70,8 @@ protected:
     }
 
     Log log_{[](LogLevel, std::string_view) {}};
-    OffscreenRenderer renderer_;  // outlives the engine that draws with it
+    FileAssetSource assets_{RYN_ASSET_DIR};  // the renderer's fonts
+    OffscreenRenderer renderer_;             // outlives the engine that draws with it
     HeadlessHarness harness_;
     std::unique_ptr<StoreBinding> binding_;
     bool startedUp_ = false;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_P(ShippedLevelsTest, ClearsAlongItsSolution) {
-    harness_.GetEngine().GetAssets().SetRoot(RYN_ASSET_DIR);
+    harness_.UseAssetFolder(RYN_ASSET_DIR);
     const auto [world, level] = GetParam();
     Play(world, level);
     PlaySolution();

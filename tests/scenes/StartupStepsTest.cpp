@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "SceneFixture.h"
+#include "engine/FileAssetSource.h"
 #include "flow/StartupSteps.h"
 #include "state/ScreenMargins.h"
+#include "support/MemoryAssets.h"
 
 namespace ryn {
 namespace {
@@ -98,10 +100,17 @@ TEST(StoreBindingTest, TheBindingEndsBeforeItsStoreGoes) {
         SecurePlayerPrefs::SetInt("data3", 9);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("data3", 0), 9);
         EXPECT_FALSE(RynData::AppID.empty()) << "service identifiers taken from the configuration";
-        EXPECT_EQ(GameLinks::Resolve(GameLinks::TermsOfService, "/game/assets"), "file:///game/assets/pages/terms.html")
+        const Assets installed(std::make_shared<FileAssetSource>("/game/assets"));
+        EXPECT_EQ(GameLinks::Resolve(GameLinks::TermsOfService, installed), "file:///game/assets/pages/terms.html")
             << "a page shipped in the asset folder";
-        EXPECT_EQ(GameLinks::Resolve(GameLinks::StorePage, "/game/assets"), GameLinks::StorePage)
+        EXPECT_EQ(GameLinks::Resolve(GameLinks::StorePage, installed), GameLinks::StorePage)
             << "a full address is kept";
+        // A source with no local files (a phone package's archive) opens no page of its own.
+        harness.GetEngine().GetAssets().SetSource(std::make_shared<MemoryAssets>(MemoryAssets::Files{}));
+        GameLinks::Open(harness.GetEngine(), GameLinks::TermsOfService);
+        GameLinks::Open(harness.GetEngine(), GameLinks::StorePage);
+        EXPECT_EQ(harness.Device().openedUrls, std::vector<std::string>{GameLinks::StorePage});
+        EXPECT_TRUE(harness.Logged("the page pages/terms.html is in no file this machine can open"));
     }
     EXPECT_THROW(SecurePlayerPrefs::GetInt("data3", 0), std::logic_error) << "never a read of a gone store";
 }

@@ -42,7 +42,7 @@ protected:
         }
         std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        harness_.GetEngine().GetAssets().SetRoot(harness_.DataFolder());
+        harness_.UseAssetFolder(harness_.DataFolder());
     }
     void WriteLevel(int level, const std::string& text) {
         std::ofstream(harness_.DataFolder() / "Zel" / "Levels" / (std::to_string(level) + ".txt"), std::ios::binary)

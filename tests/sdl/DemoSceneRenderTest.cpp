@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-
 #include "app/DemoController.h"
 #include "app/DemoScene.h"
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/RegularFile.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/PngFile.h"
 
@@ -45,7 +46,8 @@ protected:
 
     HeadlessHarness harness_;
     Log log_{[](LogLevel, std::string_view) {}};
-    OffscreenRenderer renderer_{1080, 1920, log_};
+    FileAssetSource assets_{RYN_ASSET_DIR};
+    OffscreenRenderer renderer_{1080, 1920, log_, assets_};
     const Rgba8 background_ = Rgba8{23, 26, 36, 255};
 };
 
@@ -117,14 +119,15 @@ TEST_F(DemoSceneRenderTest, BackKeyShowsThePanelAndHidesItAgain) {
 TEST(DemoSceneCaptureTest, ScreenCaptureLandsInTheDataFolderAsPng) {
     HeadlessHarness harness({.temporaryDataFolder = true});
     Log log([](LogLevel, std::string_view) {});
-    OffscreenRenderer renderer(1080, 1920, log);
+    const FileAssetSource assets(RYN_ASSET_DIR);
+    OffscreenRenderer renderer(1080, 1920, log, assets);
     Engine& engine = harness.GetEngine();
     engine.SetRenderer(&renderer);
     engine.RegisterScene(kSceneName, BuildDemoScene);
     ASSERT_TRUE(harness.LoadScene(kSceneName));
     ASSERT_TRUE(engine.CaptureScreenshot("shot.png"));
     harness.RunFrames(1);
-    SurfacePtr image(ReadPng((harness.DataFolder() / "shot.png").c_str()));
+    SurfacePtr image(DecodePng(ReadRegularFile(harness.DataFolder() / "shot.png", 16u << 20).text));
     ASSERT_TRUE(image);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     const Vec2 at = harness.ReferenceToScreen(kCircleCenter);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/SdlDevice.h"
@@ -93,7 +94,8 @@ protected:
 
     Log log_{[](LogLevel, std::string_view) {}};
     SdlWindow window_{"test", 270, 480, log_};
-    WindowRenderer renderer_{window_.Get(), log_};
+    FileAssetSource assets_{RYN_ASSET_DIR};
+    WindowRenderer renderer_{window_.Get(), log_, assets_};
     HeadlessHarness harness_{{.temporaryDataFolder = true}};
     SdlInput input_{window_};
     FocusProbe* probe_ = nullptr;

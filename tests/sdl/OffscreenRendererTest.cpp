@@ -4,10 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
-
+#include "engine/FileAssetSource.h"
 #include "engine/Log.h"
-#include "engine/sdl/PngFile.h"
+#include "engine/RegularFile.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/PngFile.h"
+#include "support/MemoryAssets.h"
 
 namespace ryn {
 namespace {
@@ -20,7 +22,8 @@ constexpr Rgba8 kBackground{0, 0, 0, 255};
 class OffscreenRendererTest : public ::testing::Test {
 protected:
     Log log_{[](LogLevel, std::string_view) {}};
-    OffscreenRenderer renderer_{200, 200, log_};
+    FileAssetSource assets_{RYN_ASSET_DIR};
+    OffscreenRenderer renderer_{200, 200, log_, assets_};
     DrawList frame_;
 
     void AddShape(ShapeKind kind, Vec2 center, Vec2 size, Color color = kRed, float rotation = 0) {
@@ -38,6 +41,14 @@ protected:
         DrawItem item;
         item.kind = DrawItem::Kind::Line;
         item.line = {from, to, a, b, width, width, material};
+        frame_.items.push_back(item);
+    }
+    void AddSprite(const std::string& id, Color color) {
+        DrawItem item;
+        item.shape.kind = ShapeKind::Sprite;
+        item.shape.sprite = id;
+        item.shape.size = {2, 2};
+        item.shape.color = color;
         frame_.items.push_back(item);
     }
     void AddText(const std::string& text, Vec2 center, Color color = Colors::White) {
@@ -245,7 +256,7 @@ TEST_F(OffscreenRendererTest, SaveFrameWritesAReadablePng) {
     std::filesystem::remove(file);
     AddShape(ShapeKind::Circle, {0, 0}, {4, 4});
     ASSERT_TRUE(renderer_.SaveFrame(frame_, file));
-    SurfacePtr back(ReadPng(file.c_str()));
+    SurfacePtr back(DecodePng(ReadRegularFile(file, 1u << 20).text));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->w, 200);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ABGR8888, 0));
@@ -256,13 +267,33 @@ TEST_F(OffscreenRendererTest, SaveFrameWritesAReadablePng) {
 }
 
 TEST_F(OffscreenRendererTest, MissingSpriteShowsAsItsColouredBox) {
-    DrawItem item;
-    item.shape.kind = ShapeKind::Sprite;
-    item.shape.sprite = "no-such-sprite";
-    item.shape.size = {2, 2};
-    item.shape.color = kBlue;
-    frame_.items.push_back(item);
+    AddSprite("no-such-sprite", kBlue);
     EXPECT_EQ(At(100, 100).b, 255);
+}
+
+// The sprites and the fonts come from the source the renderer is given, not from a folder.
+TEST_F(OffscreenRendererTest, SpritesAndFontsAreReadFromTheAssetSource) {
+    const auto file = std::filesystem::temp_directory_path() / "ryn-sdl-test" / "green.png";
+    const SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888));
+    SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_TRUE(WritePng(green.get(), file, log_));
+    const std::string png = ReadRegularFile(file, 1u << 20).text;
+    const std::string font = FileAssetSource(RYN_ASSET_DIR).Read("fonts/DejaVuSans.ttf", kMaxAssetBytes).text;
+    const MemoryAssets archive({{"Sprites/green.png", png}, {"Sprites/broken.png", "not a png"},
+                                {"fonts/DejaVuSans.ttf", font}});
+    OffscreenRenderer renderer(200, 200, log_, archive);
+    AddSprite("green", Colors::White);
+    renderer.Present(frame_);
+    EXPECT_EQ(renderer.Pixel(100, 100), (Rgba8{0, 255, 0, 255}));
+    frame_.items.clear();
+    AddSprite("broken", kBlue);
+    AddText("Hello", {0, 0});
+    renderer.Present(frame_);
+    EXPECT_EQ(renderer.Pixel(100, 85), (Rgba8{0, 0, 255, 255})) << "an unreadable image shows as the box";
+    int white = 0;
+    for (int y = 80; y < 120; ++y)
+        for (int x = 10; x < 190; ++x) white += renderer.Pixel(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(white, 60) << "the text is drawn with the archive's font";
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
+#include "engine/FileAssetSource.h"
 #include "linerules/LevelReader.h"
 #include "state/Config.h"
 
@@ -37,14 +39,14 @@ std::string Screenshot(const std::string& name, double settle) {
     std::filesystem::create_directories(folder);
     CommandLine options;
     options.dataFolder = folder / name;
-    options.assetFolder = kAssets;
     options.world = 1;
     options.level = 1;
     options.screenshot = folder / (name + ".png");
     options.touches = SolutionTouches();
     options.settleAfterTouches = settle;
-    Config config = Config::Load(kAssets / "config.json");
-    EXPECT_EQ(RunScreenshot(options, config, {}), 0);
+    const auto assets = std::make_shared<FileAssetSource>(kAssets);
+    Config config = Config::Load(kAssets / Config::kAssetName);
+    EXPECT_EQ(RunScreenshot(options, config, assets), 0);
     std::ifstream png(options.screenshot, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(png), {}};
     std::filesystem::remove_all(folder / name);

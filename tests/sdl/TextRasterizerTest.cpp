@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/FileAssetSource.h"
 #include "engine/Log.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -21,7 +22,8 @@ class TextRasterizerTest : public ::testing::Test {
 protected:
     Log log_{[](LogLevel, std::string_view) {}};
     SdlLibraries libraries_{0, log_};
-    FontLibrary fonts_{log_};
+    FileAssetSource assets_{RYN_ASSET_DIR};
+    FontLibrary fonts_{log_, assets_};
     TextRasterizer rasterizer_{fonts_};
 };
 

@@ -163,7 +163,9 @@ TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     ASSERT_TRUE(harness.LoadScene("Only"));
     // They are made on a worker thread and reach the device in a frame soon after, unasked.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (harness.Audio().clips.empty() && std::chrono::steady_clock::now() < deadline) harness.RunFrames(1);
+    while (harness.Audio().clips.size() < 7u + 8u + 1u && std::chrono::steady_clock::now() < deadline) {
+        harness.RunFrames(1);
+    }
     const AudioManager& audio = *AudioManager::instance;
     EXPECT_EQ(harness.Audio().clips.size(), 7u + 8u + 1u);
     EXPECT_EQ(audio.piano.size(), 8u);
@@ -184,6 +186,42 @@ TEST(AudioManagerSoundsTest, ASoundAskedForBeforeItsClipIsReadyStillPlays) {
     ASSERT_EQ(harness.Audio().shots.size(), 2u);
     EXPECT_EQ(harness.Audio().shots[0].clip, AudioManager::instance->_btnEffect);
     EXPECT_EQ(harness.Audio().shots[1].clip, AudioManager::instance->piano.front());
+}
+
+// Synthesis is most of a start's work, so it waits until something could be heard.
+TEST(AudioManagerSoundsTest, NothingIsSynthesisedUntilASoundCouldBeHeard) {
+    struct Case {
+        const char* name;
+        bool audible;
+        int music, effects;
+        bool synthesised;
+    };
+    const Case cases[] = {
+        {"no device", false, 1, 1, false},
+        {"both settings off", true, 0, 0, false},
+        {"music only", true, 1, 0, true},
+        {"effects only", true, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        HeadlessHarness harness;
+        SilentAudioDevice device(c.audible);
+        harness.GetEngine().SetAudioDevice(&device);
+        SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
+        SecurePlayerPrefs::SetInt(RynData::dataBGM, c.music);
+        SecurePlayerPrefs::SetInt(RynData::dataEffect, c.effects);
+        harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
+        ASSERT_TRUE(harness.LoadScene("Only"));
+        harness.RunFrames(1);
+        AudioManager::instance->BtnEffect();
+        AudioManager::instance->PianoEffect();
+        EXPECT_EQ(!device.clips.empty(), c.synthesised) << c.name;
+        if (c.audible && !c.synthesised) {
+            SecurePlayerPrefs::SetInt(RynData::dataEffect, 1);
+            AudioManager::instance->ResetSound();
+            AudioManager::instance->BtnEffect();
+            EXPECT_EQ(device.shots.size(), 1u) << c.name << ": effects turned on later are heard at once";
+        }
+    }
 }
 
 }  // namespace

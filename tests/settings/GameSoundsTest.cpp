@@ -1,5 +1,6 @@
 // The synthesised sounds: the piano notes form a rising scale and the music loops without a click.
 #include "settings/GameSounds.h"
+#include "settings/BackgroundMusic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,13 @@
 namespace ryn {
 namespace {
 
+const AudioClip& Music() {
+    static const AudioClip music = ComposeBackgroundMusic();
+    return music;
+}
+
 const GameSounds& Sounds() {
-    static const GameSounds sounds = GameSounds::Synthesize();
+    static const GameSounds sounds = GameSounds::SynthesizeEffects();
     return sounds;
 }
 
@@ -48,8 +54,8 @@ TEST(GameSoundsTest, PianoNotesRiseThroughOneOctaveLowestFirst) {
 }
 
 TEST(GameSoundsTest, MusicLoopsWithoutAJumpAtTheSeam) {
-    const auto& samples = Sounds().music.samples;
-    ASSERT_GT(samples.size(), 10u * static_cast<std::size_t>(Sounds().music.sampleRate)) << "at least 10 s";
+    const auto& samples = Music().samples;
+    ASSERT_GT(samples.size(), 10u * static_cast<std::size_t>(Music().sampleRate)) << "at least 10 s";
     int largestStep = 0;
     for (std::size_t i = 1; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);

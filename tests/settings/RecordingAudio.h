@@ -29,6 +29,7 @@ public:
     void PauseMusic() override { paused = playing; }
     void ResumeMusic() override { paused = false; }
     bool IsMusicPlaying() const override { return playing && !paused; }
+    bool Audible() const override { return audible; }
 
     std::vector<AudioClip> clips;
     std::vector<ClipId> shots;
@@ -38,6 +39,7 @@ public:
     bool looping = false;
     bool playing = false;
     bool paused = false;
+    bool audible = true;
 };
 
 }  // namespace ryn

@@ -2,12 +2,14 @@
 // of every other, each text non-empty and with the same placeholders as its English text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/FileAssetSource.h"
 #include "engine/Localization.h"
 
 namespace ryn {
@@ -32,7 +34,7 @@ std::set<std::string> Placeholders(const std::string& text) {
 }
 
 TEST(StringTables, EveryLanguageHasEveryKeyWithItsPlaceholders) {
-    const Assets assets(RYN_ASSET_DIR);
+    const Assets assets(std::make_shared<FileAssetSource>(RYN_ASSET_DIR));
     const nlohmann::json index = ReadAsset(assets, Localization::kIndexPath);
     ASSERT_TRUE(index.is_object() && index["languages"].is_array()) << "i18n/languages.json";
 

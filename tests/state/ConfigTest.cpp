@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/MemoryAssets.h"
 
 namespace ryn {
 namespace {
@@ -78,14 +81,37 @@ TEST(ConfigTest, AFileThatIsNotARegularFileIsAConfigErrorNotAHang) {
     std::filesystem::remove_all(folder);
 }
 
+// The asset source holds the development file; a release names its own file, which then wins.
 TEST(ConfigTest, TheEnvironmentVariableOverridesTheAssetFile) {
+    const std::string salt = "0011223344556677";
+    const MemoryAssets assets({{Config::kAssetName, WithSecrets(std::string(32, 'a'), std::string(32, 'b'), salt)}});
+    const auto release = std::filesystem::temp_directory_path() / ("ryn-release-" + std::to_string(::getpid()));
+    std::ofstream(release) << WithSecrets(std::string(32, 'c'), std::string(32, 'd'), salt);
+    const struct {
+        const char* variable;  // null: unset
+        char phrase;           // the first pass phrase's letter; 0: refused
+    } cases[] = {{nullptr, 'a'}, {"", 'a'}, {release.c_str(), 'c'}, {"/no/such/release.json", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable ? c.variable : "unset");
+        if (c.variable) {
+            ::setenv(Config::kPathVariable, c.variable, 1);
+        } else {
+            ::unsetenv(Config::kPathVariable);
+        }
+        if (c.phrase == 0) {
+            EXPECT_THROW(Config::Load(assets), ConfigError) << "no falling back to the development file";
+        } else {
+            EXPECT_EQ(Config::Load(assets).Secrets().passPhraseA.front(), c.phrase);
+        }
+    }
     ::unsetenv(Config::kPathVariable);
-    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/game/assets/config.json"));
-    ::setenv(Config::kPathVariable, "", 1);
-    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/game/assets/config.json"));
-    ::setenv(Config::kPathVariable, "/etc/ryn/release.json", 1);
-    EXPECT_EQ(Config::Locate("/game/assets"), std::filesystem::path("/etc/ryn/release.json"));
-    ::unsetenv(Config::kPathVariable);
+    std::filesystem::remove(release);
+    try {
+        Config::Load(MemoryAssets({}));
+        ADD_FAILURE() << "a source without the file is refused";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "configuration config.json: cannot be read: it does not exist");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestBoard.h"
 #include "blockrules/ZelLevelReader.h"
 #include "zelgen/LevelPlans.h"
 #include "zelgen/ZelGenerator.h"
@@ -13,30 +14,6 @@
 
 namespace ryn::zelgen {
 namespace {
-
-// A board of `rows` x `columns` at (2, 0), every cell empty, and the given blocks set out from row 10.
-ZelLevel Board(int rows, int columns, const std::vector<std::pair<Block, std::vector<SingleBlockData>>>& blocks) {
-    ZelLevel level;
-    level.rect = {2, 2 + rows - 1, 0, columns - 1};
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) level.shape[2 + r][c] = 1;
-    }
-    int id = 0;
-    for (const auto& [step, cells] : blocks) {
-        int sr = 0, sc = 0;
-        for (const SingleBlockData& cell : cells) {
-            sr = std::max(sr, cell.rowId + 1);
-            sc = std::max(sc, cell.columnId + 1);
-        }
-        level.blocks.push_back(MakeBlock(id, step, sr, sc, 2, 0, 10 + 3 * (id / 3), 4 * (id % 3), cells));
-        ++id;
-    }
-    return level;
-}
-
-const std::vector<SingleBlockData> kDomino{{0, 0}, {0, 1}};
-const std::vector<SingleBlockData> kSquare{{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-const std::vector<SingleBlockData> kCell{{0, 0}};
 
 TEST(ZelSolver, CountsEachArrangementOnce) {
     struct Case {
@@ -59,6 +36,7 @@ TEST(ZelSolver, CountsEachArrangementOnce) {
         EXPECT_TRUE(r.tight) << c.name;
         EXPECT_EQ(r.solutions, c.solutions) << c.name;
         EXPECT_EQ(r.solution.size(), c.level.blocks.size()) << c.name;
+        EXPECT_EQ(Solve(c.level, 1'000, true).arrangements.size(), c.solutions) << c.name;
     }
 }
 

@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "levelgen/AnyStrokeClears.h"
+#include "levelgen/Difficulty.h"
 #include "levelgen/GraphKey.h"
 #include "levelgen/LevelPlanner.h"
 #include "levelgen/LevelSolveBudget.h"
 #include "levelgen/Mechanic.h"
 #include "levelgen/MechanicNeed.h"
+#include "levelgen/PortableMath.h"
 #include "levelgen/RampCheck.h"
 #include "levelgen/SeedTable.h"
 #include "levelgen/StrokeWalk.h"
@@ -24,7 +26,7 @@ namespace ryn::levelgen {
 namespace {
 
 constexpr int kMaxAttempts = 4000;
-constexpr std::size_t kCandidates = 8;
+constexpr std::size_t kCandidates = 12;
 constexpr std::size_t kFreshMixCandidates = 20;
 constexpr int kFreshMixLevels = 10;
 // Rounds of taking a harder candidate where the ordered world drops too far.
@@ -67,7 +69,7 @@ std::optional<GeneratedLevel> TryBuild(LevelId id, int attempt) {
     if (!QuickToSolve(*model)) return std::nullopt;
     if (!(id.world == 1 && id.level <= kFreeOpeningLevels) && AnyStrokeClears(*model)) return std::nullopt;
     if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught)) return std::nullopt;
-    const PlayerGrade grade = GradeForPlayers(*model);
+    const Difficulty grade = MeasureDifficulty(*model);
     return GeneratedLevel{std::move(*model), family, grade, attempt, id};
 }
 
@@ -102,11 +104,28 @@ struct DifficultyRange {
     double last;
 };
 constexpr std::array<DifficultyRange, kWorldCount> kDifficulty{{
-    {1.3, 30.0}, {2.0, 45.0}, {2.5, 60.0}, {3.0, 80.0}, {3.5, 100.0}, {4.0, 140.0}}};
+    {3.0, 80.0}, {5.0, 120.0}, {6.0, 160.0}, {7.0, 210.0}, {8.0, 260.0}, {10.0, 360.0}}};
+
+// How far each measure's logarithm lies above the figure's on a typical level (measured on the
+// shipped set): a candidate whose measures keep to these agrees with itself, and a world made of
+// such candidates rises by each measure on its own, not only by their mean.
+constexpr std::array<double, 3> kMeasureOffsets{-0.9, 0.06, 0.85};
+constexpr double kAgreementWeight = 1.5;
+
+// How far a candidate lies from the log figure `target`, and how far its measures part from
+// each other.
+double Miss(const Difficulty& d, double target) {
+    const double logFigure = PortableLog(d.figure);
+    double parting = 0.0;
+    for (std::size_t m = 0; m < kAllMeasures.size(); ++m) {
+        parting += std::abs(PortableLog(d.Count(kAllMeasures[m])) - logFigure - kMeasureOffsets[m]);
+    }
+    return std::abs(logFigure - target) + kAgreementWeight * parting;
+}
 
 double TargetDifficulty(LevelId id) {
     const DifficultyRange& r = kDifficulty[static_cast<std::size_t>(id.world - 1)];
-    return std::exp(std::log(r.first) + (std::log(r.last) - std::log(r.first)) * Position(id));
+    return PortableExp(PortableLog(r.first) + (PortableLog(r.last) - PortableLog(r.first)) * Position(id));
 }
 
 // Levels already chosen, by graph fingerprint, to keep out repeats.
@@ -131,7 +150,7 @@ struct LevelWork {
 // The candidate nearest the difficulty the level's place asks for (the easiest for a pinned level)
 // that is no repeat; a layout family that already has its most of the world so far comes last.
 std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& chosen, const std::vector<GeneratedLevel>& world) {
-    const double target = std::log(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
+    const double target = PortableLog(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
     std::array<int, kFamilyCount> families{};
     for (const GeneratedLevel& g : world) ++families[static_cast<std::size_t>(g.family)];
     const auto crowded = [&](std::size_t i) {
@@ -139,7 +158,7 @@ std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& cho
                world.size() >= kFamilyQuotaFrom;
     };
     const auto miss = [&](std::size_t i) {
-        return std::abs(std::log(work.candidates[i].grade.difficulty) - target) + (crowded(i) ? kCrowdedPenalty : 0.0);
+        return Miss(work.candidates[i].grade, target) + (crowded(i) ? kCrowdedPenalty : 0.0);
     };
     std::vector<std::size_t> order(work.candidates.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -170,7 +189,7 @@ void OrderByDifficulty(std::vector<GeneratedLevel>& levels, int world) {
         pool.push_back(std::move(levels[i]));
     }
     std::stable_sort(pool.begin(), pool.end(),
-                     [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.grade.difficulty < b.grade.difficulty; });
+                     [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.grade.figure < b.grade.figure; });
     std::vector<bool> used(pool.size(), false);
     for (std::size_t place : places) {
         const LevelId id{world, static_cast<int>(place) + 1};
@@ -203,8 +222,8 @@ void OrderAndMend(std::vector<std::vector<GeneratedLevel>>& worlds, int world, s
     const std::vector<bool> pinned = PinnedPlaces(world);
     for (int round = 0; round < kMendRounds; ++round) {
         OrderByDifficulty(levels, world);
-        std::vector<double> difficulty;
-        for (const GeneratedLevel& g : levels) difficulty.push_back(g.grade.difficulty);
+        std::vector<Difficulty> difficulty;
+        for (const GeneratedLevel& g : levels) difficulty.push_back(g.grade);
         const std::vector<int> drops = CheckRamp(difficulty, pinned).easyDrops;
         if (drops.empty()) return;
         ChosenGraphs chosen;
@@ -214,7 +233,7 @@ void OrderAndMend(std::vector<std::vector<GeneratedLevel>>& worlds, int world, s
         bool mended = false;
         for (int level : drops) {
             GeneratedLevel& dropped = levels[static_cast<std::size_t>(level - 1)];
-            const double floor = kMendMargin * difficulty[static_cast<std::size_t>(level - 1 - kRampLookBack)] / 2.0;
+            const double floor = kMendMargin * difficulty[static_cast<std::size_t>(level - 1 - kRampLookBack)].figure / 2.0;
             LevelWork& source = work[WorkIndex(dropped.madeFor)];
             const GeneratedLevel* best = nullptr;
             // Its place's candidates first, then further tries for that place.
@@ -223,7 +242,7 @@ void OrderAndMend(std::vector<std::vector<GeneratedLevel>>& worlds, int world, s
                     for (GeneratedLevel& g : FindCandidates(source.id, source.nextAttempt, kCandidates)) source.candidates.push_back(std::move(g));
                 }
                 for (const GeneratedLevel& c : source.candidates) {
-                    if (c.model.nodeList.empty() || c.grade.difficulty < floor || (best != nullptr && c.grade.difficulty >= best->grade.difficulty)) continue;
+                    if (c.model.nodeList.empty() || c.grade.figure < floor || (best != nullptr && c.grade.figure >= best->grade.figure)) continue;
                     if (!chosen.Repeats(c.model)) best = &c;
                 }
             }

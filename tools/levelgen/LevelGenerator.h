@@ -1,6 +1,6 @@
 // Generates the shipped levels. For each level, seeded tries (a plan, a layout family, a walk) give
 // a few candidates that keep every board rule, ask something of the player and, where a mechanic
-// is taught, need it; each is graded by simulated players. The worlds are then put together in
+// is taught, need it; each is graded by three measures (Difficulty). The worlds are then put together in
 // play order: each level takes the candidate that suits its place and is no repeat of any level
 // before it, and each world's levels are ordered by difficulty between the levels the schedule pins
 // (first level, first showings, practice levels, reminders).
@@ -11,7 +11,7 @@
 
 #include "levelgen/LayoutFamily.h"
 #include "levelgen/MechanicSchedule.h"
-#include "levelgen/PlayerModel.h"
+#include "levelgen/Difficulty.h"
 #include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
@@ -19,7 +19,7 @@ namespace ryn::levelgen {
 struct GeneratedLevel {
     LevelModel model;
     LayoutFamily family = LayoutFamily::Scatter;
-    PlayerGrade grade;
+    Difficulty grade;
     int attempt = 0;  // the try whose seed built it
     LevelId madeFor;  // the place whose plan it was built to, before the world was ordered
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "levelgen/AnyStrokeClears.h"
 #include "levelgen/BoardLines.h"
@@ -12,9 +13,11 @@
 #include "levelgen/MechanicNeed.h"
 #include "levelgen/GeometryCheck.h"
 #include "levelgen/LevelFile.h"
+#include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelSolveBudget.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/OfferedCrossings.h"
+#include "levelgen/RampCheck.h"
 #include "levelgen/ScheduleCheck.h"
 #include "levelgen/StrokeReplay.h"
 #include "levelgen/WorldTable.h"
@@ -27,6 +30,7 @@ namespace {
 
 // Levels of the whole game that any stroke clears: a first look at drawing, no more.
 constexpr std::size_t kMostGiveaways = 3;
+constexpr unsigned kVerifyThreads = 4;
 
 std::optional<std::string> CheckSolution(const LevelModel& level) {
     const ReplayResult replay = ReplaySolution(level, level.Solution);
@@ -119,6 +123,27 @@ std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir, const
     return failures;
 }
 
+// Each world rises by each measure on its own, and ends on its hardest levels. Measuring all levels
+// takes seconds of work, spread over a few threads.
+std::vector<VerifyFailure> CheckRamps(const std::filesystem::path& dir, const std::map<LevelId, LevelModel>& models) {
+    std::vector<VerifyFailure> failures;
+    std::vector<const LevelModel*> levels;
+    for (const auto& [id, model] : models) levels.push_back(&model);
+    const std::vector<Difficulty> measured = MeasureDifficulties(levels, std::clamp(std::thread::hardware_concurrency(), 1u, kVerifyThreads));
+    auto next = measured.begin();
+    for (int world = 1; world <= kWorldCount; ++world) {
+        std::vector<Difficulty> ramp;
+        std::vector<bool> pinned;
+        for (int level = 1; level <= LevelsInWorld(world); ++level, ++next) {
+            if (!models.contains({world, level})) return failures;  // a broken level is reported already
+            ramp.push_back(*next);
+            pinned.push_back(IsPinned({world, level}));
+        }
+        for (std::string& reason : RampShortfalls(CheckRamp(ramp, pinned), world)) failures.push_back({dir.string(), std::move(reason)});
+    }
+    return failures;
+}
+
 }  // namespace
 
 std::string VerifyLevelText(const std::string& text, LevelId id) { return Check(text, nullptr, id); }
@@ -147,6 +172,7 @@ std::vector<VerifyFailure> VerifyLevels(const std::filesystem::path& dir) {
     for (const std::string& reason : CheckRecurrence(summaries)) failures.push_back({dir.string(), reason});
     for (const std::string& reason : CheckPractice(summaries)) failures.push_back({dir.string(), reason});
     for (VerifyFailure& f : CheckWholeSet(dir, models)) failures.push_back(std::move(f));
+    for (VerifyFailure& f : CheckRamps(dir, models)) failures.push_back(std::move(f));
     NoteStrayFiles(dir, failures);
     return failures;
 }

@@ -2,8 +2,8 @@
 // reader, is written in the exact file format, has a solution that replays through StrokeRules to a
 // clear on its last step, is quick for the solver, asks for every line, keeps the board rules with
 // every sign in view, cannot be solved round its warps, needs the mechanic it teaches; and the whole
-// set follows the mechanics schedule with practice before mixing, repeats no graph and has few
-// levels any stroke clears.
+// set follows the mechanics schedule with practice before mixing, repeats no graph, has few
+// levels any stroke clears, and rises through each world by each of the three difficulty measures.
 #pragma once
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include "levelgen/NodeLayout.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/PlayArea.h"
+#include "levelgen/PortableMath.h"
 #include "levelgen/StrokeReplay.h"
 #include "linerules/EdgeCode.h"
 #include "linerules/LevelReader.h"
@@ -314,8 +315,8 @@ double StrokeWalk::ExistingWeight(int to, bool counted) const {
 double StrokeWalk::NewLineWeight(int to) const {
     const int cur = rules_->State().m_icurrent;
     const double spacing = LayoutSpacing(level_.numNode);
-    const double shortness = std::min(2.0, std::pow(spacing / candidates_.LengthOf(cur, to), 2.0));
-    double w = shortness * std::pow(0.3, candidates_.Crossings(cur, to, lines_));
+    const double shortness = std::min(2.0, Squared(spacing / candidates_.LengthOf(cur, to)));
+    double w = shortness * WholePower(0.3, candidates_.Crossings(cur, to, lines_));
     if (linesAt_[to] == 0) w *= 3.0;
     if (linesAt_[to] == 1 || linesAt_[cur] == 1) w *= 2.0;
     // Towards a purple node that still needs arrivals before its line may be crossed.

@@ -2,11 +2,12 @@
 //   levelgen generate [--out DIR] [--world W] [--threads N]   rewrite the level files
 //   levelgen verify [DIR]                                    check every shipped level
 //   levelgen solve FILE [--count CAP] [--no-pruning]          search a level's solutions
-//   levelgen grade FILE...                                    difficulty for simulated players
+//   levelgen grade FILE...                                    difficulty by three measures
 //   levelgen replay FILE STEP...                              play steps, print the rule state
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,11 +17,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levelgen/Difficulty.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelVerifier.h"
 #include "levelgen/LineSigns.h"
-#include "levelgen/PlayerModel.h"
 #include "levelgen/RampCheck.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/ReplayCommand.h"
@@ -53,29 +54,38 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
+// The figure's range, its rank correlation and each measure's with the level number (unpinned
+// levels), and whether the last ten are the hardest; no line end.
+RampReport PrintRamp(const std::vector<Difficulty>& levels, const std::vector<bool>& pinned) {
+    const RampReport ramp = CheckRamp(levels, pinned);
+    const auto [least, most] = std::minmax_element(levels.begin(), levels.end(),
+                                                   [](const Difficulty& a, const Difficulty& b) { return a.figure < b.figure; });
+    std::printf("difficulty %.1f to %.1f, rank correlation %.3f", least->figure, most->figure, ramp.rankCorrelation);
+    for (std::size_t m = 0; m < kAllMeasures.size(); ++m) std::printf(", %s %.3f", MeasureName(kAllMeasures[m]), ramp.measureCorrelation[m]);
+    std::printf(" (unpinned levels), last 10 %s", ramp.lastTenHardest ? "hardest" : "NOT hardest");
+    return ramp;
+}
+
 void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels) {
     int minNodes = 30, maxNodes = 0;
     double shortest = 0.0;
     std::array<int, kFamilyCount> families{};
-    std::vector<double> difficulty;
+    std::vector<Difficulty> difficulty;
     for (const GeneratedLevel& g : levels) {
         minNodes = std::min(minNodes, g.model.numNode);
         maxNodes = std::max(maxNodes, g.model.numNode);
         const double s = ShortestSignedLine(g.model);
         if (s > 0.0) shortest = shortest == 0.0 ? s : std::min(shortest, s);
         ++families[static_cast<std::size_t>(g.family)];
-        difficulty.push_back(g.grade.difficulty);
+        difficulty.push_back(g.grade);
     }
     std::vector<bool> pinned;
     for (std::size_t i = 0; i < levels.size(); ++i) pinned.push_back(IsPinned({world, static_cast<int>(i) + 1}));
-    const RampReport ramp = CheckRamp(difficulty, pinned);
-    std::cout << "world " << world << ": " << levels.size() << " levels, " << minNodes << "-" << maxNodes
-              << " nodes, difficulty " << *std::min_element(difficulty.begin(), difficulty.end()) << " to "
-              << *std::max_element(difficulty.begin(), difficulty.end()) << ", rank correlation "
-              << ramp.rankCorrelation << " (unpinned), " << ramp.easyDrops.size() << " levels under half the level 5 before";
+    std::cout << "world " << world << ": " << levels.size() << " levels, " << minNodes << "-" << maxNodes << " nodes, ";
+    const RampReport ramp = PrintRamp(difficulty, pinned);
+    std::cout << ", " << ramp.easyDrops.size() << " levels under half the level 5 before";
     for (int level : ramp.easyDrops) std::cout << " " << world << "-" << level;
-    std::cout << ", last 10 "
-              << (ramp.lastTenHardest ? "hardest" : "NOT hardest") << ", shortest signed line " << shortest << ", layouts:";
+    std::cout << ", shortest signed line " << shortest << ", layouts:";
     for (int f = 0; f < kFamilyCount; ++f) std::cout << " " << FamilyName(static_cast<LayoutFamily>(f)) << " " << families[static_cast<std::size_t>(f)];
     std::cout << "\n";
 }
@@ -161,12 +171,13 @@ int Grade(const std::vector<std::string>& args) {
             status = 1;
             continue;
         }
-        const PlayerGrade grade = GradeForPlayers(read.model);
+        const Difficulty d = MeasureDifficulty(read.model);
         nlohmann::ordered_json out;
         out["file"] = file;
-        out["difficulty"] = grade.difficulty;
-        out["clearChance"] = grade.clearChance;
-        out["tries"] = grade.tries;
+        out["difficulty"] = d.figure;
+        out["player"] = {{"difficulty", d.player.difficulty}, {"clearChance", d.player.clearChance}, {"tries", d.player.tries}};
+        out["uninformed"] = {{"chance", d.uninformed.chance}, {"clears", d.uninformed.clears}, {"walks", d.uninformed.walks}};
+        out["solverEffort"] = d.solverEffort;
         std::cout << out.dump() << "\n";
     }
     return status;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # CPU the game spends while a finger drags on the largest board: runs `ryn --play 6-100` in a
-# 540 x 960 window on a private Xvfb display with the software renderer, presses on node 0 and
+# 540 x 960 window (RYN_MEASURE_SIZE=WxH for another) on a private Xvfb display with the software renderer, presses on node 0 and
 # circles the mouse around it for 5 s with xdotool, and prints the game's CPU time (from
 # /proc/PID/stat) over that drag as a share of one core. Needs xvfb; installs xdotool if missing.
 # Usage: tools/measure/drag-cpu.sh [path/to/ryn]   (default build/release/src/app/ryn)
@@ -10,17 +10,22 @@ ryn=$(realpath "${1:-build/release/src/app/ryn}")
 command -v xdotool >/dev/null || apt-get install -y -qq xdotool >/dev/null
 display=:${RYN_MEASURE_DISPLAY:-77}
 data=$(mktemp -d)
-Xvfb "$display" -screen 0 1280x1100x24 >/dev/null 2>&1 &
+size=${RYN_MEASURE_SIZE:-540x960}
+width=${size%x*} height=${size#*x}
+Xvfb "$display" -screen 0 1800x1200x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
 sleep 1
-DISPLAY=$display SDL_RENDER_DRIVER=${RYN_MEASURE_RENDERER:-software} "$ryn" --data "$data" --play 6-100 >/dev/null 2>&1 &
+DISPLAY=$display SDL_RENDER_DRIVER=${RYN_MEASURE_RENDERER:-software} "$ryn" --data "$data" --width "$width" --height "$height" --play 6-100 >/dev/null 2>&1 &
 game=$!
 sleep 2
-read -r x y < <(python3 - <<'PY'
-import re
+# The 1080 x 1920 layout is scaled to the window's height and centred across it.
+read -r x y < <(python3 - "$width" "$height" <<'PY'
+import re, sys
+width, height = int(sys.argv[1]), int(sys.argv[2])
 graph = re.search(r'<graph>([^<]*)</graph>', open('assets/Levels/6/100.xml').read()).group(1).split(' ')
-print(int(graph[3]) // 2, (1920 - int(graph[4])) // 2)
+scale = height / 1920
+print(int((width - 1080 * scale) / 2 + int(graph[3]) * scale), int((1920 - int(graph[4])) * scale))
 PY
 )
 window=$(DISPLAY=$display xdotool search --sync --pid "$game" | head -1)

@@ -31,14 +31,14 @@ LevelPlan PlanOf(int level) {
     const double t = (level - 4) / 16.0;  // 0 at level 4, 1 at level 20
     LevelParams& p = plan.params;
     p.rows = 3 + Round(2 * t);
-    p.columns = 3 + Round(4 * t);
+    p.columns = 4 + Round(3 * t);
     p.carve = Round(p.rows * p.columns * 0.15 * t);
     p.mirror = level % 3 != 0;
-    p.share21 = 0.2 + 0.2 * t;
-    p.share111 = level >= 6 ? 0.05 + 0.15 * t : 0;
+    p.share21 = 0.3 + 0.1 * t;
+    p.share111 = 0.1 + 0.1 * t;
     p.sharePrefill = level >= 5 ? 0.05 + 0.1 * t : 0;
-    p.maxPiece = level < 8 ? 4 : level < 14 ? 5 : 6;
-    p.minBlocks = 3 + Round(9 * t);
+    p.maxPiece = level < 6 ? 3 : level < 8 ? 4 : level < 14 ? 5 : 6;
+    p.minBlocks = 7 + Round(5 * t);
     p.maxBlocks = p.minBlocks + 5;
     return plan;
 }

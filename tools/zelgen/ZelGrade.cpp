@@ -1,4 +1,4 @@
-// Guesswork grading and the rank correlation of a run of grades.
+// The three measures, their figure and the guesswork.
 #include "zelgen/ZelGrade.h"
 
 #include <algorithm>
@@ -6,6 +6,9 @@
 #include <map>
 #include <utility>
 
+#include "levelgen/PortableMath.h"
+#include "zelgen/BlockPlayers.h"
+#include "zelgen/RandomPlacements.h"
 #include "zelgen/ZelSolver.h"
 
 namespace ryn::zelgen {
@@ -24,7 +27,7 @@ double KindPermutationBits(const ZelLevel& level) {
     }
     double bits = 0;
     for (const auto& [kind, count] : kinds) {
-        for (int i = 2; i <= count; ++i) bits += std::log2(static_cast<double>(i));
+        for (int i = 2; i <= count; ++i) bits += levelgen::PortableLog2(static_cast<double>(i));
     }
     return bits;
 }
@@ -46,12 +49,16 @@ LevelGrade GradeLevel(const ZelLevel& level) {
         for (const SingleBlockData& c : b.singleBlockList) ++layers[b.fitPositionRow + c.rowId][b.fitPositionColumn + c.columnId];
     }
     for (const auto& row : layers) g.stackedCells += static_cast<int>(std::count_if(row.begin(), row.end(), [](int n) { return n > 1; }));
-    for (int i = 0; i < g.blocks; ++i) g.placementBits += std::log2(std::max(1, OpenPositions(level, i)));
+    for (int i = 0; i < g.blocks; ++i) g.placementBits += levelgen::PortableLog2(std::max(1, OpenPositions(level, i)));
     const SolveResult solved = Solve(level);
     g.solutions = solved.solutions;
     g.nodes = solved.nodes;
-    g.solutionBits = solved.solutions > 0 ? std::log2(static_cast<double>(solved.solutions)) + KindPermutationBits(level) : 0;
+    g.solutionBits = solved.solutions > 0 ? levelgen::PortableLog2(static_cast<double>(solved.solutions)) + KindPermutationBits(level) : 0;
     g.score = g.placementBits - g.solutionBits;
+    g.playerTries = GradeForBlockPlayers(level).difficulty;
+    g.randomChance = RandomPlacementsClear(level);
+    const double effort = static_cast<double>(std::max<std::uint64_t>(g.nodes, 1));
+    g.figure = levelgen::PortableCbrt(g.playerTries / g.randomChance * effort);
     return g;
 }
 

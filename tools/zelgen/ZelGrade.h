@@ -1,7 +1,8 @@
-// How hard a block level is for a player, measured as guesswork: the number of ways to put every
-// block somewhere on the board where it fits the pre-filled values, against the number of ways that
-// solve it, in bits. A board of many blocks that each fit many places, with few arrangements that
-// work, is hard; two blocks with one place each is easy.
+// How hard a block level is, by three measures of one kind each: the tries a simulated player
+// needs (BlockPlayers), the tries random placements need (1 / their clear chance) and the
+// placements the exact solver tries to find every solution. The difficulty figure is their
+// geometric mean, so each weighs alike. Beside it, the guesswork in bits: the ways to put every
+// block where it fits the pre-filled values against the ways that solve it.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,11 @@ struct LevelGrade {
     double placementBits = 0;     // sum over blocks of log2(open positions)
     std::uint64_t solutions = 0;  // distinct arrangements
     double solutionBits = 0;      // log2 of the solving arrangements, blocks of one kind told apart
-    std::uint64_t nodes = 0;      // the solver's placements tried
+    std::uint64_t nodes = 0;      // the solver's placements tried: its effort
     double score = 0;             // placementBits - solutionBits
+    double playerTries = 1;       // the player model's difficulty
+    double randomChance = 1;      // random placements' clear chance
+    double figure = 1;            // geometric mean of playerTries, 1 / randomChance and nodes
 };
 
 LevelGrade GradeLevel(const ZelLevel& level);

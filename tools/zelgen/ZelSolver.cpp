@@ -31,15 +31,14 @@ bool WhollyOnBoard(const ZelLevel& level, const BlockData& block, int row, int c
 
 class Search final {
 public:
-    Search(const ZelLevel& level, std::uint64_t cap)
+    Search(const ZelLevel& level, std::uint64_t cap, bool keep)
         : level_(level), map_(level.values), blocks_(level.blocks),
-          rules_(map_, level.shape, level.rect, blocks_), cap_(cap) {
-        std::map<std::pair<int, CellList>, int> kindOf;
-        for (const BlockData& block : blocks_) {
-            const CellList cells = SortedCells(block);
-            const auto [it, added] = kindOf.try_emplace({block.Value, cells}, static_cast<int>(kinds_.size()));
-            if (added) kinds_.push_back({{}, cells.front()});
-            kinds_[it->second].members.push_back(block.blockId);
+          rules_(map_, level.shape, level.rect, blocks_), cap_(cap), keep_(keep) {
+        const std::vector<int> kindOf = BlockKinds(level);
+        for (std::size_t i = 0; i < blocks_.size(); ++i) {
+            const std::size_t k = static_cast<std::size_t>(kindOf[i]);
+            if (k == kinds_.size()) kinds_.push_back({{}, SortedCells(blocks_[i]).front()});
+            kinds_[k].members.push_back(blocks_[i].blockId);
         }
         used_.assign(kinds_.size(), 0);
     }
@@ -66,9 +65,10 @@ private:
     }
 
     void Record() {
-        if (result_->solutions == 0) {
-            for (const BlockData& block : blocks_) result_->solution.push_back({block.PositionRow, block.PositionColumn});
-        }
+        std::vector<Placement> arrangement;
+        for (const BlockData& block : blocks_) arrangement.push_back({block.PositionRow, block.PositionColumn});
+        if (result_->solutions == 0) result_->solution = arrangement;
+        if (keep_) result_->arrangements.push_back(std::move(arrangement));
         if (++result_->solutions >= cap_) result_->capped = true;
     }
 
@@ -105,12 +105,22 @@ private:
     std::vector<BlockData> blocks_;
     BlockRules rules_;
     std::uint64_t cap_;
+    bool keep_;
     std::vector<Kind> kinds_;
     std::vector<int> used_;
     SolveResult* result_ = nullptr;
 };
 
 }  // namespace
+
+std::vector<int> BlockKinds(const ZelLevel& level) {
+    std::map<std::pair<int, CellList>, int> kindOf;
+    std::vector<int> kinds;
+    for (const BlockData& block : level.blocks) {
+        kinds.push_back(kindOf.try_emplace({block.Value, SortedCells(block)}, static_cast<int>(kindOf.size())).first->second);
+    }
+    return kinds;
+}
 
 int BoardNeed(const ZelLevel& level) {
     int need = 0;
@@ -128,11 +138,11 @@ int BlockStrength(const ZelLevel& level) {
     return total;
 }
 
-SolveResult Solve(const ZelLevel& level, std::uint64_t solutionCap) {
+SolveResult Solve(const ZelLevel& level, std::uint64_t solutionCap, bool keepArrangements) {
     SolveResult result;
     result.tight = BoardNeed(level) == BlockStrength(level);
     if (!result.tight || level.blocks.empty()) return result;
-    Search(level, std::max<std::uint64_t>(solutionCap, 1)).Run(result);
+    Search(level, std::max<std::uint64_t>(solutionCap, 1), keepArrangements).Run(result);
     return result;
 }
 

@@ -24,13 +24,17 @@ struct SolveResult {
     std::uint64_t nodes = 0;          // placements tried
     std::uint64_t deadEnds = 0;       // partial boards where nothing could be placed
     std::vector<Placement> solution;  // the first solution found, per block; empty when none
+    std::vector<std::vector<Placement>> arrangements;  // every solution found, per block, when asked for
 };
+
+// Per block, its kind: blocks of equal strength and cells share one, numbered in block order.
+std::vector<int> BlockKinds(const ZelLevel& level);
 
 // The board's need: the sum over board cells of 3 minus the pre-filled value.
 int BoardNeed(const ZelLevel& level);
 int BlockStrength(const ZelLevel& level);
 
-SolveResult Solve(const ZelLevel& level, std::uint64_t solutionCap = 1'000'000);
+SolveResult Solve(const ZelLevel& level, std::uint64_t solutionCap = 1'000'000, bool keepArrangements = false);
 
 // Number of positions where block `index` lies wholly on the board and fits the pre-filled values
 // alone.

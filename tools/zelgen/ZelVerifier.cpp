@@ -1,6 +1,7 @@
 // Level and level-set checks.
 #include "zelgen/ZelVerifier.h"
 
+#include <algorithm>
 #include <set>
 
 #include "blockrules/BlockRules.h"
@@ -62,16 +63,40 @@ std::vector<std::string> VerifyLevel(int number, const ZelLevel& level) {
     const SolveResult solved = Solve(level, 1);
     if (!solved.tight) faults.push_back("the blocks' strengths do not add up to what the board needs");
     else if (solved.solutions == 0) faults.push_back("the solver finds no solution");
-    if (number <= 3 && (level.blocks.size() < 2 || level.blocks.size() > 3)) {
+    if (number <= kTeachingLevels && (level.blocks.size() < 2 || level.blocks.size() > 3)) {
         faults.push_back("a teaching level holds " + std::to_string(level.blocks.size()) + " blocks, not 2 or 3");
     }
+    return faults;
+}
+
+std::vector<std::string> VerifyRamp(const std::vector<LevelGrade>& grades) {
+    std::vector<std::string> faults;
+    std::vector<double> scores;
+    const auto name = [](std::size_t i) { return "level " + std::to_string(i + 1); };
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const LevelGrade& g = grades[i];
+        scores.push_back(g.score);
+        const bool teaching = static_cast<int>(i) < kTeachingLevels;
+        if (!teaching && g.randomChance > kMostRandomChance) {
+            faults.push_back(name(i) + ": random placements clear it with chance " + std::to_string(g.randomChance) + ", over 1 in 1,000");
+        }
+        if (!teaching && g.figure < grades[i - 1].figure) {
+            faults.push_back(name(i) + ": difficulty " + std::to_string(g.figure) + " is under level " + std::to_string(i) + "'s " +
+                             std::to_string(grades[i - 1].figure));
+        }
+    }
+    if (grades.size() != kLevelCount) return faults;
+    const auto hardest = std::max_element(grades.begin(), grades.end(), [](const LevelGrade& a, const LevelGrade& b) { return a.figure < b.figure; });
+    if (hardest->figure > grades.back().figure) faults.push_back(name(static_cast<std::size_t>(hardest - grades.begin())) + " is harder than level 20");
+    const double rho = levelgen::RankCorrelationWithIndex(scores);
+    if (rho < kMinRankCorrelation) faults.push_back("guesswork scores rise with rank correlation " + std::to_string(rho) + ", below 0.8");
     return faults;
 }
 
 std::vector<std::string> VerifyFolder(const std::filesystem::path& folder) {
     std::vector<std::string> faults;
     std::set<std::string> boards;
-    std::vector<double> scores;
+    std::vector<LevelGrade> grades;
     for (int n = 1; n <= kLevelCount; ++n) {
         const std::filesystem::path path = folder / (std::to_string(n) + ".txt");
         const auto text = levelgen::ReadFileText(path);
@@ -86,12 +111,11 @@ std::vector<std::string> VerifyFolder(const std::filesystem::path& folder) {
         }
         for (const std::string& fault : VerifyLevel(n, read.level)) faults.push_back(path.string() + ": " + fault);
         if (!boards.insert(LevelKey(read.level)).second) faults.push_back(path.string() + ": same board as an earlier level");
-        scores.push_back(GradeLevel(read.level).score);
+        grades.push_back(GradeLevel(read.level));
     }
-    const double rho = levelgen::RankCorrelationWithIndex(scores);
-    if (scores.size() == kLevelCount && rho < kMinRankCorrelation) {
-        faults.push_back(folder.string() + ": grades rise with rank correlation " + std::to_string(rho) + ", below 0.8");
-    }
+    // The ramp is only judged on a whole set: a missing level would shift every comparison.
+    if (grades.size() != kLevelCount) return faults;
+    for (const std::string& fault : VerifyRamp(grades)) faults.push_back(folder.string() + ": " + fault);
     return faults;
 }
 

@@ -3,6 +3,7 @@
 //   zelgen grade [DIR]            print every level's grade and the rank correlation
 //   zelgen verify [DIR]           check every shipped level
 //   zelgen solve FILE             solve one level file
+//   zelgen replay FILE MOVE...    play lifts and drops, print the values and refusals
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "zelgen/LevelPlans.h"
 #include "zelgen/LevelSet.h"
 #include "zelgen/ZelGrade.h"
+#include "zelgen/ZelReplay.h"
 #include "zelgen/ZelSolver.h"
 #include "zelgen/ZelVerifier.h"
 
@@ -30,7 +32,8 @@ constexpr const char* kUsage =
     "usage: zelgen generate [--out DIR]\n"
     "       zelgen grade [DIR]\n"
     "       zelgen verify [DIR]\n"
-    "       zelgen solve FILE\n";
+    "       zelgen solve FILE\n"
+    "       zelgen replay FILE MOVE...   (MOVE: L<block>, D<block>@<row>,<col>, R = reset)\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -48,13 +51,13 @@ std::optional<ZelLevel> ReadLevelFile(const fs::path& path) {
 }
 
 void PrintGradeHeader() {
-    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score\n");
+    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score playerTries randomChance solverEffort difficulty\n");
 }
 
 void PrintGrade(int level, const LevelGrade& g) {
-    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f\n", level, g.blocks, g.boardCells, g.stackedCells,
-                g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
-                g.score);
+    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f %11.1f %12.3g %12llu %10.4g\n", level, g.blocks, g.boardCells,
+                g.stackedCells, g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
+                g.score, g.playerTries, g.randomChance, static_cast<unsigned long long>(g.nodes), g.figure);
 }
 
 int Generate(const std::vector<std::string>& args) {
@@ -84,16 +87,24 @@ int Generate(const std::vector<std::string>& args) {
 int Grade(const std::vector<std::string>& args) {
     if (args.size() > 1) return Usage();
     const fs::path folder = args.empty() ? fs::path(RYN_ZEL_LEVELS_DIR) : fs::path(args[0]);
-    std::vector<double> scores;
+    std::vector<double> score, player, random, solver, figure;
     PrintGradeHeader();
     for (int n = 1; n <= kLevelCount; ++n) {
         const auto level = ReadLevelFile(folder / (std::to_string(n) + ".txt"));
         if (!level) return 1;
         const LevelGrade g = GradeLevel(*level);
         PrintGrade(n, g);
-        scores.push_back(g.score);
+        score.push_back(g.score);
+        player.push_back(g.playerTries);
+        random.push_back(1.0 / g.randomChance);
+        solver.push_back(static_cast<double>(g.nodes));
+        figure.push_back(g.figure);
     }
-    std::printf("rank correlation of score with level number: %.3f\n", levelgen::RankCorrelationWithIndex(scores));
+    using levelgen::RankCorrelationWithIndex;
+    std::printf("rank correlation with the level number: score %.3f, player model %.3f, random placements %.3f, solver effort %.3f, "
+                "difficulty %.3f\n",
+                RankCorrelationWithIndex(score), RankCorrelationWithIndex(player), RankCorrelationWithIndex(random),
+                RankCorrelationWithIndex(solver), RankCorrelationWithIndex(figure));
     return 0;
 }
 
@@ -121,6 +132,19 @@ int SolveFile(const std::vector<std::string>& args) {
     return r.solutions > 0 ? 0 : 1;
 }
 
+int ReplayFile(const std::vector<std::string>& args) {
+    if (args.empty()) return Usage();
+    const auto level = ReadLevelFile(args[0]);
+    if (!level) return 1;
+    const ZelReplayOutput output = ReplayMoves(*level, {args.begin() + 1, args.end()});
+    if (!output.ok) {
+        std::cerr << output.error << "\n";
+        return 2;
+    }
+    std::cout << output.json << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,5 +155,6 @@ int main(int argc, char** argv) {
     if (command == "grade") return Grade(args);
     if (command == "verify") return Verify(args);
     if (command == "solve") return SolveFile(args);
+    if (command == "replay") return ReplayFile(args);
     return Usage();
 }

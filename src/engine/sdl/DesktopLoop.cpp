@@ -73,6 +73,7 @@ void DesktopLoop::Frame() {
         return;
     }
     stillFrames_ = 0;
+    if (redraw_) renderer_.ForgetScreen();
     renderer_.Present(frame_);
     if (drawn_ == 0) {
         engine_.GetLog().Info("first frame of \"" + engine_.ActiveSceneName() + "\" drawn " +

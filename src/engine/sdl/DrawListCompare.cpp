@@ -18,6 +18,8 @@ auto Fields(const LineItem& l) {
     return std::tie(l.from, l.to, l.fromColor, l.toColor, l.fromWidth, l.toWidth, l.material);
 }
 
+}  // namespace
+
 bool SameItem(const DrawItem& a, const DrawItem& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
@@ -28,8 +30,6 @@ bool SameItem(const DrawItem& a, const DrawItem& b) {
     return false;
 }
 
-}  // namespace
-
 bool SameView(const DrawList& a, const DrawList& b) {
     return std::tie(a.background, a.cameraCenter, a.cameraHeight) == std::tie(b.background, b.cameraCenter, b.cameraHeight);
 }
@@ -38,6 +38,13 @@ std::size_t CommonPrefix(const std::vector<DrawItem>& a, const std::vector<DrawI
     const std::size_t most = std::min(a.size(), b.size());
     std::size_t n = 0;
     while (n < most && SameItem(a[n], b[n])) ++n;
+    return n;
+}
+
+std::size_t CommonSuffix(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b, std::size_t prefix) {
+    const std::size_t most = std::min(a.size(), b.size()) - std::min(prefix, std::min(a.size(), b.size()));
+    std::size_t n = 0;
+    while (n < most && SameItem(a[a.size() - 1 - n], b[b.size() - 1 - n])) ++n;
     return n;
 }
 

@@ -1,75 +1,29 @@
-// FontLibrary: finds the font files once and opens each face and weight on first use. Opening parses the
-// whole file (several megabytes for Hangul); setting another size only rescales.
+// FontLibrary: reads each face and weight's file from the assets on first use and opens it from
+// memory. Opening parses the whole file (several megabytes for Hangul); setting another size only rescales.
 #include "engine/sdl/FontLibrary.h"
 
-#include <cstdlib>
-#include <system_error>
-
+#include "engine/AssetSource.h"
 #include "engine/Log.h"
 
 namespace ryn {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-struct WantedFile {
-    FontFace face;
-    bool bold;
-    const char* name;
+struct FaceFiles {
+    const char* regular;
+    const char* bold;
+    const char* withoutIt;  // what the player misses when the regular file is missing
 };
 
-constexpr WantedFile kWanted[] = {
-    {FontFace::Latin, false, "DejaVuSans.ttf"},
-    {FontFace::Latin, true, "DejaVuSans-Bold.ttf"},
-    {FontFace::Hangul, false, "NanumGothic.ttf"},
-    {FontFace::Hangul, true, "NanumGothicBold.ttf"},
-};
+FaceFiles FilesOf(FontFace face) {
+    if (face == FontFace::Hangul) return {"fonts/NanumGothic.ttf", "fonts/NanumGothicBold.ttf", "Hangul will not show"};
+    return {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf", "texts will not show"};
+}
 
 }  // namespace
 
-FontLibrary::FontLibrary(const Log& log, std::vector<fs::path> folders) : log_(log) {
-    FindFiles(folders.empty() ? SystemFontFolders() : folders);
-    if (!HasFace(FontFace::Latin)) log_.Error("font DejaVuSans.ttf not found; texts will not show");
-    if (!HasFace(FontFace::Hangul)) log_.Warning("font NanumGothic.ttf not found; Hangul will not show");
-}
-
-std::vector<fs::path> FontLibrary::SystemFontFolders() {
-    std::vector<fs::path> folders{"/usr/share/fonts", "/usr/local/share/fonts", "/system/fonts"};
-    if (const char* data = std::getenv("XDG_DATA_HOME")) folders.push_back(fs::path(data) / "fonts");
-    if (const char* home = std::getenv("HOME")) {
-        folders.push_back(fs::path(home) / ".local/share/fonts");
-        folders.push_back(fs::path(home) / ".fonts");
-    }
-    return folders;
-}
-
-void FontLibrary::FindFiles(const std::vector<fs::path>& folders) {
-    std::size_t found = 0;
-    for (const fs::path& folder : folders) {
-        std::error_code ec;
-        // The walk ends once every wanted file is found: a system may hold thousands of fonts.
-        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end && found < std::size(kWanted); it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            for (const WantedFile& wanted : kWanted) {
-                if (name != wanted.name) continue;
-                fs::path& slot = wanted.bold ? files_[wanted.face].bold : files_[wanted.face].regular;
-                if (!slot.empty()) continue;
-                slot = it->path();
-                ++found;
-            }
-        }
-    }
-}
-
-bool FontLibrary::HasFace(FontFace face) const {
-    const auto it = files_.find(face);
-    return it != files_.end() && !it->second.regular.empty();
-}
-
 TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
-    if (pixelSize < 1 || !HasFace(face)) return nullptr;
+    if (pixelSize < 1 || missing_.contains(face)) return nullptr;
     const Key key{face, bold};
     auto it = open_.find(key);
     if (it == open_.end()) return OpenFont(key, pixelSize);
@@ -83,20 +37,29 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
 
 TTF_Font* FontLibrary::OpenFont(const Key& key, int size) {
     const auto [face, bold] = key;
-    const FaceFiles& files = files_.at(face);
+    const FaceFiles files = FilesOf(face);
+    RegularFileText file = assets_.Read(bold ? files.bold : files.regular, kMaxAssetBytes);
     // A missing bold file falls back to the regular one made bold by FreeType.
-    const bool synthetic = bold && files.bold.empty();
-    const fs::path& file = bold && !synthetic ? files.bold : files.regular;
-    FontPtr font(TTF_OpenFont(file.c_str(), size));
-    if (!font) {
-        log_.Error("cannot open font " + file.string() + ": " + TTF_GetError());
-        files_.erase(face);  // do not retry a broken file every frame
+    const bool synthetic = bold && file.status == RegularFileText::Status::Missing;
+    if (synthetic) file = assets_.Read(files.regular, kMaxAssetBytes);
+    const char* name = bold && !synthetic ? files.bold : files.regular;
+    if (!file.Read()) {
+        log_.Error(std::string("font ") + name + " " + file.Problem() + "; " + files.withoutIt);
+        missing_.insert(face);  // do not retry a broken file every frame
         return nullptr;
     }
-    if (synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    TTF_Font* raw = font.get();
-    open_.emplace(key, Open{std::move(font), size});
-    return raw;
+    Open& open = open_[key];
+    open.bytes = std::move(file.text);
+    open.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(open.bytes.data(), static_cast<int>(open.bytes.size())), 1, size));
+    if (!open.font) {
+        log_.Error(std::string("cannot open font ") + name + ": " + TTF_GetError());
+        open_.erase(key);
+        missing_.insert(face);
+        return nullptr;
+    }
+    if (synthetic) TTF_SetFontStyle(open.font.get(), TTF_STYLE_BOLD);
+    open.pixelSize = size;
+    return open.font.get();
 }
 
 FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, int pixelSize) {

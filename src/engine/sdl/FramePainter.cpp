@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/sdl/DrawListCompare.h"
-#include "engine/sdl/TexturedQuad.h"
 #include "engine/sdl/VisibleItems.h"
 
 namespace ryn {
@@ -30,13 +29,13 @@ MaskShape MaskFor(ShapeKind kind) {
 
 }  // namespace
 
-FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log,
-                           std::filesystem::path spriteFolder, bool keepLayer)
+FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log& log, const AssetSource& assets,
+                           bool keepLayer)
     : renderer_(renderer),
       rasterizer_(fonts),
       masks_(renderer),
       lines_(renderer, masks_),
-      sprites_(renderer, std::move(spriteFolder), log),
+      sprites_(renderer, assets, log),
       keepLayer_(keepLayer),
       layer_(renderer) {}
 
@@ -45,15 +44,75 @@ void FramePainter::Paint(const DrawList& frame, int pixelWidth, int pixelHeight,
     view_ = ViewOf(frame, static_cast<float>(pixelWidth) / static_cast<float>(std::max(pixelHeight, 1)));
     softwareTarget_ = softwareTarget;
     SurfaceRaster raster(softwareTarget);
-    fromLayer_ = StartFromLayer(frame, pixelWidth, pixelHeight, softwareTarget, raster);
-    PaintItems(frame, fromLayer_, frame.items.size(), raster);
+    bounds_.clear();
+    for (const DrawItem& item : frame.items) bounds_.push_back(Bounds(item));
+    if (!PaintChanged(frame, pixelWidth, pixelHeight, raster)) PaintWhole(frame, pixelWidth, pixelHeight, raster);
     if (keepLayer_) {
         previous_.background = frame.background;
         previous_.cameraCenter = frame.cameraCenter;
         previous_.cameraHeight = frame.cameraHeight;
         previous_.items = frame.items;
+        std::swap(previousBounds_, bounds_);
+        screen_ = softwareTarget;
     }
     EndFrame();
+}
+
+void FramePainter::PaintWhole(const DrawList& frame, int pixelWidth, int pixelHeight, SurfaceRaster& raster) {
+    fromLayer_ = StartFromLayer(frame, pixelWidth, pixelHeight, softwareTarget_, raster);
+    PaintItems(frame, fromLayer_, frame.items.size(), raster);
+    changed_.assign(1, SDL_Rect{0, 0, pixelWidth, pixelHeight});
+}
+
+// The target still shows the last frame, so only the pixels of items that changed are painted again:
+// each changed rectangle is cleared and every item over it painted, clipped to it.
+bool FramePainter::PaintChanged(const DrawList& frame, int pixelWidth, int pixelHeight, SurfaceRaster& raster) {
+    if (!keepLayer_ || !softwareTarget_ || screen_ != softwareTarget_ || !SameView(frame, previous_) ||
+        softwareTarget_->w != pixelWidth || softwareTarget_->h != pixelHeight) {
+        return false;
+    }
+    ChangedArea area({0, 0, pixelWidth, pixelHeight});
+    AddChanges(frame, area);
+    if (area.Pixels() * 100 > kMostChangedPercent * pixelWidth * pixelHeight) return false;
+    for (const SDL_Rect& rect : area.Rects()) PaintInside(frame, rect, raster);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(softwareTarget_, nullptr);
+    fromLayer_ = 0;
+    changed_ = area.Rects();
+    return true;
+}
+
+// The rectangles of the items that differ from the last frame's, both where they were and where they are.
+void FramePainter::AddChanges(const DrawList& frame, ChangedArea& area) const {
+    const std::vector<DrawItem>& now = frame.items;
+    const std::vector<DrawItem>& before = previous_.items;
+    const std::size_t prefix = CommonPrefix(now, before);
+    const std::size_t suffix = CommonSuffix(now, before, prefix);
+    if (now.size() == before.size()) {
+        for (std::size_t i = prefix; i < now.size() - suffix; ++i) {
+            if (SameItem(now[i], before[i])) continue;
+            area.Add(bounds_[i]);
+            area.Add(previousBounds_[i]);
+        }
+        return;
+    }
+    for (std::size_t i = prefix; i < before.size() - suffix; ++i) area.Add(previousBounds_[i]);
+    for (std::size_t i = prefix; i < now.size() - suffix; ++i) area.Add(bounds_[i]);
+}
+
+void FramePainter::PaintInside(const DrawList& frame, const SDL_Rect& rect, SurfaceRaster& raster) {
+    SDL_RenderSetClipRect(renderer_, &rect);
+    // Lines are drawn straight into the surface, which keeps a clip of its own.
+    SDL_SetClipRect(softwareTarget_, &rect);
+    const SDL_Color bg = ToSdlColor(frame.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        if (SDL_HasIntersection(&bounds_[i], &rect) == SDL_TRUE) PaintItem(frame.items[i], raster);
+    }
 }
 
 // Either restores the layer, when this frame begins with the items it holds, or clears and paints
@@ -96,15 +155,46 @@ void FramePainter::Clear(Color background) {
 
 void FramePainter::PaintItems(const DrawList& frame, std::size_t from, std::size_t to, SurfaceRaster& raster) {
     for (std::size_t i = from; i < to; ++i) {
-        const DrawItem& item = frame.items[i];
         // Parked pop-ups lie off screen; painting them would still make their textures.
-        if (!IsVisible(item, view_)) continue;
-        switch (item.kind) {
-            case DrawItem::Kind::Shape: PaintShape(item.shape); break;
-            case DrawItem::Kind::Text: PaintText(item.text); break;
-            case DrawItem::Kind::Line: lines_.Paint(item.line, map_, softwareTarget_ ? &raster : nullptr); break;
+        if (IsVisible(frame.items[i], view_)) PaintItem(frame.items[i], raster);
+    }
+}
+
+void FramePainter::PaintItem(const DrawItem& item, SurfaceRaster& raster) {
+    switch (item.kind) {
+        case DrawItem::Kind::Shape: PaintShape(item.shape); break;
+        case DrawItem::Kind::Text: PaintText(item.text); break;
+        case DrawItem::Kind::Line: lines_.Paint(item.line, map_, softwareTarget_ ? &raster : nullptr); break;
+    }
+}
+
+// Every pixel the item may touch, with a pixel to spare for soft edges and rounding; empty when it
+// is out of view.
+SDL_Rect FramePainter::Bounds(const DrawItem& item) {
+    if (!IsVisible(item, view_)) return {};
+    constexpr float kSpare = kMaskPadding + 1;
+    switch (item.kind) {
+        case DrawItem::Kind::Shape: {
+            const ShapeItem& shape = item.shape;
+            return RotatedBox({map_.ToPixels(shape.center), {map_.Length(shape.size.x), map_.Length(shape.size.y)},
+                               shape.rotationDeg}, kSpare);
+        }
+        case DrawItem::Kind::Text: {
+            const std::optional<PlacedText> placed = PlaceText(item.text);
+            return placed ? RotatedBox(placed->at, kSpare) : SDL_Rect{};
+        }
+        case DrawItem::Kind::Line: {
+            const LineItem& line = item.line;
+            const Vec2 from = map_.ToPixels(line.from), to = map_.ToPixels(line.to);
+            const float reach = map_.Length(std::max(line.fromWidth, line.toWidth)) / 2 + kSpare;
+            const int x0 = static_cast<int>(std::floor(std::min(from.x, to.x) - reach));
+            const int y0 = static_cast<int>(std::floor(std::min(from.y, to.y) - reach));
+            const int x1 = static_cast<int>(std::ceil(std::max(from.x, to.x) + reach));
+            const int y1 = static_cast<int>(std::ceil(std::max(from.y, to.y) + reach));
+            return {x0, y0, x1 - x0, y1 - y0};
         }
     }
+    return {};
 }
 
 // The textures the layer's items were painted with stay cached while the layer shows them, so the
@@ -156,15 +246,21 @@ void FramePainter::PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size
 }
 
 void FramePainter::PaintText(const TextItem& text) {
-    if (text.color.a <= 0 || text.text.empty()) return;
+    if (const std::optional<PlacedText> placed = PlaceText(text)) {
+        DrawTexturedQuad(renderer_, placed->texture, placed->at, AlphaOnly(ToSdlColor(text.color)));
+    }
+}
+
+// Placed in its box by the alignment, centred vertically, turned about the box centre.
+std::optional<FramePainter::PlacedText> FramePainter::PlaceText(const TextItem& text) {
+    if (text.color.a <= 0 || text.text.empty()) return std::nullopt;
     const SDL_Color color = ToSdlColor(text.color);
     TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
                       std::max(0, Px(map_.Length(text.boxSize.y))), text.align, text.bold, color.r, color.g, color.b};
     SDL_Texture* texture = FittedTexture(key);
-    if (!texture) return;
+    if (!texture) return std::nullopt;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    // Placed in its box by the alignment, centred vertically, turned about the box centre.
     const float boxWidth = map_.Length(text.boxSize.x);
     const float shift = text.align == TextAlign::Left    ? (w - boxWidth) / 2
                         : text.align == TextAlign::Right ? (boxWidth - w) / 2
@@ -172,7 +268,7 @@ void FramePainter::PaintText(const TextItem& text) {
     const float rad = text.rotationDeg * kDegToRad;
     const Vec2 boxCenter = map_.ToPixels(text.center);
     const Vec2 center{boxCenter.x + shift * std::cos(rad), boxCenter.y - shift * std::sin(rad)};
-    DrawTexturedQuad(renderer_, texture, {center, {float(w), float(h)}, text.rotationDeg}, AlphaOnly(color));
+    return PlacedText{texture, {center, {float(w), float(h)}, text.rotationDeg}};
 }
 
 // The text's image at the asked size when it fits its box, which is the common case; else at the size

@@ -8,16 +8,16 @@
 
 namespace ryn {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder,
+OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, const AssetSource& assets,
                                      bool keepLayer)
-    : log_(log), width_(width), height_(height), libraries_(0, log), fonts_(log) {
+    : log_(log), width_(width), height_(height), libraries_(0, log), fonts_(log, assets) {
     image_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (image_) renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));
     if (!renderer_) {
         log_.Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, std::move(spriteFolder), keepLayer);
+    painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, assets, keepLayer);
 }
 
 void OffscreenRenderer::Present(const DrawList& frame) {

@@ -13,6 +13,7 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 struct Rgba8 {
@@ -22,9 +23,9 @@ struct Rgba8 {
 
 class OffscreenRenderer final : public Renderer {
 public:
-    // `keepLayer` false paints every frame whole, for tests that compare the two.
-    OffscreenRenderer(int width, int height, const Log& log, std::filesystem::path spriteFolder = {},
-                      bool keepLayer = true);
+    // Fonts and sprites come from `assets`. `keepLayer` false paints every frame whole, for tests
+    // that compare the two.
+    OffscreenRenderer(int width, int height, const Log& log, const AssetSource& assets, bool keepLayer = true);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
@@ -36,6 +37,8 @@ public:
     Rgba8 Pixel(int x, int y) const;
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
     std::size_t ItemsFromLayer() const { return painter_ ? painter_->ItemsFromLayer() : 0; }
+    // The rectangles the last frame repainted (the whole image when it was painted whole).
+    std::vector<SDL_Rect> ChangedRects() const { return painter_ ? painter_->ChangedRects() : std::vector<SDL_Rect>{}; }
 
 private:
     const Log& log_;

@@ -1,15 +1,46 @@
-// PNG files through libpng's simplified interface. Writing is tuned for speed: a capture is taken while
-// the game runs, so a larger file is better than a frame-long stall.
+// PNG images through libpng: decoded from memory through its simplified interface, written through the
+// full one to choose the fastest deflate. Writing is tuned for speed (a capture is taken while the game
+// runs, and a screenshot run spends a good part of its time here), so a larger file is better than a
+// stall: no row filters and run-length deflate at level 1, which suits the game's flat colours.
 #include "engine/sdl/PngFile.h"
 
 #include <string>
 #include <system_error>
 
+#include <cstdio>
+
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/Log.h"
 
 namespace ryn {
+
+namespace {
+
+// Only plain values live here: libpng reports a failure by a long jump back to the setjmp.
+bool WriteRgbaRows(std::FILE* out, const std::uint8_t* pixels, int pitch, png_uint_32 width, png_uint_32 height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
 
 bool WritePng(SDL_Surface* image, const std::filesystem::path& file, const Log& log) {
     if (!image) {
@@ -24,24 +55,21 @@ bool WritePng(SDL_Surface* image, const std::filesystem::path& file, const Log& 
         log.Error("cannot write " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(rgba->w);
-    png.height = static_cast<png_uint_32>(rgba->h);
-    png.format = PNG_FORMAT_RGBA;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    if (png_image_write_to_file(&png, file.c_str(), 0, rgba->pixels, rgba->pitch, nullptr) == 0) {
-        log.Error("cannot write " + file.string() + ": " + png.message);
-        png_image_free(&png);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out && WriteRgbaRows(out, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch,
+                                        static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h));
+    if (out && std::fclose(out) != 0) written = false;  // a full disk shows only when the last bytes go
+    if (!written) {
+        log.Error("cannot write " + file.string());
         return false;
     }
     return true;
 }
 
-SurfacePtr ReadPng(const std::filesystem::path& file) {
+SurfacePtr DecodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, file.c_str()) == 0) return nullptr;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return nullptr;
     png.format = PNG_FORMAT_RGBA;
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 32,
                                                     SDL_PIXELFORMAT_ABGR8888));

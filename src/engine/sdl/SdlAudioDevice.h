@@ -32,6 +32,7 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     bool IsMusicPlaying() const override;
+    bool Audible() const override { return Open(); }
 
     bool Open() const { return device_ != 0; }
     // One-shots sounding right now.

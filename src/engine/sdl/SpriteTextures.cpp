@@ -1,6 +1,7 @@
-// SpriteTextures: loads sprite files by safe id and caches the textures.
+// SpriteTextures: reads sprite images from the asset source and caches the textures.
 #include "engine/sdl/SpriteTextures.h"
 
+#include "engine/AssetSource.h"
 #include "engine/Log.h"
 #include "engine/sdl/PngFile.h"
 
@@ -11,12 +12,13 @@ SDL_Texture* SpriteTextures::Get(const std::string& id) {
 }
 
 TexturePtr SpriteTextures::Load(const std::string& id) {
-    const bool safeId = !id.empty() && id.find("..") == std::string::npos && id.front() != '/';
-    const std::filesystem::path file = folder_ / (id + ".png");
-    const SurfacePtr image = safeId && !folder_.empty() ? ReadPng(file) : nullptr;
+    const std::string name = "Sprites/" + id + ".png";
+    const RegularFileText file = assets_.Read(name, kMaxAssetBytes);
+    const SurfacePtr image = file.Read() ? DecodePng(file.text) : nullptr;
     TexturePtr texture(image ? SDL_CreateTextureFromSurface(renderer_, image.get()) : nullptr);
     if (!texture) {
-        if (reported_.insert(id).second) log_.Warning("sprite '" + id + "' has no image at " + file.string());
+        const std::string why = file.Read() ? "is not a readable PNG" : file.Problem();
+        if (reported_.insert(id).second) log_.Warning("sprite '" + id + "' has no image: " + name + " " + why);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -1,7 +1,6 @@
-// Sprite images by id: "<folder>/<id>.png", loaded on first use and cached.
+// Sprite images by id: the asset "Sprites/<id>.png", loaded on first use and cached.
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -9,12 +8,13 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 class SpriteTextures final {
 public:
-    SpriteTextures(SDL_Renderer* renderer, std::filesystem::path folder, const Log& log)
-        : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
+    SpriteTextures(SDL_Renderer* renderer, const AssetSource& assets, const Log& log)
+        : renderer_(renderer), assets_(assets), log_(log) {}
 
     // Null when the sprite has no readable image (logged once per id).
     SDL_Texture* Get(const std::string& id);
@@ -25,7 +25,7 @@ private:
     TexturePtr Load(const std::string& id);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path folder_;
+    const AssetSource& assets_;
     const Log& log_;
     FrameTextureCache<std::string> cache_;
     std::set<std::string> reported_;

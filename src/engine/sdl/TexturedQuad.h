@@ -15,6 +15,8 @@ struct QuadPlacement {
 };
 
 void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const QuadPlacement& at, SDL_Color tint);
+// The whole pixels a placed quad may cover, turned, grown by `spare` on every side.
+SDL_Rect RotatedBox(const QuadPlacement& at, float spare);
 
 SDL_Color ToSdlColor(Color c);
 // White with the colour's alpha: the tint of a texture whose colour is baked in.

@@ -43,9 +43,8 @@ void ReleaseProbe(RendererPtr& probe) {
 
 }  // namespace
 
-WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder,
-                               bool softwareKnown)
-    : window_(window), log_(log), fonts_(log), spriteFolder_(std::move(spriteFolder)) {
+WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, const AssetSource& assets, bool softwareKnown)
+    : window_(window), log_(log), assets_(assets), fonts_(log, assets) {
     // A software renderer draws into the window surface; left to itself SDL may show that surface by
     // uploading it to an OpenGL texture every frame, which on a machine without a GPU costs more than
     // the drawing. The system's own framebuffer path (shared memory on X11) is far cheaper.
@@ -75,7 +74,7 @@ WindowRenderer::WindowRenderer(SDL_Window* window, const Log& log, std::filesyst
 }
 
 void WindowRenderer::DropTextures() {
-    if (renderer_) painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, spriteFolder_);
+    if (renderer_) painter_ = std::make_unique<FramePainter>(renderer_.get(), fonts_, log_, assets_);
 }
 
 int WindowRenderer::PixelWidth() const {
@@ -96,16 +95,28 @@ void WindowRenderer::Draw(const DrawList& frame) {
     painter_->Paint(frame, PixelWidth(), PixelHeight(), target);
 }
 
+// The software renderer's window surface is shown by copying it to the display: only the rectangles
+// the frame changed are copied, so a small animation or a stroke's end costs its own pixels.
 void WindowRenderer::Present(const DrawList& frame) {
     if (!painter_) return;
+    if (std::exchange(overdrawn_, false)) painter_->ForgetScreen();
     Draw(frame);
-    SDL_RenderPresent(renderer_.get());
-    overdrawn_ = false;
+    const std::vector<SDL_Rect>& changed = painter_->ChangedRects();
+    const bool whole = changed.size() == 1 && changed.front().w == PixelWidth() && changed.front().h == PixelHeight();
+    if (!software_ || whole) {
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    SDL_RenderFlush(renderer_.get());
+    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+}
+
+void WindowRenderer::ForgetScreen() {
+    if (painter_) painter_->ForgetScreen();
 }
 
 // The picture is drawn where the window's frame is drawn and read back without being shown; the
-// window's frame is spoilt all the same (the software renderer draws into the window's surface), so
-// the next frame must be drawn in full.
+// window's surface then holds a frame the display does not, so the next frame is drawn and shown whole.
 bool WindowRenderer::SaveFrame(const DrawList& frame, const std::filesystem::path& png) {
     if (!painter_) return false;
     overdrawn_ = true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/sdl/FontLibrary.h"
@@ -13,14 +14,15 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 class WindowRenderer final : public Renderer {
 public:
-    // `softwareKnown`: an earlier run found OpenGL on the CPU here, so the software renderer is made at
-    // once instead of trying OpenGL first (which costs a start a good part of a second).
-    WindowRenderer(SDL_Window* window, const Log& log, std::filesystem::path spriteFolder = {},
-                   bool softwareKnown = false);
+    // Fonts and sprites come from `assets`. `softwareKnown`: an earlier run found OpenGL on the CPU
+    // here, so the software renderer is made at once instead of trying OpenGL first (which costs a
+    // start a good part of a second).
+    WindowRenderer(SDL_Window* window, const Log& log, const AssetSource& assets, bool softwareKnown = false);
 
     void Present(const DrawList& frame) override;
     bool SaveFrame(const DrawList& frame, const std::filesystem::path& png) override;
@@ -30,6 +32,8 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // This run tried OpenGL and found it on the CPU.
     bool FoundOpenGlOnTheCpu() const { return foundGlOnCpu_; }
+    // The display lost what was shown (exposed, resized): the next frame is drawn and shown whole.
+    void ForgetScreen();
     // After the renderer lost its textures (a device reset): every cached one is made again.
     void DropTextures();
     // Whether a saved picture was drawn over the window's frame since the last Present (the window
@@ -41,9 +45,9 @@ private:
 
     SDL_Window* window_;
     const Log& log_;
+    const AssetSource& assets_;
     FontLibrary fonts_;
     RendererPtr renderer_;
-    std::filesystem::path spriteFolder_;
     std::unique_ptr<FramePainter> painter_;
     bool software_ = false;
     bool overdrawn_ = false;

@@ -1,13 +1,27 @@
-// UI object helpers for the scene builders.
-#include "scenes/UiBuilder.h"
+// UI object helpers for the builders.
+#include "engine/UiBuilder.h"
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "settings/AudioManager.h"
 
 namespace ryn::UiBuilder {
+
+namespace {
+
+struct Show {
+    Text& text;
+    void operator()(const Words& words) const { text.SetLocalizationKey(words.key, words.args); }
+    void operator()(const Sign& sign) const { text.SetText(sign.text); }
+};
+
+}  // namespace
+
+bool IsEmpty(const Label& label) {
+    if (const Words* words = std::get_if<Words>(&label)) return words->key.empty();
+    return std::get<Sign>(label).text.empty();
+}
 
 GameObject& Object(Engine& engine, std::string name, GameObject& parent, const Place& place) {
     GameObject& object = engine.CreateUIObject(std::move(name), &parent);
@@ -40,29 +54,28 @@ GameObject& ImageObject(Engine& engine, std::string name, GameObject& parent, co
     return object;
 }
 
-Text& AddText(GameObject& object, std::string text, const TextStyle& style) {
-    Text& label = object.AddComponent<Text>();
-    label.SetText(std::move(text));
-    if (!style.key.empty()) label.SetLocalizationKey(style.key);
-    label.fontSize = style.fontSize;
-    label.color = style.color;
-    label.bold = style.bold;
-    label.alignment = style.alignment;
-    label.raycastTarget = false;
-    return label;
+Text& AddText(GameObject& object, const Label& label, const TextStyle& style) {
+    Text& text = object.AddComponent<Text>();
+    std::visit(Show{text}, label);
+    text.fontSize = style.fontSize;
+    text.color = style.color;
+    text.bold = style.bold;
+    text.alignment = style.alignment;
+    text.raycastTarget = false;
+    return text;
 }
 
-GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, const Place& place, std::string text,
+GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, const Place& place, const Label& label,
                        const TextStyle& style) {
     GameObject& object = Object(engine, std::move(name), parent, place);
-    AddText(object, std::move(text), style);
+    AddText(object, label, style);
     return object;
 }
 
-Button& AddButton(GameObject& object, std::function<void()> action, ButtonSound sound) {
+Button& AddButton(GameObject& object, std::function<void()> action, ClickSound sound) {
     Button& button = object.AddComponent<Button>();
-    button.onClick.AddListener([action = std::move(action), sound] {
-        if (sound == ButtonSound::Click) AudioManager::ButtonSound();
+    button.onClick.AddListener([action = std::move(action), sound = std::move(sound)] {
+        if (sound) sound();
         if (action) action();
     });
     return button;
@@ -74,11 +87,21 @@ GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, c
     ImageStyle face = style.face;
     face.catchesTouches = true;
     AddImage(object, face);
-    if (!style.label.empty()) {
+    if (!IsEmpty(style.label))
         TextObject(engine, name + "Label", object, {.size = place.size}, style.label, style.text);
-    }
     AddButton(object, std::move(action), style.sound);
     return object;
+}
+
+GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place, const PillStyle& style,
+                       std::function<void()> action) {
+    return ButtonObject(
+        engine, std::move(name), parent, place,
+        {.face = {.shape = ShapeKind::RoundedRect, .color = style.fill, .cornerRadius = place.size.y / 2},
+         .label = style.label,
+         .text = {.fontSize = style.fontSize, .color = style.ink, .bold = true},
+         .sound = style.sound},
+        std::move(action));
 }
 
 }  // namespace ryn::UiBuilder

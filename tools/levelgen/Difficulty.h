@@ -1,0 +1,37 @@
+// A level's difficulty by three measures that look at it from different sides: the tries a
+// simulated player needs (PlayerModel), the tries a player who knows nothing needs (one over the
+// uninformed clear chance) and the states the solver enters before its first clear (SolverEffort).
+// On the shipped levels their logarithms rise about one for one, so the figure the worlds are
+// ordered by is their geometric mean: each measure weighs alike, and a level that one of them finds
+// easy cannot hide behind the other two.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levelgen/PlayerModel.h"
+#include "levelgen/UninformedPlayer.h"
+#include "linerules/LevelModel.h"
+
+namespace ryn::levelgen {
+
+enum class Measure { Player, Uninformed, Solver };
+inline constexpr std::array<Measure, 3> kAllMeasures{Measure::Player, Measure::Uninformed, Measure::Solver};
+const char* MeasureName(Measure m);
+
+struct Difficulty {
+    PlayerGrade player;
+    UninformedChance uninformed;
+    double solverEffort = 1.0;
+    double figure = 1.0;  // geometric mean of the three counts below
+
+    // The measure as a count of effort, larger for harder levels: player tries, uninformed tries
+    // (1 / chance), solver states.
+    double Count(Measure m) const;
+};
+
+Difficulty MeasureDifficulty(const LevelModel& level);
+// Every level's difficulty, measured on `threads` threads; the figures do not depend on the count.
+std::vector<Difficulty> MeasureDifficulties(const std::vector<const LevelModel*>& levels, unsigned threads);
+
+}  // namespace ryn::levelgen

@@ -1,0 +1,24 @@
+// How much searching a level takes: the states the pruned solver enters before its first clearing
+// stroke. The solver tries start nodes and steps in node-number order, so one count says as much
+// about how the file happens to number its nodes as about the board; the effort is the geometric
+// mean over several seeded renumberings, the same every time for the same file.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "linerules/LevelModel.h"
+
+namespace ryn::levelgen {
+
+inline constexpr int kEffortNumberings = 6;
+
+// The level with node i renumbered to newNumber[i] (a permutation): the same board, the same rules.
+// The solution is left out; it names the old numbers.
+LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber);
+
+// States per first solution, at least 1; a numbering the solver cannot clear within the level
+// budget counts as the budget.
+double SolverEffort(const LevelModel& level);
+
+}  // namespace ryn::levelgen
