@@ -54,7 +54,8 @@ protected:
     }
     void SignIn() {
         Engine& engine = harness_.GetEngine();
-        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
+                                                     engine.GetLog(), harness_.Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         GameServices::Use(*services_);
         SavedGames::Instance().Bind(engine);

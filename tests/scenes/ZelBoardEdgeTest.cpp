@@ -74,7 +74,8 @@ class ZelCloud : public ZelFixture {
 protected:
     ZelCloud() {
         Engine& engine = harness_.GetEngine();
-        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
+                                                     engine.GetLog(), harness_.Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         GameServices::Use(*services_);
         SavedGames::Instance().Bind(engine);
