@@ -11,6 +11,7 @@ namespace ryn {
 
 class BannerView;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ad views the scenes share
 class AdManager final : public Component {
 public:
     static inline std::shared_ptr<BannerView> bannerView;
@@ -26,5 +27,6 @@ public:
     // Forgets both views (tests: a new run).
     static void Reset();
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

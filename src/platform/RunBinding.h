@@ -10,6 +10,7 @@
 
 namespace ryn {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the service the run bound
 template <class Service>
 class RunBinding {
 public:
@@ -26,5 +27,6 @@ public:
 private:
     static inline Service* bound_ = nullptr;
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

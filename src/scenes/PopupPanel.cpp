@@ -17,7 +17,7 @@ constexpr float kButtonHeight = 136;
 
 }  // namespace
 
-PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, std::string name,
+PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name,
                               const PlayTheme& theme, const PopupPanelStyle& style) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = style.size});
     Popups::Place(id, &panel);
@@ -38,10 +38,10 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     return {&panel, &card};
 }
 
-GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const PlayTheme& theme,
+GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, const std::string& name, const PlayTheme& theme,
                                const PopupButtonStyle& style, std::function<void()> action) {
     return UiBuilder::ButtonObject(
-        engine, std::move(name), panel, {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
+        engine, name, panel, {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
         {.face = {.shape = ShapeKind::RoundedRect,
                   .color = style.primary ? theme.accent : theme.buttonFill,
                   .cornerRadius = kButtonHeight / 2},

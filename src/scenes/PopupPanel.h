@@ -39,10 +39,10 @@ struct PopupPanelObjects {
 
 namespace PopupPanel {
 
-PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, std::string name, const PlayTheme& theme,
-                  const PopupPanelStyle& style);
+PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name,
+                        const PlayTheme& theme, const PopupPanelStyle& style);
 // A button on the panel; the button helper plays the button sound before `action`.
-GameObject& Button(Engine& engine, GameObject& panel, std::string name, const PlayTheme& theme,
+GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const PlayTheme& theme,
                    const PopupButtonStyle& style, std::function<void()> action);
 
 }  // namespace PopupPanel

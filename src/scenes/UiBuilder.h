@@ -81,7 +81,7 @@ GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, con
 // Makes `object` a button: on a click, the button sound (unless ButtonSound::None), then `action`.
 Button& AddButton(GameObject& object, std::function<void()> action, ButtonSound sound = ButtonSound::Click);
 // A button with its face and, when `style.label` is set, a label object named name + "Label".
-GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
+GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
                          const ButtonStyle& style, std::function<void()> action);
 
 }  // namespace UiBuilder

@@ -22,6 +22,7 @@ namespace ryn {
 class Config;
 class InterstitialAd;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the shared game state the rules are written against
 struct RynData final {
     RynData() = delete;
 
@@ -161,5 +162,6 @@ struct RynData final {
     // Puts every live field back to its initial value (tests).
     static void Reset();
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

@@ -28,7 +28,7 @@ constexpr WantedFile kWanted[] = {
 
 }  // namespace
 
-FontLibrary::FontLibrary(const Log& log, std::vector<fs::path> folders) : log_(log) {
+FontLibrary::FontLibrary(const Log& log, const std::vector<fs::path>& folders) : log_(log) {
     FindFiles(folders.empty() ? SystemFontFolders() : folders);
     if (!HasFace(FontFace::Latin)) log_.Error("font DejaVuSans.ttf not found; texts will not show");
     if (!HasFace(FontFace::Hangul)) log_.Warning("font NanumGothic.ttf not found; Hangul will not show");

@@ -19,7 +19,7 @@ enum class FontFace { Latin, Hangul };
 class FontLibrary final {
 public:
     // Folders searched (recursively) for the font files; SystemFontFolders() when empty.
-    explicit FontLibrary(const Log& log, std::vector<std::filesystem::path> folders = {});
+    explicit FontLibrary(const Log& log, const std::vector<std::filesystem::path>& folders = {});
 
     static std::vector<std::filesystem::path> SystemFontFolders();
 
