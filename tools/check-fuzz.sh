@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYN_FUZZ=ON \
-  -DRYN_BUILD_TESTS=OFF -DRYN_BUILD_BENCH=OFF -DRYN_FUZZ_SECONDS="${RYN_FUZZ_SECONDS:-60}" >/dev/null
+  -DRYN_BUILD_TESTS=OFF -DRYN_BUILD_BENCH=OFF -DRYN_FUZZ_SECONDS="${RYN_FUZZ_SECONDS:-60}" \
+  -DRYN_WERROR="${RYN_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz --target fuzz_targets
 ctest --test-dir build/fuzz -L fuzz --output-on-failure -j "$(nproc)"

@@ -43,7 +43,8 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& con
     // A second game on the data folder saves nothing: neither its preferences nor the cloud folder.
     options.writesOff = engine.GetStore().HeldElsewhere();
     AddCatalogue(options, config);
-    games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog());
+    games_ = std::make_unique<LocalGameServices>(std::move(options), engine.GetMainThread(), engine.GetLog(),
+                                                 engine.GetWallClock());
     overlays_ = std::make_unique<GameServicesOverlays>(engine);
     games_->SetScreens(overlays_.get());
     ads_ = MakeLocalAds(engine, config);

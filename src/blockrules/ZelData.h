@@ -10,6 +10,7 @@
 
 namespace ryn {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the shared game state the rules are written against
 struct ZelData final {
     ZelData() = delete;
 
@@ -45,5 +46,6 @@ struct ZelData final {
     // Back to the initial values, for tests and benchmarks that play several levels in one process.
     static void Reset();
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

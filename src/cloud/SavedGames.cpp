@@ -2,7 +2,6 @@
 #include "cloud/SavedGames.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <iomanip>
 #include <locale>
@@ -56,11 +55,7 @@ std::string DeviceDateTime(const LocalDateTime& now) {
 }
 
 // "save" and the milliseconds since the Unix epoch: a new name at each creation.
-std::string NewSaveName() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    return "save" + std::to_string(ms.count());
-}
+std::string NewSaveName(const WallClock& clock) { return "save" + std::to_string(clock.UnixMillis()); }
 
 // "<name>-damaged-" and the date, time and operation: a name no other saved game has.
 std::string SetAsideName(const std::string& name, const LocalDateTime& t, std::uint64_t operation) {
@@ -131,7 +126,7 @@ void SavedGames::OnSavedGameSelected(SelectUIStatus status, const SavedGameMetad
     if (status != SelectUIStatus::SavedGameSelected) return;
     std::string name = metadata.fileName;
     if (name.empty()) {
-        name = NewSaveName();
+        name = NewSaveName(engine_.GetWallClock());
         isSaving = true;
     }
     OpenSavedGame(name);

@@ -9,6 +9,7 @@ namespace ryn {
 
 struct Services;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ad views the scenes share
 class AdManager final : public Component {
 public:
     void Start() override;
@@ -17,5 +18,6 @@ public:
     static void ShowPlayBanner(const Services& services);
     static void HidePlayBanner(const Services& services);
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

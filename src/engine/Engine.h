@@ -121,6 +121,7 @@ public:
     void LoadScene(int buildIndex);  // by registration order
     const std::string& ActiveSceneName() const { return scenes_.Active(); }
     bool HasScene(const std::string& name) const { return scenes_.Has(name); }
+    std::vector<std::string> RegisteredScenes() const { return scenes_.Names(); }
     void RegisterPrefab(std::string path, Prefab prefab);
     const Prefab* LoadPrefab(const std::string& path) const;
 

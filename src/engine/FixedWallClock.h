@@ -1,5 +1,8 @@
-// A wall clock that shows whatever a test sets.
+// A wall clock that shows whatever a test sets. It keeps one instant and reads it as local time
+// equal to UTC, so the date and the epoch milliseconds always agree.
 #pragma once
+
+#include <chrono>
 
 #include "engine/WallClock.h"
 
@@ -7,15 +10,17 @@ namespace ryn {
 
 class FixedWallClock final : public WallClock {
 public:
-    FixedWallClock() : now_(LocalDateTime::FromDate(2024, 1, 1, 12)) {}
-    explicit FixedWallClock(LocalDateTime now) : now_(now) {}
+    FixedWallClock() : FixedWallClock(LocalDateTime::FromDate(2024, 1, 1, 12)) {}
+    explicit FixedWallClock(const LocalDateTime& now) { Set(now); }
 
-    LocalDateTime Now() const override { return now_; }
-    void Set(LocalDateTime now) { now_ = now; }
-    void SetDate(int year, int month, int day) { now_ = LocalDateTime::FromDate(year, month, day, now_.hour, now_.minute); }
+    LocalDateTime Now() const override;
+    std::int64_t UnixMillis() const override { return instant_.time_since_epoch().count(); }
+    void Set(const LocalDateTime& now);
+    void SetDate(int year, int month, int day);
+    void Advance(std::chrono::milliseconds by) { instant_ += by; }
 
 private:
-    LocalDateTime now_;
+    std::chrono::sys_time<std::chrono::milliseconds> instant_{};
 };
 
 }  // namespace ryn

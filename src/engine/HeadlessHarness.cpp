@@ -37,7 +37,7 @@ const Canvas* ReferenceCanvas(const Engine& engine) {
 
 }  // namespace
 
-HeadlessHarness::HeadlessHarness(HarnessOptions options) {
+HeadlessHarness::HeadlessHarness(const HarnessOptions& options) {
     if (options.temporaryDataFolder) {
         dataFolder_ = MakeTemporaryFolder();
         ownsDataFolder_ = !dataFolder_.empty();

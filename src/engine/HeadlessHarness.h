@@ -28,7 +28,7 @@ class HeadlessHarness final {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit HeadlessHarness(HarnessOptions options = {});
+    explicit HeadlessHarness(const HarnessOptions& options = {});
     ~HeadlessHarness();
     HeadlessHarness(const HeadlessHarness&) = delete;
     HeadlessHarness& operator=(const HeadlessHarness&) = delete;

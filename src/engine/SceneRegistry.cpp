@@ -25,4 +25,11 @@ const std::string* SceneRegistry::NameAt(int index) const {
     return &scenes_[static_cast<std::size_t>(index)].name;
 }
 
+std::vector<std::string> SceneRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& scene : scenes_) names.push_back(scene.name);
+    return names;
+}
+
 }  // namespace ryn

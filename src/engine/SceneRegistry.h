@@ -21,6 +21,7 @@ public:
     const SceneBuilder* Find(const std::string& name) const;
     const std::string* NameAt(int index) const;
     int Count() const { return static_cast<int>(scenes_.size()); }
+    std::vector<std::string> Names() const;  // in registration order
 
     void Request(std::string name) { pending_ = std::move(name); }
     std::optional<std::string> TakeRequest() { return std::exchange(pending_, std::nullopt); }

@@ -16,6 +16,7 @@ namespace ryn {
 
 enum class Lifetime { Scene, Run };
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the one live instance of each kind
 template <class T, Lifetime kLifetime>
 class SingleInstance : public Component {
 public:
@@ -42,5 +43,6 @@ protected:
     virtual void AwakeInstance() {}
     virtual void OnDestroyInstance() {}
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

@@ -1,6 +1,7 @@
 // Reads the machine's local date and time.
 #include "engine/SystemWallClock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace ryn {
@@ -19,6 +20,11 @@ LocalDateTime SystemWallClock::Now() const {
     t.dayOfYear = local.tm_yday + 1;
     t.weekday = local.tm_wday;
     return t;
+}
+
+std::int64_t SystemWallClock::UnixMillis() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace ryn

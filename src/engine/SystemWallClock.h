@@ -8,6 +8,7 @@ namespace ryn {
 class SystemWallClock final : public WallClock {
 public:
     LocalDateTime Now() const override;
+    std::int64_t UnixMillis() const override;
 };
 
 }  // namespace ryn

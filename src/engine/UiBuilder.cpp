@@ -81,7 +81,7 @@ Button& AddButton(GameObject& object, std::function<void()> action, ClickSound s
     return button;
 }
 
-GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
+GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
                          const ButtonStyle& style, std::function<void()> action) {
     GameObject& object = Object(engine, name, parent, place);
     ImageStyle face = style.face;

@@ -107,7 +107,7 @@ GameObject& TextObject(Engine& engine, std::string name, GameObject& parent, con
 // Makes `object` a button: on a click, `sound` (when given), then `action`.
 Button& AddButton(GameObject& object, std::function<void()> action, ClickSound sound = {});
 // A button with its face and, unless `style.label` is empty, a label object named name + "Label".
-GameObject& ButtonObject(Engine& engine, std::string name, GameObject& parent, const Place& place,
+GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
                          const ButtonStyle& style, std::function<void()> action);
 GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place, const PillStyle& style,
                        std::function<void()> action);

@@ -1,4 +1,5 @@
-// The wall clock the game reads for dates (daily bonuses and the like), injectable for tests.
+// The wall clock the game reads for dates (daily bonuses and the like) and for when a record was
+// written, injectable for tests.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ class WallClock {
 public:
     virtual ~WallClock() = default;
     virtual LocalDateTime Now() const = 0;
+    // Milliseconds since the Unix epoch: when something was written, comparable across devices.
+    virtual std::int64_t UnixMillis() const = 0;
 };
 
 }  // namespace ryn

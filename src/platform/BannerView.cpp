@@ -14,7 +14,7 @@ void BannerView::LoadAd(const AdRequest& request) {
     if (!provider) return;
     lastRequest_ = request;
     std::weak_ptr<BannerView> self = weak_from_this();
-    provider->Load(AdFormat::Banner, unitId_, request, [self](std::optional<std::string> error) {
+    provider->Load(AdFormat::Banner, unitId_, request, [self](const std::optional<std::string>& error) {
         if (auto view = self.lock()) view->Loaded(error);
     });
 }

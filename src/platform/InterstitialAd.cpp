@@ -14,7 +14,7 @@ void InterstitialAd::LoadAd(const AdRequest& request) {
     loading_ = true;
     lastRequest_ = request;
     std::weak_ptr<InterstitialAd> self = weak_from_this();
-    provider->Load(AdFormat::Interstitial, unitId_, request, [self](std::optional<std::string> error) {
+    provider->Load(AdFormat::Interstitial, unitId_, request, [self](const std::optional<std::string>& error) {
         auto ad = self.lock();
         auto provider = ad ? ad->provider_.lock() : nullptr;
         if (!provider) return;

@@ -2,21 +2,16 @@
 // it arrives in, as with a platform that answers over the network.
 #include "platform/LocalGameServices.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/WallClock.h"
 #include "platform/GameServicesScreens.h"
 
 namespace ryn {
 
 namespace {
-
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 // Whether the version written meanwhile wins over the one being committed.
 bool OtherVersionWins(const SavedGameMetadata& other, const SavedGameMetadata& committed, ConflictResolution rule) {
@@ -37,8 +32,9 @@ SavedGameStatus ReadStatus(LocalCloudStore::LoadStatus load) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log)
-    : options_(std::move(options)), queue_(queue), log_(log), store_(options_.cloudFolder, log) {}
+LocalGameServices::LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log,
+                                     const WallClock& clock)
+    : options_(std::move(options)), queue_(queue), log_(log), clock_(clock), store_(options_.cloudFolder, log) {}
 
 // A task still queued when the service goes away is dropped instead of reaching a destroyed service.
 void LocalGameServices::Post(std::function<void()> work) {
@@ -57,14 +53,16 @@ void LocalGameServices::SignIn(SignInDone done) {
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score, ReportDone done) {
     Post([this, leaderboardId, score, done = std::move(done)] {
-        const bool ok = signedIn_ && !WritesRefused() && store_.RecordScore(leaderboardId, score, NowMs());
+        const bool ok =
+            signedIn_ && !WritesRefused() && store_.RecordScore(leaderboardId, score, clock_.UnixMillis());
         if (done) done(ok);
     });
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, ReportDone done) {
     Post([this, achievementId, percent, done = std::move(done)] {
-        const bool ok = signedIn_ && !WritesRefused() && store_.RecordProgress(achievementId, percent, NowMs());
+        const bool ok =
+            signedIn_ && !WritesRefused() && store_.RecordProgress(achievementId, percent, clock_.UnixMillis());
         if (done) done(ok);
     });
 }
@@ -184,7 +182,7 @@ SavedGameStatus LocalGameServices::Commit(const SavedGameMetadata& opened, const
     StoredSavedGame next{.metadata = opened, .data = std::move(data)};
     if (update.playedTime) next.metadata.totalPlayedTime = *update.playedTime;
     if (update.description) next.metadata.description = *update.description;
-    next.metadata.lastModifiedMs = NowMs();
+    next.metadata.lastModifiedMs = clock_.UnixMillis();
 
     // Another game sharing the folder may have written since this one opened: that is the conflict
     // the open's rule settles, here and now instead of at the next open.

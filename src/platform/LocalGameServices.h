@@ -20,6 +20,7 @@ namespace ryn {
 class GameServicesScreens;
 class Log;
 class MainThreadQueue;
+class WallClock;
 
 struct CatalogueEntry {
     std::string id;        // the configured identifier the game reports to
@@ -37,7 +38,9 @@ struct LocalGameServicesOptions {
 
 class LocalGameServices final : public GameServices {
 public:
-    LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log);
+    // The clock stamps what is written (saved games, scores, progress); it must outlive the service.
+    LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log,
+                      const WallClock& clock);
 
     // The overlays; without them the Show calls only log. The screens must outlive their use here.
     void SetScreens(GameServicesScreens* screens) { screens_ = screens; }
@@ -72,6 +75,7 @@ private:
     LocalGameServicesOptions options_;
     MainThreadQueue& queue_;
     const Log& log_;
+    const WallClock& clock_;
     LocalCloudStore store_;
     GameServicesScreens* screens_ = nullptr;
     bool signedIn_ = false;

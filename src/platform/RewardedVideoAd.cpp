@@ -15,7 +15,7 @@ void RewardedVideoAd::LoadAd(const AdRequest& request, const std::string& unitId
     lastRequest_ = request;
     ++loadCount_;
     std::weak_ptr<RewardedVideoAd> self = weak_from_this();
-    provider->Load(AdFormat::RewardedVideo, unitId, request, [self](std::optional<std::string> error) {
+    provider->Load(AdFormat::RewardedVideo, unitId, request, [self](const std::optional<std::string>& error) {
         if (auto video = self.lock()) video->Loaded(error);
     });
 }

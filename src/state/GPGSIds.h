@@ -9,6 +9,7 @@ namespace ryn {
 
 class Config;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): shared game state, set from the configuration
 struct GPGSIds final {
     GPGSIds() = delete;
 
@@ -25,5 +26,6 @@ struct GPGSIds final {
 
     static void ApplyConfig(const Config& config);
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

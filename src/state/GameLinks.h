@@ -12,6 +12,7 @@ class Assets;
 class Config;
 class Engine;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): shared game state, set from the configuration
 struct GameLinks final {
     GameLinks() = delete;
 
@@ -33,5 +34,6 @@ struct GameLinks final {
     static void Open(Engine& engine, const std::string& value);
     static void Reset();
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

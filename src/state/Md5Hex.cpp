@@ -12,7 +12,7 @@ namespace {
 
 // Fetched once: an implicit fetch on every digest would dominate the cost of a short input.
 const EVP_MD* Md5() {
-    static EVP_MD* const md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    static const EVP_MD* const md = EVP_MD_fetch(nullptr, "MD5", nullptr);
     if (md == nullptr) throw std::runtime_error("MD5 is not available from libcrypto");
     return md;
 }

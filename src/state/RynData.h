@@ -20,6 +20,7 @@ namespace ryn {
 
 class Config;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the shared game state the rules are written against
 struct RynData final {
     RynData() = delete;
 
@@ -158,5 +159,6 @@ struct RynData final {
     // Puts every live field back to its initial value (tests).
     static void Reset();
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

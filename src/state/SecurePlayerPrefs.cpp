@@ -49,10 +49,12 @@ std::string FormatNumber(Number value) {
 
 }  // namespace
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the static preference store, bound once per run
 KeyValueStore* SecurePlayerPrefs::store_ = nullptr;
 std::unique_ptr<KeyValueStore> SecurePlayerPrefs::memoryStore_;
 std::string SecurePlayerPrefs::_saltForKey;
 std::unique_ptr<AesCbcCipher> SecurePlayerPrefs::cipher_;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
     store_ = &store;

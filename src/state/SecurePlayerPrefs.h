@@ -23,6 +23,7 @@ namespace ryn {
 class KeyValueStore;
 class AesCbcCipher;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the static preference store, bound once per run
 class SecurePlayerPrefs final {
 public:
     SecurePlayerPrefs() = delete;
@@ -78,5 +79,6 @@ private:
     static std::string _saltForKey;
     static std::unique_ptr<AesCbcCipher> cipher_;  // holds _keys and _iv
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

@@ -35,7 +35,8 @@ protected:
         engine.SetWallClock(&harness_->Clock());
         SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
                                                                {1, 2, 3, 4, 5, 6, 7, 8}});
-        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
+                                                     engine.GetLog(), harness_->Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         run_ = std::make_unique<test::TestServices>(engine, test::TestServices::Given{.games = services_.get()});
         CountEnds();

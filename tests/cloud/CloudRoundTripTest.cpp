@@ -28,7 +28,7 @@ public:
     Game(const fs::path& dataFolder, const fs::path& cloudFolder)
         : harness_(HarnessOptions{.dataFolder = dataFolder}),
           services_(LocalGameServicesOptions{.cloudFolder = cloudFolder}, harness_.GetEngine().GetMainThread(),
-                    harness_.GetEngine().GetLog()),
+                    harness_.GetEngine().GetLog(), harness_.Clock()),
           run_(harness_.GetEngine(), {.games = &services_}) {
         harness_.GetEngine().SetWallClock(&harness_.Clock());
         Activate();

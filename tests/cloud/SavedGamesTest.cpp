@@ -276,8 +276,7 @@ TEST_F(SavedGamesTest, PickerCreatesAFreshSaveWithTheLocalRecord) {
     harness_->RunFrames(5);
     const auto games = local_->Store().ListSavedGames();
     ASSERT_EQ(games.size(), 1u);
-    EXPECT_TRUE(games[0].fileName.starts_with("save"));
-    EXPECT_EQ(games[0].fileName.find_first_not_of("0123456789", 4), std::string::npos) << games[0].fileName;
+    EXPECT_EQ(games[0].fileName, "save" + std::to_string(harness_->Clock().UnixMillis()));  // named by the clock
     EXPECT_EQ(Cloud(games[0].fileName)->Progress(), (Progress{3, 3, 1, 1, 1, 1}));
     local_->SetScreens(nullptr);
 }

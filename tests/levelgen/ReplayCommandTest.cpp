@@ -32,8 +32,8 @@ TEST(ReplayCommandTest, ReportsExactlyTheRuleStateKeysInOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"live", "m_icurrent", "m_ididNumEdge", "m_ididNumSolve", "m_bmakewarp",
                                               "m_ididNumWarpmade", "warpmakerdest", "purple0undonum", "m_vsolve",
                                               "types", "cleared"}));
-    EXPECT_EQ(out["live"], nlohmann::json::parse("[[0,0,1],[0,0,1],[1,1,0]]"));
-    EXPECT_EQ(out["types"], nlohmann::json::parse(R"(["BLUE","BLUE","BLUE"])"));
+    EXPECT_EQ(out["live"], nlohmann::ordered_json::parse("[[0,0,1],[0,0,1],[1,1,0]]"));
+    EXPECT_EQ(out["types"], nlohmann::ordered_json::parse(R"(["BLUE","BLUE","BLUE"])"));
     EXPECT_TRUE(out["m_bmakewarp"].is_boolean());
     EXPECT_TRUE(out["cleared"].is_boolean());
 }

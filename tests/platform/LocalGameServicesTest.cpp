@@ -9,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/FixedWallClock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "platform/GameServicesScreens.h"
@@ -33,7 +34,7 @@ protected:
     std::unique_ptr<LocalGameServices> Make(bool signInFails = false, bool writesOff = false) {
         return std::make_unique<LocalGameServices>(
             LocalGameServicesOptions{.cloudFolder = folder_, .signInFails = signInFails, .writesOff = writesOff},
-            queue_, log_);
+            queue_, log_, clock_);
     }
     // Every file of the cloud folder with its bytes.
     std::map<std::string, std::string> FolderFiles() const {
@@ -84,6 +85,7 @@ protected:
 
     std::filesystem::path folder_;
     MainThreadQueue queue_;
+    FixedWallClock clock_;
     std::vector<std::string> lines_;
     Log log_{[this](LogLevel, std::string_view line) { lines_.emplace_back(line); }};
 };
@@ -144,7 +146,22 @@ TEST_F(LocalGameServicesTest, ASavedGameOutlivesTheServiceWithItsMetadata) {
     EXPECT_EQ(Read(*services, opened), "{\"a\":1}");
     EXPECT_EQ(opened.totalPlayedTime, PlayedDuration(12345));
     EXPECT_EQ(opened.description, "desc");
-    EXPECT_GT(opened.lastModifiedMs, 0);
+    EXPECT_EQ(opened.lastModifiedMs, clock_.UnixMillis());
+}
+
+TEST_F(LocalGameServicesTest, SavedGamesScoresAndProgressAreStampedByTheGivenClock) {
+    clock_.Set(LocalDateTime::FromDate(2031, 5, 6, 7, 8, 9));
+    constexpr std::int64_t kThen = 1935817689000;  // 2031-05-06 07:08:09 UTC
+    ASSERT_EQ(clock_.UnixMillis(), kThen);
+    auto services = Make();
+    SignIn(*services);
+    ASSERT_EQ(Commit(*services, Open(*services, "savedgamedata"), "x", PlayedDuration(1)), SavedGameStatus::Success);
+    services->ReportScore("board", 7, {});
+    services->ReportProgress("world1", 50, {});
+    Frame();
+    EXPECT_EQ(Open(*services, "savedgamedata").lastModifiedMs, kThen);
+    EXPECT_EQ(services->Store().Scores().at("board").modifiedMs, kThen);
+    EXPECT_EQ(services->Store().Progress().at("world1").modifiedMs, kThen);
 }
 
 TEST_F(LocalGameServicesTest, AConflictKeepsTheVersionWithTheLongerPlayedTime) {
@@ -271,7 +288,7 @@ TEST_F(LocalGameServicesTest, ThePickerListsAtMostItsCountNewestFirstAndDeletes)
     SignIn(*services);
     for (int i = 0; i < 7; ++i) {
         Commit(*services, Open(*services, "save" + std::to_string(i)), "x", PlayedDuration(i));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        clock_.Advance(std::chrono::milliseconds(1));
     }
     struct Screens final : GameServicesScreens {
         std::shared_ptr<SavedGamePicker> picker;

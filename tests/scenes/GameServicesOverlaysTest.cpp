@@ -21,7 +21,7 @@ protected:
         : overlays_(harness_.GetEngine()),
           services_(LocalGameServicesOptions{.leaderboards = {{"board", "LeaderboardSolvedLevels"}},
                                              .achievements = {{"w1", "AchievementWorld1"}, {"w2", "AchievementWorld2"}}},
-                    harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()) {
+                    harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog(), harness_.Clock()) {
         services_.SetScreens(&overlays_);
         StartedBefore();
         EXPECT_TRUE(Load(SceneNames::Play));

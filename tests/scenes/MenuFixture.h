@@ -22,7 +22,8 @@ namespace ryn::test {
 class MenuFixture : public SceneFixture {
 protected:
     MenuFixture()
-        : localGames_(LocalGameServicesOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),
+        : localGames_(LocalGameServicesOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog(),
+                      harness_.Clock()),
           games_(localGames_, harness_.GetEngine().GetMainThread()),
           analytics_(LocalAnalyticsOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),
           social_(LocalSocialNetworkOptions{}, harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog()),

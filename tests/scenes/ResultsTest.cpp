@@ -47,7 +47,8 @@ protected:
     }
     void SignIn() {
         Engine& engine = harness_.GetEngine();
-        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
+                                                     engine.GetLog(), harness_.Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         run_.Add({.games = services_.get()});
         services_->SignIn({});

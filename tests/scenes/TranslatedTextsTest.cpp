@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/Localization.h"
@@ -30,9 +32,18 @@ bool HasLatinLetters(const std::string& text) {
 
 class TranslatedTexts : public SceneFixture, public ::testing::WithParamInterface<const char*> {};
 
+// The scenes checked below are the list of scene names; that list must be every scene the game
+// registers, so a new scene cannot slip past the check.
+class SceneList : public SceneFixture {};
+
+TEST_F(SceneList, IsEverySceneTheGameRegisters) {
+    const std::vector<std::string> registered = harness_.GetEngine().RegisteredScenes();
+    EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()),
+              std::set<std::string>(SceneNames::All.begin(), SceneNames::All.end()));
+}
+
 TEST_P(TranslatedTexts, NoTextOfTheSceneStaysInEnglish) {
     const std::string scene = GetParam();
-    if (!harness_.GetEngine().HasScene(scene)) GTEST_SKIP() << scene << " is not built yet";
     harness_.Device().language = "ko";
     Localization& strings = harness_.GetEngine().GetLocalization();
     ASSERT_TRUE(strings.SetLanguage("ko"));
@@ -56,10 +67,7 @@ TEST_P(TranslatedTexts, NoTextOfTheSceneStaysInEnglish) {
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, TranslatedTexts,
-                         ::testing::Values(SceneNames::Init, SceneNames::Main, SceneNames::SelectWorld,
-                                           SceneNames::SelectLevel, SceneNames::Play, SceneNames::Zel_Select,
-                                           SceneNames::Zel_Play),
+INSTANTIATE_TEST_SUITE_P(EveryScene, TranslatedTexts, ::testing::ValuesIn(SceneNames::All),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -75,7 +75,8 @@ class ZelCloud : public ZelFixture {
 protected:
     ZelCloud() {
         Engine& engine = harness_.GetEngine();
-        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(), engine.GetLog());
+        local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
+                                                     engine.GetLog(), harness_.Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
         run_ = std::make_unique<TestServices>(engine, TestServices::Given{.games = services_.get()});
     }

@@ -26,7 +26,7 @@ protected:
     // From the clear drop to the settled clear menu, with time to spare, for up to 20 blocks.
     static constexpr double kClearShown = 5.0;
 
-    explicit ZelFixture(HarnessOptions options = {.temporaryDataFolder = true}) : SceneFixture(std::move(options)) {
+    explicit ZelFixture(const HarnessOptions& options = {.temporaryDataFolder = true}) : SceneFixture(options) {
         ZelData::Reset();
     }
     ~ZelFixture() override { ZelData::Reset(); }

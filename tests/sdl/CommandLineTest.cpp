@@ -6,7 +6,7 @@
 namespace ryn {
 namespace {
 
-std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error = nullptr) {
     std::string ignored;
     return CommandLine::Parse(args, error ? *error : ignored);
 }
