@@ -36,7 +36,7 @@ void PlayTouches(Engine& engine, const std::vector<Vec2>& points, double settle)
 
 }  // namespace
 
-int RunScreenshot(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets) {
+int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets) {
     Log log;
     const EngineConfig engineConfig = MakeEngineConfig(options, assets, log);
     OffscreenRenderer renderer(options.width, options.height, log, *assets);

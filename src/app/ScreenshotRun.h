@@ -12,6 +12,6 @@ struct CommandLine;
 
 // The process exit code: 0 when the image was written. Binds the store once and reads `assets`, as
 // the window run does.
-int RunScreenshot(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets);
+int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets);
 
 }  // namespace ryn

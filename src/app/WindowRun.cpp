@@ -18,7 +18,7 @@
 
 namespace ryn {
 
-int RunInWindow(const CommandLine& options, Config& config, std::shared_ptr<const AssetSource> assets) {
+int RunInWindow(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets) {
     Log log;
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);

@@ -93,10 +93,10 @@ GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& pa
     return object;
 }
 
-GameObject& PillButton(Engine& engine, std::string name, GameObject& parent, const Place& place, const PillStyle& style,
+GameObject& PillButton(Engine& engine, const std::string& name, GameObject& parent, const Place& place, const PillStyle& style,
                        std::function<void()> action) {
     return ButtonObject(
-        engine, std::move(name), parent, place,
+        engine, name, parent, place,
         {.face = {.shape = ShapeKind::RoundedRect, .color = style.fill, .cornerRadius = place.size.y / 2},
          .label = style.label,
          .text = {.fontSize = style.fontSize, .color = style.ink, .bold = true},

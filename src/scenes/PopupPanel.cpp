@@ -16,7 +16,7 @@ constexpr float kButtonHeight = 136;
 
 }  // namespace
 
-PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, std::string name,
+PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name,
                               const ThemePalette& theme, const PopupPanelStyle& style) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = style.size});
     Popups::Place(id, &panel);
@@ -34,9 +34,9 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     return {&panel, &card};
 }
 
-GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
+GameObject& PopupPanel::Button(Engine& engine, GameObject& panel, const std::string& name, const ThemePalette& theme,
                                const PopupButtonStyle& style, std::function<void()> action) {
-    return UiBuilder::PillButton(engine, std::move(name), panel,
+    return UiBuilder::PillButton(engine, name, panel,
                                  {.position = {style.x, style.y}, .size = {style.width, kButtonHeight}},
                                  {.fill = style.primary ? theme.accent : theme.buttonFill,
                                   .label = UiBuilder::Words{style.labelKey},

@@ -40,10 +40,10 @@ struct PopupPanelObjects {
 
 namespace PopupPanel {
 
-PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, std::string name, const ThemePalette& theme,
+PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name, const ThemePalette& theme,
                   const PopupPanelStyle& style);
 // A button on the panel: the button sound (unless `style.sound` is none), then `action`.
-GameObject& Button(Engine& engine, GameObject& panel, std::string name, const ThemePalette& theme,
+GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const ThemePalette& theme,
                    const PopupButtonStyle& style, std::function<void()> action);
 
 }  // namespace PopupPanel

@@ -150,6 +150,27 @@ GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const ThemePal
     return notice;
 }
 
+// Next, and Share with the picture of the cleared board.
+void NextAndShare(Engine& engine, GameObject& panel, const ThemePalette& theme, ClearController& results,
+                  GameObject& sharePicture) {
+    UiBuilder::PillButton(engine, "Next", panel, {.position = kNextAt, .size = kPanelButtonSize},
+                          {.fill = theme.accent,
+                           .label = Words{"Next"},
+                           .fontSize = kPanelButtonFont,
+                           .sound = AudioManager::ButtonSound},
+                          [&results] { results.Next(); });
+    GameObject& share = UiBuilder::PillButton(engine, "Share", panel, {.position = kShareAt, .size = kPanelButtonSize},
+                                              {.fill = theme.buttonFill,
+                                               .label = Words{"Share"},
+                                               .ink = theme.buttonGlyph,
+                                               .fontSize = kPanelButtonFont,
+                                               .sound = AudioManager::ButtonSound},
+                                              {});
+    NativeShare& sharing = share.AddComponent<NativeShare>();
+    sharing.MyImage = &sharePicture;
+    share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
+}
+
 }  // namespace
 
 GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& sharePicture,
@@ -181,22 +202,7 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 
-    UiBuilder::PillButton(engine, "Next", panel, {.position = kNextAt, .size = kPanelButtonSize},
-                          {.fill = theme.accent,
-                           .label = Words{"Next"},
-                           .fontSize = kPanelButtonFont,
-                           .sound = AudioManager::ButtonSound},
-                          [&results] { results.Next(); });
-    GameObject& share = UiBuilder::PillButton(engine, "Share", panel, {.position = kShareAt, .size = kPanelButtonSize},
-                                              {.fill = theme.buttonFill,
-                                               .label = Words{"Share"},
-                                               .ink = theme.buttonGlyph,
-                                               .fontSize = kPanelButtonFont,
-                                               .sound = AudioManager::ButtonSound},
-                                              {});
-    NativeShare& sharing = share.AddComponent<NativeShare>();
-    sharing.MyImage = &sharePicture;
-    share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
+    NextAndShare(engine, panel, theme, results, sharePicture);
     GameObject& offer = CoinOffer(engine, panel, results);
     results.StarReward = &offer;
     ResultsCardFit& fit = card.AddComponent<ResultsCardFit>();

@@ -37,7 +37,7 @@ UiBuilder::ButtonStyle Flat(const ThemePalette& theme, UiBuilder::Label label, f
     return {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
             .label = std::move(label),
             .text = {.fontSize = fontSize, .color = theme.buttonGlyph, .bold = true},
-            .sound = sound};
+            .sound = std::move(sound)};
 }
 
 struct TopBarObjects {

@@ -29,8 +29,8 @@ public:
     static std::filesystem::path DevConfig() { return std::filesystem::path(RYN_ASSET_DIR) / "config.json"; }
 
 protected:
-    explicit SceneFixture(HarnessOptions options = {.temporaryDataFolder = true})
-        : renderer_(540, 960, log_, assets_), harness_(std::move(options)) {
+    explicit SceneFixture(const HarnessOptions& options = {.temporaryDataFolder = true})
+        : renderer_(540, 960, log_, assets_), harness_(options) {
         RynData::Reset();
         harness_.GetEngine().SetRenderer(&renderer_);
         Config config = Config::Load(DevConfig());
