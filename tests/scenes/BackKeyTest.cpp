@@ -102,6 +102,18 @@ TEST_F(BackKeyTest, QuittingWaitsForTheCloudOperationThenComesBackThroughInit) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Init);
 }
 
+// The shipped value is a page in the asset folder, opened as a file like the other shipped pages.
+TEST_F(BackKeyTest, MoreGamesOpensTheShippedDevelopersPage) {
+    Open(kMenu);
+    ASSERT_EQ(GameLinks::DeveloperPage, "pages/developer.html");
+    harness_.PressBack();
+    ASSERT_TRUE(harness_.Tap("ExitMore"));
+    ASSERT_EQ(harness_.Device().openedUrls.size(), 1u);
+    const std::string& opened = harness_.Device().openedUrls[0];
+    EXPECT_EQ(opened.rfind("file://", 0), 0u) << opened;
+    EXPECT_TRUE(std::filesystem::exists(opened.substr(7))) << opened;
+}
+
 TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
     Open(kMenu);
     harness_.SetFocus(false);
