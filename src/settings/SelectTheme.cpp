@@ -13,7 +13,7 @@ void SelectTheme::Start() {
     if (SecurePlayerPrefs::GetInt(kShownKey, 0) != 0) return;
     if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1) < kFirstProgress) return;
     StartSequence(LockTouches());
-    Popups::Open(PopupId::SelectTheme, panel ? panel.Get() : &GetGameObject());
+    Popups::Open(PopupId::SelectTheme, &GetGameObject());
     SecurePlayerPrefs::SetInt(kShownKey, 1);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "flow/BackKeyOverlay.h"
+#include "engine/BackKeyCover.h"
 #include "routing/FadeOut.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/PausePanel.h"
@@ -148,10 +148,11 @@ TEST_F(BackKeyTest, TheExitDialogShowsItsAdvertisementInPlaceOfTheBanner) {
     EXPECT_FALSE(kept.exitDialogAd->OnScreen());
 }
 
-class TestOverlay final : public Component, public BackKeyOverlay {
+class TestOverlay final : public Component, public BackKeyCover {
 public:
     int* closes = nullptr;  // outlives the overlay
-    void CloseByBackKey() override {
+    bool Covers() const override { return true; }
+    void OnBackKey() override {
         ++*closes;
         GetEngine().Destroy(&GetGameObject());
     }
