@@ -69,17 +69,17 @@ void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
     painter.Follow(caption, &ThemePalette::caption);
 }
 
-// Sync, the saved-game picker, Rate and Capture have no click; the settings controller plays its
-// own, so its button is silent too.
+// The saved-game picker and Rate have no click (the picker's screen and the store page answer the
+// tap); the settings controller plays its own, so its button is silent too.
 void RoundButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
         {{"Ranking", "\u265B", "Ranking", AudioManager::ButtonSound, &MainController::Ranking},
          {"Achievement", "\u2605", "Achievements", AudioManager::ButtonSound, &MainController::Achievement},
-         {"Sync", "\u21C5", "Sync", nullptr, &MainController::Sync},
+         {"Sync", "\u21C5", "Sync", AudioManager::ButtonSound, &MainController::Sync},
          {"SyncUI", "\u2601", "SavedGames", nullptr, &MainController::SyncUI}},
         {{"Rate", "\u2665", "Rate", nullptr, &MainController::Rate},
-         {"Capture", "\u25C9", "Capture", nullptr, &MainController::Capture},
+         {"Capture", "\u25C9", "Capture", AudioManager::ButtonSound, &MainController::Capture},
          {"Facebook", "\u2302", "MakerPage", AudioManager::ButtonSound, &MainController::Facebook},
          {"SettingsButton", "\u2699", "Settings", nullptr, nullptr}}};
     const float rowY[2] = {-470, -730};

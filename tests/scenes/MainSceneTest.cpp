@@ -86,14 +86,14 @@ TEST_F(MainSceneTest, TheNotSavingNoticeStaysHiddenWhileThisGameHoldsItsDataFold
     EXPECT_FALSE(Shown("NotSaving"));
 }
 
-TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateAndCapture) {
+TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSavedGamesAndRate) {
     struct Case {
         const char* button;
         bool clicks;
     };
     const Case cases[] = {{"Play", true},    {"Zel", true},     {"Ranking", true},  {"Achievement", true},
-                          {"Facebook", true}, {"Sync", false},  {"SyncUI", false},  {"Rate", false},
-                          {"Capture", false}, {"SettingsButton", true}};
+                          {"Facebook", true}, {"Sync", true},   {"SyncUI", false},  {"Rate", false},
+                          {"Capture", true},  {"SettingsButton", true}};
     for (const Case& c : cases) {
         LoadMain();
         const std::size_t sounds = harness_.Audio().shots.size();
