@@ -228,12 +228,12 @@ TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
     EXPECT_EQ(CallsOf(Call::ReportScore), 0);
 }
 
-TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
+TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndClicksOnce) {
     SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
     LoadMain();
     const std::size_t sounds = harness_.Audio().shots.size();
     harness_.Tap("Sync");
-    EXPECT_EQ(harness_.Audio().shots.size(), sounds);
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds + 1);
     EXPECT_TRUE(Shown("Loading"));
     harness_.Advance(1);
     EXPECT_TRUE(games_.IsSignedIn());
