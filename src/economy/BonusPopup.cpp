@@ -11,20 +11,17 @@
 
 namespace ryn {
 
-void BonusPopup::Awake() { Popups::Place(id_, &GetGameObject()); }
+void BonusPopup::Awake() { Popups::Place(Id(), &GetGameObject()); }
 
-bool BonusPopup::Shown() const {
-    const RectTransform* rect = GetGameObject().GetRectTransform();
-    return rect && rect->anchoredPosition == PopupTable::Of(id_).shown;
-}
+bool BonusPopup::Shown() const { return Covers(); }
 
 // Another pop-up of the scene may have paid since the scene started, so the counter is read anew.
 void BonusPopup::Show() {
     if (GetCoin* counter = GetGameObject().GetComponent<GetCoin>()) counter->ShowBalance();
-    Popups::Open(id_, &GetGameObject());
+    Popups::Open(Id(), &GetGameObject());
 }
 
-void BonusPopup::Park() { Popups::Close(id_, &GetGameObject()); }
+void BonusPopup::Park() { Popups::Close(Id(), &GetGameObject()); }
 
 void BonusPopup::PlayCoin(const ObjectRef& coin) {
     GameObject* object = coin.Get();
@@ -34,6 +31,12 @@ void BonusPopup::PlayCoin(const ObjectRef& coin) {
 void BonusPopup::Disable(const ObjectRef& button) {
     GameObject* object = button.Get();
     if (Button* b = object ? object->GetComponent<Button>() : nullptr) b->interactable = false;
+}
+
+bool BonusPopup::Enabled(const ObjectRef& button) {
+    const GameObject* object = button.Get();
+    const Button* b = object ? object->GetComponent<Button>() : nullptr;
+    return b != nullptr && b->interactable;
 }
 
 // A page that cannot be opened changes nothing here.

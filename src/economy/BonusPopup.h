@@ -1,18 +1,17 @@
-// What the bonus and request pop-ups share: each sits on its own panel, parked from the start, and
-// shows or parks it through the pop-up table.
+// What the bonus and request pop-ups share: each sits on its own panel, parked from the start, shows
+// or parks it through the pop-up table, and covers the screen for the back key while shown.
 #pragma once
 
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
-#include "state/PopupTable.h"
+#include "state/PopupCover.h"
 
 namespace ryn {
 
-class BonusPopup : public Component {
+class BonusPopup : public PopupCover {
 public:
-    explicit BonusPopup(PopupId id) : id_(id) {}
+    explicit BonusPopup(PopupId id) : PopupCover(id) {}
 
     void Awake() override;
     bool Shown() const;
@@ -24,11 +23,9 @@ protected:
     static void PlayCoin(const ObjectRef& coin);
     // Makes a button ignore further taps.
     static void Disable(const ObjectRef& button);
+    static bool Enabled(const ObjectRef& button);
     void Open(const std::string& address);
     static void ButtonSound();
-
-private:
-    PopupId id_;
 };
 
 }  // namespace ryn

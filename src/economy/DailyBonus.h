@@ -18,6 +18,10 @@ public:
     void BonusOk();
 
 private:
+    // The back key takes the coin as OK does, once.
+    void CloseByBackKey() override {
+        if (Enabled(OkBtn)) BonusOk();
+    }
     Sequence Collect();
 };
 

@@ -28,6 +28,7 @@ public:
     void Cancel();
 
 private:
+    void CloseByBackKey() override { Cancel(); }
     Sequence VisitPage();
 
     bool isFacebookClicked = false;

@@ -22,6 +22,7 @@ public:
     void BonusOk();
 
 private:
+    void CloseByBackKey() override { BonusOk(); }
     Sequence ShowLater();
     int Today() const;
 

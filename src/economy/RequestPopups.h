@@ -23,6 +23,7 @@ public:
     void Cancel();
 
 private:
+    void CloseByBackKey() override { Cancel(); }
     Sequence OpenStore();
 };
 
@@ -32,6 +33,9 @@ public:
     void Start() override;
     void Ok();
     void Cancel();
+
+private:
+    void CloseByBackKey() override { Cancel(); }
 };
 
 class ZelReq final : public BonusPopup {
@@ -40,6 +44,9 @@ public:
     void Start() override;
     void Ok();
     void Cancel();
+
+private:
+    void CloseByBackKey() override { Cancel(); }
 };
 
 }  // namespace ryn

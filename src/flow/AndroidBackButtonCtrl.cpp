@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/BackKeyCover.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
-#include "flow/BackKeyOverlay.h"
 #include "flow/BackKeyRules.h"
 #include "routing/FadeOut.h"
 #include "flow/Progression.h"
@@ -86,8 +86,9 @@ void AndroidBackButtonCtrl::Update() {
 
 void AndroidBackButtonCtrl::OnBack() {
     AudioManager::ButtonSound();
-    if (BackKeyOverlay* overlay = GetEngine().FindObjectOfType<BackKeyOverlay>()) {
-        overlay->CloseByBackKey();
+    // Whatever covers the screen answers first; nothing under it reacts.
+    if (BackKeyCover* cover = TopMostCover(GetEngine())) {
+        cover->OnBackKey();
         return;
     }
     const BackKeyRules::Action action = BackKeyRules::Decide(SceneToGo);
@@ -143,7 +144,8 @@ Sequence AndroidBackButtonCtrl::WaitForCloud() {
     }
 }
 
-// The cover hides the menu as the game leaves and takes every touch, so nothing under it is pressed.
+// The cover hides the menu as the game leaves and takes every touch and the back key, so nothing
+// under it is pressed.
 void AndroidBackButtonCtrl::Cover() {
     CanvasGroup* cover = QuitBG ? QuitBG->GetComponent<CanvasGroup>() : nullptr;
     if (cover == nullptr) return;

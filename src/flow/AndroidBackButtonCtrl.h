@@ -1,4 +1,6 @@
-// The back key of a screen, the one reader of the back press: it closes the top-most open pop-up,
+// The back key of a screen, the one reader of the back press: it gives the press to whatever covers
+// the screen (BackKeyCover: an advertisement, the game services' screens, a waiting cover, a notice,
+// a pop-up without a flag), else closes the top-most open pop-up of the back key's order,
 // else goes back to the screen's SceneToGo, or on the main menu ("Exit") opens and closes the exit
 // dialog. Confirming the dialog waits a while for a running cloud operation, covers the screen and
 // leaves the game as the platform does it: the desktop ends the program; a phone sends the game to the

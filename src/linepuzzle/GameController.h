@@ -76,6 +76,8 @@ public:
     ObjectRef HintMenu;         // the hint pop-up
     MessageTarget StarRewardinGame;  // the in-game star reward offer, told of the clear
 
+    bool atOnce = false;  // the level begins at its start, with no loading wait (a restart in a new look)
+
     // Ends of the last drawn segment (node numbers).
     std::int32_t current = -1;
     std::int32_t next = -1;

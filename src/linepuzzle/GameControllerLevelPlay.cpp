@@ -81,11 +81,11 @@ void GameController::Start() { StartSequence(Init()); }
 Sequence GameController::Init() {
     if (Audio()) Audio()->PianoReset();
     ShowTopBarTexts();
-    co_await WaitSeconds(kCopyLevelAt);
+    if (!atOnce) co_await WaitSeconds(kCopyLevelAt);
     BeginLevel();
     RynData::Solution = SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, 0);
     RynData::Hint = SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0);
-    co_await WaitSeconds(kShowHelpAfter);
+    if (!atOnce) co_await WaitSeconds(kShowHelpAfter);
     ShowBoughtHelp();
 }
 

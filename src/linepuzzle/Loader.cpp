@@ -38,14 +38,31 @@ GameObject* Make(Engine& engine, const Prefab& prefab, const ObjectRef& parent) 
 
 }  // namespace
 
+// At once, the board is drawn before the scene's first frame.
 void Loader::Awake() {
     RynData::TouchEnabled = false;
+    if (atOnce) {
+        LoadAtOnce();
+        return;
+    }
     StartSequence(Init());
 }
 
 void Loader::Start() {
+    if (atOnce) return;
     StartSequence(LoadData());
     StartSequence(DrawGraph());
+}
+
+void Loader::LoadAtOnce() {
+    if (MapData::instance) MapData::instance->level.ClearSpecials();
+    ReadLevel();
+    if (loadFailed_) {
+        LevelLoadFailed::Show(loadFailedText);
+    } else {
+        DrawBoard();
+    }
+    RynData::TouchEnabled = true;
 }
 
 Sequence Loader::Init() {

@@ -1,6 +1,7 @@
 // The play scene's level loader: reads the current world's level file into MapData and draws the
-// board (nodes, edge lines, arrows, the special signs), on the timed loading sequence. A file that
-// cannot be read leaves the model empty and shows the scene's "could not be loaded" text instead.
+// board (nodes, edge lines, arrows, the special signs), on the timed loading sequence, or at once for
+// a restart in a new look. A file that cannot be read leaves the model empty and shows the scene's
+// "could not be loaded" text instead.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,13 @@ public:
     ObjectRef magentaO;
     ObjectRef magentaX;
     ObjectRef loadFailedText;     // a text shown when the file is refused
+    bool atOnce = false;          // read and draw while the scene is built, touch on at once
 
     void Awake() override;
     void Start() override;
 
+    // The steps of the loading sequence, done at once.
+    void LoadAtOnce();
     Sequence Init();
     Sequence LoadData();
     Sequence DrawGraph();

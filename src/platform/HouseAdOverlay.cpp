@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/ScreenCover.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 
@@ -129,6 +130,7 @@ GameObject& HouseAdOverlay::Card(const char* name, const char* bodyKey, const ch
                                  std::function<void()> close) {
     GameObject& backdrop = UiBuilder::Filling(engine_, name, Root());
     Fill(backdrop, kBackdrop, ShapeKind::Rect);  // takes every touch meant for the game below
+    backdrop.AddComponent<ScreenCover>().onBack = close;  // and the back key, which closes it
     GameObject& card = UiBuilder::Object(engine_, std::string(name) + "Card", backdrop, {.size = kCardSize});
     Fill(card, kCardFill);
     AdTag(engine_, card, {60, -45});

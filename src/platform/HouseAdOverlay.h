@@ -29,7 +29,8 @@ public:
     void HideBanner(int viewId);
     bool BannerShown(int viewId) const;
 
-    // The card covers the screen and takes every touch until `close` is tapped.
+    // The card covers the screen and takes every touch and the back key until `close` is tapped or
+    // the back key pressed.
     void ShowInterstitial(std::function<void()> close);
     void HideInterstitial();
 

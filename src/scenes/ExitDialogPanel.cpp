@@ -4,6 +4,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/ScreenCover.h"
 #include "engine/UiBuilder.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "scenes/PopupPanel.h"
@@ -57,6 +58,7 @@ GameObject& QuitCover(Engine& engine, GameObject& canvas, const ThemePalette& th
     CanvasGroup& group = cover.AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
+    cover.AddComponent<ScreenCover>();  // the way out has begun: the back key is held
     return cover;
 }
 

@@ -8,12 +8,12 @@
 #include <functional>
 #include <optional>
 
+#include "engine/BackKeyCover.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
-#include "flow/BackKeyOverlay.h"
 #include "platform/SavedGamePicker.h"
 #include "scenes/SceneFrame.h"
 #include "engine/UiBuilder.h"
@@ -40,7 +40,7 @@ constexpr Color kBackdrop{0, 0, 0, 0.6f};
 
 // Holds the overlay up while it exists: the Close button and the back key close it once, and its
 // end is reported when the object goes (closed, or taken away with the scene).
-class OverlayLife final : public Component, public BackKeyOverlay {
+class OverlayLife final : public Component, public BackKeyCover {
 public:
     std::function<void()> onClose;
     std::function<void()> ended;
@@ -51,7 +51,8 @@ public:
         if (onClose) onClose();
         GetEngine().Destroy(&GetGameObject());
     }
-    void CloseByBackKey() override { Close(); }
+    bool Covers() const override { return !closed_; }
+    void OnBackKey() override { Close(); }
     void OnDestroy() override {
         if (ended) ended();
     }

@@ -10,6 +10,7 @@
 #include "economy/StarRewardinGame.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/ScreenCover.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "linepuzzle/GameController.h"
@@ -79,6 +80,7 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const ThemePale
     CanvasGroup& group = notice.AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
+    notice.AddComponent<ScreenCover>().onBack = [&hint] { hint.NetworkError(); };  // as its OK
     UiBuilder::AddImage(notice, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40,
                                  .catchesTouches = true});
     UiBuilder::ImageObject(engine, "NetworkErrorFrame", notice, {.size = {760, 560}},

@@ -10,6 +10,7 @@
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/ScreenCover.h"
 #include "engine/UiBuilder.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
@@ -68,17 +69,17 @@ void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
     painter.Follow(caption, &ThemePalette::caption);
 }
 
-// Sync, the saved-game picker, Rate and Capture have no click; the settings controller plays its
-// own, so its button is silent too.
+// The saved-game picker and Rate have no click (the picker's screen and the store page answer the
+// tap); the settings controller plays its own, so its button is silent too.
 void RoundButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   const std::function<void()>& openSettings, ThemePainter& painter) {
     const RoundLook rows[2][4] = {
         {{"Ranking", "\u265B", "Ranking", AudioManager::ButtonSound, &MainController::Ranking},
          {"Achievement", "\u2605", "Achievements", AudioManager::ButtonSound, &MainController::Achievement},
-         {"Sync", "\u21C5", "Sync", nullptr, &MainController::Sync},
+         {"Sync", "\u21C5", "Sync", AudioManager::ButtonSound, &MainController::Sync},
          {"SyncUI", "\u2601", "SavedGames", nullptr, &MainController::SyncUI}},
         {{"Rate", "\u2665", "Rate", nullptr, &MainController::Rate},
-         {"Capture", "\u25C9", "Capture", nullptr, &MainController::Capture},
+         {"Capture", "\u25C9", "Capture", AudioManager::ButtonSound, &MainController::Capture},
          {"Facebook", "\u2302", "MakerPage", AudioManager::ButtonSound, &MainController::Facebook},
          {"SettingsButton", "\u2699", "Settings", nullptr, nullptr}}};
     const float rowY[2] = {-470, -730};
@@ -94,10 +95,12 @@ void RoundButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     }
 }
 
-// A hidden overlay: a dimmed backdrop that holds touches and a card, behind a canvas group.
+// A hidden overlay: a dimmed backdrop that holds touches and a card, behind a canvas group. While
+// shown it takes the back key, which runs `onBack` (nothing when empty).
 CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, Vec2 cardSize,
-                     GameObject*& card) {
+                     GameObject*& card, std::function<void()> onBack = {}) {
     GameObject& overlay = UiBuilder::Filling(engine, name, canvas);
+    overlay.AddComponent<ScreenCover>().onBack = std::move(onBack);
     CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
@@ -111,7 +114,7 @@ CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const ThemePalette& the
 
 CanvasGroup& LoadingOverlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
     GameObject* card = nullptr;
-    CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);
+    CanvasGroup& group = Overlay(engine, canvas, theme, "Loading", {640, 240}, card);  // the back key is held
     GameObject& text = UiBuilder::TextObject(engine, "LoadingText", *card, {.size = {600, 120}}, Words{"Loading"},
                                              {.fontSize = 60, .color = theme.panelText, .bold = true});
     painter.Follow(*card, &ThemePalette::panel);
@@ -124,11 +127,11 @@ struct NoticeLook {
     const char* key;  // its text's string-table key
 };
 
-// A notice over the menu: a text and an OK button that hides it again.
+// A notice over the menu: a text and an OK button that hides it again, as the back key does.
 CanvasGroup& Notice(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter,
                     const NoticeLook& look, std::function<void()> ok) {
     GameObject* card = nullptr;
-    CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card);
+    CanvasGroup& group = Overlay(engine, canvas, theme, look.name, {880, 520}, card, ok);
     GameObject& text = UiBuilder::TextObject(engine, std::string(look.name) + "Text", *card,
                                              {.position = {0, 70}, .size = {780, 260}}, Words{look.key},
                                              {.fontSize = 48, .color = theme.panelText});
@@ -222,8 +225,8 @@ void MainScene::Build(Engine& engine) {
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
     PopupsAndAds(engine, canvas, theme, painter);
-    // Over every button of the menu, the more-games one too; under the exit dialog, which the back key
-    // opens even while the menu waits.
+    // Over every button of the menu, the more-games one too; under the exit dialog. While the menu
+    // waits its cover holds the back key, so the dialog does not open over the wait.
     Notices(engine, canvas, theme, menu, painter);
     ExitDialog(engine, canvas, theme, *frame.back, painter);
 

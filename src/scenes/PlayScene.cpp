@@ -2,6 +2,7 @@
 #include "scenes/PlayScene.h"
 
 #include <memory>
+#include <utility>
 
 #include "economy/AdManager.h"
 #include "economy/HintController.h"
@@ -138,8 +139,10 @@ void PlayScene::Build(Engine& engine) {
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
     board.root->AddComponent<MapData>();
     GameObject& loadFailed = LoadFailedText(engine, canvas, theme);
-    SetUpLoader(board.root->AddComponent<Loader>(), board, loadFailed);
+    Loader& loader = board.root->AddComponent<Loader>();
+    SetUpLoader(loader, board, loadFailed);
     GameController& game = board.root->AddComponent<GameController>();
+    loader.atOnce = game.atOnce = std::exchange(RynData::RestartAtOnce, false);
     SetUpBoardDrawing(game, board);
     InstructionTexts::Build(engine, canvas);
 

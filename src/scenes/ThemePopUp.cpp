@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
-#include "routing/FadeOut.h"
 #include "scenes/SettingsCard.h"
 #include "settings/SelectTheme.h"
 #include "state/ThemePalette.h"
@@ -43,7 +42,6 @@ SelectTheme& ThemePopUp::Build(Engine& engine, GameObject& canvas) {
     const SettingsCard::Card card =
         SettingsCard::Make(engine, canvas, PopupId::SelectTheme, kName, kCardSize, "ChooseTheme", 240);
     SelectTheme& choice = card.panel->AddComponent<SelectTheme>();
-    choice.changeScene = [&engine](const std::string& scene) { FadeOut::LoadScene(engine, scene); };
     Swatch(engine, *card.card, "White", -kSwatchX, THEME::WHITE, [&choice] { choice.White(); });
     Swatch(engine, *card.card, "Black", kSwatchX, THEME::BLACK, [&choice] { choice.Black(); });
     return choice;

@@ -28,7 +28,7 @@ void ExitDialogColor::More() {
         GetEngine().GetLog().Warning("no developer page configured; the more-games button does nothing");
         return;
     }
-    GetEngine().GetDevice().OpenURL(GameLinks::DeveloperPage);
+    GameLinks::Open(GetEngine(), GameLinks::DeveloperPage);
 }
 
 }  // namespace ryn

@@ -5,6 +5,7 @@
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
@@ -13,7 +14,7 @@ void SelectTheme::Start() {
     if (SecurePlayerPrefs::GetInt(kShownKey, 0) != 0) return;
     if (SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1) < kFirstProgress) return;
     StartSequence(LockTouches());
-    Popups::Open(PopupId::SelectTheme, panel ? panel.Get() : &GetGameObject());
+    Popups::Open(PopupId::SelectTheme, &GetGameObject());
     SecurePlayerPrefs::SetInt(kShownKey, 1);
 }
 
@@ -29,7 +30,8 @@ void SelectTheme::Choose(int value) {
     AudioManager::ButtonSound();
     SecurePlayerPrefs::SetInt(RynData::dataTheme, value);
     RynData::Theme = value == 1 ? THEME::WHITE : THEME::BLACK;
-    StartSequence(PlayReload::After(GetEngine(), changeScene));
+    RynData::RestartAtOnce = true;
+    GetEngine().LoadScene(SceneNames::Play);
 }
 
 }  // namespace ryn

@@ -26,8 +26,9 @@ const std::array kPopups{
     PopupEntry{PopupId::NotiReq, "NotiReq", {0, 0}, {4500, 1500}, nullptr, false},
     PopupEntry{PopupId::ZelReq, "ZelReq", {0, 0}, {4500, 3000}, nullptr, false},
     // The board locks itself a second after the start (SelectTheme), after it has enabled touches.
-    PopupEntry{PopupId::SelectTheme, "SelectTheme", {0, 0}, {-2500, 0}, nullptr, false},
-    PopupEntry{PopupId::AgreeTermsPrivacy, "AgreeTermsPrivacy", {0, 0}, {0, -4000}, nullptr, false},
+    // Neither has a way out but a choice.
+    PopupEntry{PopupId::SelectTheme, "SelectTheme", {0, 0}, {-2500, 0}, nullptr, false, PopupBack::Hold},
+    PopupEntry{PopupId::AgreeTermsPrivacy, "AgreeTermsPrivacy", {0, 0}, {0, -4000}, nullptr, false, PopupBack::Hold},
 };
 
 constexpr std::array kBackKeyOrder{PopupId::Language, PopupId::Settings, PopupId::Pause, PopupId::Hint,

@@ -1,6 +1,6 @@
 // Every pop-up of the game with where its panel shows and where it is parked off screen, the RynData
-// flag that says it is open and whether it stops play while open. Openers, Close buttons and the back
-// key all read this one table, so a position is written down once.
+// flag that says it is open, whether it stops play while open and what the back key does to it.
+// Openers, Close buttons and the back key all read this one table, so a position is written down once.
 #pragma once
 
 #include <span>
@@ -27,6 +27,10 @@ enum class PopupId {
     AgreeTermsPrivacy,
 };
 
+// What the back key does to an open pop-up: closes it as its own close or cancel does, or holds the
+// press, so that nothing under it reacts and only its own buttons end it (a choice to be made).
+enum class PopupBack { Close, Hold };
+
 // One row of the table.
 struct PopupEntry {
     PopupId id;
@@ -35,6 +39,7 @@ struct PopupEntry {
     Vec2 parked;            // anchored position while closed, off screen
     bool* flag;             // RynData flag true while open, or nullptr
     bool stopsPlay;         // open: TouchEnabled false; close: TouchEnabled true
+    PopupBack back = PopupBack::Close;
 };
 
 namespace PopupTable {

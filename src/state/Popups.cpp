@@ -41,6 +41,11 @@ bool IsOpen(PopupId id) {
     return flag != nullptr && *flag;
 }
 
+bool Shown(PopupId id, const GameObject& panel) {
+    const RectTransform* rect = panel.GetRectTransform();
+    return rect != nullptr && rect->anchoredPosition == PopupTable::Of(id).shown;
+}
+
 std::optional<PopupId> TopMost() {
     for (const PopupId id : PopupTable::BackKeyOrder()) {
         if (IsOpen(id)) return id;

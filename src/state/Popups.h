@@ -21,6 +21,8 @@ void Open(PopupId id, GameObject* panel);
 void Close(PopupId id, GameObject* panel);
 // The pop-up's flag; false for pop-ups without one.
 bool IsOpen(PopupId id);
+// Whether the panel stands at the pop-up's shown position.
+bool Shown(PopupId id, const GameObject& panel);
 // The first open pop-up in the back key's order.
 std::optional<PopupId> TopMost();
 

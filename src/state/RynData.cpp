@@ -27,6 +27,7 @@ void RynData::Reset() {
     Hint = 0;
     Solution = 0;
     TouchEnabled = true;
+    RestartAtOnce = false;
     Width_Margin = 0;
     Height_Margin = 0;
     IsPaused = false;

@@ -64,6 +64,9 @@ struct RynData final {
     static inline int Hint = 0;      // level code (World * 1000 + Level) of the bought hint, 0 = none
     static inline int Solution = 0;  // level code of the bought solution, 0 = none
     static inline bool TouchEnabled = true;
+    // The next build of "Play" shows its level at once, with no loading steps: a restart only for a
+    // new look (the theme chosen in the pop-up), so the board never stands empty.
+    static inline bool RestartAtOnce = false;
     static inline int Width_Margin = 0;
     static inline int Height_Margin = 0;
     static inline bool IsPaused = false;

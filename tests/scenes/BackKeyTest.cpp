@@ -8,7 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "flow/BackKeyOverlay.h"
+#include "engine/BackKeyCover.h"
 #include "routing/FadeOut.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/PausePanel.h"
@@ -102,6 +102,18 @@ TEST_F(BackKeyTest, QuittingWaitsForTheCloudOperationThenComesBackThroughInit) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Init);
 }
 
+// The shipped value is a page in the asset folder, opened as a file like the other shipped pages.
+TEST_F(BackKeyTest, MoreGamesOpensTheShippedDevelopersPage) {
+    Open(kMenu);
+    ASSERT_EQ(GameLinks::DeveloperPage, "pages/developer.html");
+    harness_.PressBack();
+    ASSERT_TRUE(harness_.Tap("ExitMore"));
+    ASSERT_EQ(harness_.Device().openedUrls.size(), 1u);
+    const std::string& opened = harness_.Device().openedUrls[0];
+    EXPECT_EQ(opened.rfind("file://", 0), 0u) << opened;
+    EXPECT_TRUE(std::filesystem::exists(opened.substr(7))) << opened;
+}
+
 TEST_F(BackKeyTest, AFocusGainWithoutAQuitStaysOnTheMenu) {
     Open(kMenu);
     harness_.SetFocus(false);
@@ -136,10 +148,11 @@ TEST_F(BackKeyTest, TheExitDialogShowsItsAdvertisementInPlaceOfTheBanner) {
     EXPECT_FALSE(kept.exitDialogAd->OnScreen());
 }
 
-class TestOverlay final : public Component, public BackKeyOverlay {
+class TestOverlay final : public Component, public BackKeyCover {
 public:
     int* closes = nullptr;  // outlives the overlay
-    void CloseByBackKey() override {
+    bool Covers() const override { return true; }
+    void OnBackKey() override {
         ++*closes;
         GetEngine().Destroy(&GetGameObject());
     }

@@ -86,14 +86,14 @@ TEST_F(MainSceneTest, TheNotSavingNoticeStaysHiddenWhileThisGameHoldsItsDataFold
     EXPECT_FALSE(Shown("NotSaving"));
 }
 
-TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSyncSavedGamesRateAndCapture) {
+TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSavedGamesAndRate) {
     struct Case {
         const char* button;
         bool clicks;
     };
     const Case cases[] = {{"Play", true},    {"Zel", true},     {"Ranking", true},  {"Achievement", true},
-                          {"Facebook", true}, {"Sync", false},  {"SyncUI", false},  {"Rate", false},
-                          {"Capture", false}, {"SettingsButton", true}};
+                          {"Facebook", true}, {"Sync", true},   {"SyncUI", false},  {"Rate", false},
+                          {"Capture", true},  {"SettingsButton", true}};
     for (const Case& c : cases) {
         LoadMain();
         const std::size_t sounds = harness_.Audio().shots.size();
@@ -228,12 +228,12 @@ TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
     EXPECT_EQ(CallsOf(Call::ReportScore), 0);
 }
 
-TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndPlaysNoSound) {
+TEST_F(MainSceneTest, SyncKeepsTheOverlayUntilTheCloudSaveEndsAndClicksOnce) {
     SecurePlayerPrefs::SetInt(RynData::GPGDenied, 1);
     LoadMain();
     const std::size_t sounds = harness_.Audio().shots.size();
     harness_.Tap("Sync");
-    EXPECT_EQ(harness_.Audio().shots.size(), sounds);
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds + 1);
     EXPECT_TRUE(Shown("Loading"));
     harness_.Advance(1);
     EXPECT_TRUE(games_.IsSignedIn());

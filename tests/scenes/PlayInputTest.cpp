@@ -92,6 +92,37 @@ TEST_F(PlayInputTest, ARefusedNodeGetsAShakeAndASoftClickAndChangesNoRule) {
     EXPECT_EQ(Stroke().m_vsolve, (std::vector<std::int32_t>{0, 103}));
 }
 
+// Every refused step answers the same way, on a drag as on a press: a node with no line to it, a line
+// used up, a one-way line against its arrow.
+TEST_F(PlayInputTest, EveryRefusedStepOfADragGetsTheSameCue) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> before;  // the stroke drawn first, finger kept down
+        int refused;
+    };
+    const Case cases[] = {
+        {"no line", {0}, 2},
+        {"a used line", {0, 3, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(1, 1);
+        auto it = c.before.begin();
+        PressNode(*it);
+        for (++it; it != c.before.end(); ++it) DragToNode(*it);
+        const std::vector<std::int32_t> before = Entries();
+        const std::size_t shots = harness_.Audio().shots.size();
+        DragToNode(c.refused);
+        EXPECT_EQ(Entries(), before);
+        ASSERT_EQ(harness_.Audio().shots.size(), shots + 1);
+        EXPECT_EQ(harness_.Audio().shots.back().clip, AudioManager::instance->_refuseEffect);
+        harness_.RunFrames(2);
+        EXPECT_FALSE(OnNode("CurrentSelected", Stroke().m_icurrent)) << "shaking";
+        Release();
+        harness_.Advance(1);
+    }
+}
+
 TEST_F(PlayInputTest, BackAndForthAlongAnEdgeOffersEachNodeReached) {
     Play(1, 1);
     Draw({0, 3, 0, 3});  // the double edge twice, then nothing left

@@ -124,11 +124,29 @@ TEST_F(PlaySettings, TheThemePopUpComesOnceAfterTheThirdLevelAndAChoiceReloads) 
     EXPECT_TRUE(BackdropShown(ThemePopUp::kName));
     EXPECT_FALSE(RynData::TouchEnabled) << "the board stays locked until a choice";
     ASSERT_TRUE(harness_.Tap("ChooseBlack"));
-    harness_.Advance(2.5);  // 0.5 s, the fade, and the new level's start
+    harness_.Advance(kStarted);
     EXPECT_EQ(RynData::Theme, THEME::BLACK);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), 2);
     EXPECT_FALSE(Shown(ThemePopUp::kName, PopupId::SelectTheme));
     EXPECT_TRUE(RynData::TouchEnabled);
+}
+
+// The restart for the new colours has no wait and no loading steps: the next frame shows the board,
+// and a stroke begun at once is taken.
+TEST_F(PlaySettings, AThemeChosenInThePopUpShowsTheBoardOnTheNextFrameAndKeepsTheStroke) {
+    StartLevel(4);
+    ASSERT_TRUE(harness_.Tap("ChooseBlack"));
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.GetEngine().GetCamera().backgroundColor, ThemePalette::For(THEME::BLACK).background);
+    ASSERT_NE(MapData::instance, nullptr);
+    ASSERT_NE(MapData::instance->NodeObject(0), nullptr) << "the board is drawn";
+    EXPECT_TRUE(RynData::TouchEnabled);
+    PressNode(0);
+    DragToNode(1);
+    Release();
+    harness_.Advance(kStarted);
+    EXPECT_EQ(Stroke().m_vsolve, (std::vector<std::int32_t>{0, 1})) << "the stroke survives the start";
+    EXPECT_FALSE(Shown(ThemePopUp::kName, PopupId::SelectTheme));
 }
 
 TEST_F(PlaySettings, WithoutTheThirdLevelThereIsNoThemePopUp) {

@@ -1,4 +1,4 @@
-// The theme pop-up (when it comes, the touch lock, the choice and the reload) and the exit dialog's
+// The theme pop-up (when it comes, the touch lock, the choice and the reload at once) and the exit dialog's
 // layout and more-games link.
 #include <gtest/gtest.h>
 
@@ -78,11 +78,8 @@ TEST_F(ThemePopUp, AChoiceIsStoredAndRestartsTheLevel) {
         (PopUp().*c.choice)();
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataTheme, 0), c.stored);
         EXPECT_EQ(RynData::Theme, c.after);
-        h.Advance(0.45);
-        EXPECT_EQ(builds["Play"], before);
-        h.Advance(0.1);
-        EXPECT_EQ(builds["Play"], before + 1);
         h.RunFrames(1);
+        EXPECT_EQ(builds["Play"], before + 1) << "at once, with no wait";
         EXPECT_FALSE(PopUpShown()) << "not offered again after the reload";
         EXPECT_EQ(Clicks() - clicks, 1);
     }
