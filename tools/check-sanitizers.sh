@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer and runs it; the
+# Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer and runs it (the
+# cloud merge property test with 1,000 histories, a tenth of the plain run's, to keep CI short); the
 # first finding stops its test. Run after ./test has installed the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,4 +9,4 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYN_SANITI
 cmake --build build/asan
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
+  RYN_MERGE_HISTORIES="${RYN_MERGE_HISTORIES:-1000}" ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
