@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole test suite with ThreadSanitizer and runs it: the dead-end search, the sound
-# synthesis, the local analytics' checks and the crash tests' writers run beside the main thread. The cloud merge property test runs 1,000
-# histories here, a tenth of the plain run's, to keep CI short.
+# synthesis, the local analytics' checks and the crash tests' writers run beside the main thread.
+# The cloud merge property test plays 1,000 histories here, a tenth of the plain run's, to keep CI short.
 # The first race found fails its test. Run after ./test has installed the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
