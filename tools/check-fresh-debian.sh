@@ -51,7 +51,7 @@ chroot "$root" /usr/bin/env -i HOME=/root "$path" \
   ./play --screenshot /tmp/fresh-play.png
   test -s /tmp/fresh-play.png
   echo "fresh Debian 12: ./test and ./play both work"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends dpkg-dev file >/dev/null
   rm -f build/test/ryn_*.deb
   (cd build/test && cpack -G DEB >/dev/null)'
 cp "$root"/ryn/build/test/ryn_*.deb "$target/tmp/ryn.deb"

@@ -19,7 +19,7 @@
 namespace {
 
 // The folder the running program is in, wherever it was started from (SDL asks the system, so a
-// `ryn` found on PATH still knows it is in /usr/bin); the command's own path when the system cannot say.
+// `ryn` found on PATH still knows its folder); the command's own path when the system cannot say.
 std::filesystem::path ExecutableFolder(const char* argv0) {
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path folder(base);
