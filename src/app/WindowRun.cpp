@@ -23,6 +23,7 @@ int RunInWindow(const CommandLine& options, Config& config, const std::shared_pt
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
     if (!window.Ok()) return 1;
+    window.SetIcon(*assets, "icons/ryn-128.png", log);
     // Without a display SDL would run the game in a window nobody sees; asking for such a driver
     // on purpose (SDL_VIDEODRIVER) is still allowed.
     if (window.Invisible() && !SDL_getenv("SDL_VIDEODRIVER")) {

@@ -5,14 +5,46 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_main.h>
 
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "engine/FileAssetSource.h"
+#include "engine/Log.h"
 #include "state/Config.h"
 #include "state/ConfigError.h"
+
+namespace {
+
+// The folder the running program is in, wherever it was started from (SDL asks the system, so a
+// `ryn` found on PATH still knows its folder); the command's own path when the system cannot say.
+std::filesystem::path ExecutableFolder(const char* argv0) {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path folder(base);
+        SDL_free(base);
+        return folder;
+    }
+    return std::filesystem::absolute(argv0 ? argv0 : "ryn").parent_path();
+}
+
+// The asset folder, logged, or none: then the log names every folder that was tried.
+std::optional<std::filesystem::path> AssetFolder(const ryn::CommandLine& options, const char* argv0) {
+    const ryn::Log log;
+    const auto folders = ryn::FileAssetSource::SearchPath(options.assetFolder, ExecutableFolder(argv0));
+    const auto found = ryn::FileAssetSource::FirstFolder(folders);
+    if (found) {
+        log.Info("assets from " + found->string());
+        return found;
+    }
+    std::string tried;
+    for (const auto& folder : folders) tried += (tried.empty() ? "" : ", ") + folder.string();
+    log.Error("no asset folder found; tried " + tried + " (--assets DIR names another)");
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -26,9 +58,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     // On the desktop the assets are files; a phone package would hand its archive's source here.
-    const std::filesystem::path executable = argc > 0 ? argv[0] : "ryn";
-    const auto assets =
-        std::make_shared<const ryn::FileAssetSource>(ryn::FileAssetSource::FindRoot(options->assetFolder, executable));
+    const auto assetFolder = AssetFolder(*options, argc > 0 ? argv[0] : nullptr);
+    if (!assetFolder) return 1;
+    const auto assets = std::make_shared<const ryn::FileAssetSource>(*assetFolder);
     // Read once for the whole process. Wrong store secrets would make every stored value unreadable,
     // so the game does not start on them.
     std::optional<ryn::Config> config;

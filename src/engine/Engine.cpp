@@ -22,7 +22,7 @@ std::filesystem::path StoreFile(const EngineConfig& config) {
 
 std::shared_ptr<const AssetSource> AssetSourceFor(const EngineConfig& config) {
     if (config.assets) return config.assets;
-    return std::make_shared<FileAssetSource>(FileAssetSource::FindRoot({}, {}));
+    return std::make_shared<FileAssetSource>(RYN_ASSET_DIR);
 }
 
 }  // namespace

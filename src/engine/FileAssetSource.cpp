@@ -20,15 +20,24 @@ std::optional<std::filesystem::path> FileAssetSource::LocalPath(std::string_view
     return (ec ? file : absolute).lexically_normal();
 }
 
-std::filesystem::path FileAssetSource::FindRoot(const std::filesystem::path& overrideRoot,
-                                                const std::filesystem::path& executable) {
-    if (!overrideRoot.empty()) return overrideRoot;
-    if (!executable.empty()) {
-        std::error_code ec;
-        const auto beside = executable.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+std::vector<std::filesystem::path> FileAssetSource::SearchPath(const std::filesystem::path& overrideRoot,
+                                                             const std::filesystem::path& executableFolder) {
+    if (!overrideRoot.empty()) return {overrideRoot};
+    std::vector<std::filesystem::path> folders;
+    if (!executableFolder.empty()) {
+        folders.push_back((executableFolder / ".." / "share" / "ryn").lexically_normal());
+        folders.push_back((executableFolder / "assets").lexically_normal());
     }
-    return RYN_ASSET_DIR;
+    folders.emplace_back(RYN_ASSET_DIR);
+    return folders;
+}
+
+std::optional<std::filesystem::path> FileAssetSource::FirstFolder(const std::vector<std::filesystem::path>& folders) {
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) return folder;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ryn

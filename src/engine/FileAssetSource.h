@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "engine/AssetSource.h"
 
@@ -15,10 +17,13 @@ public:
     // The file's absolute path, whether or not it is there: the one who opens it says so.
     std::optional<std::filesystem::path> LocalPath(std::string_view name) const override;
 
-    // The asset folder: the given override (from --assets), else an "assets" folder beside the
-    // executable (an installed game), else the source tree's assets folder known at build time.
-    static std::filesystem::path FindRoot(const std::filesystem::path& overrideRoot,
-                                          const std::filesystem::path& executable);
+    // Where the game looks for its asset folder, in order: only the given override (from --assets)
+    // when there is one; else "share/ryn" next to the executable's folder (an installed game), an
+    // "assets" folder beside the executable, then the source tree's assets folder known at build time.
+    static std::vector<std::filesystem::path> SearchPath(const std::filesystem::path& overrideRoot,
+                                                         const std::filesystem::path& executableFolder);
+    // The first of `folders` that is a folder; none when none is, for the caller to name them all.
+    static std::optional<std::filesystem::path> FirstFolder(const std::vector<std::filesystem::path>& folders);
 
 private:
     std::filesystem::path root_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -35,8 +36,28 @@ TEST(Assets, FindsTextByPathWithOrWithoutExtensionAndRefusesEscapes) {
     EXPECT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines.front(), "asset path refused: ../data/assets/Levels/2/15");
     EXPECT_EQ(assets.LocalPath("pages/./terms.html"), std::filesystem::absolute(root) / "pages/terms.html");
-    EXPECT_EQ(FileAssetSource::FindRoot("/somewhere", "/usr/bin/ryn"), "/somewhere");
-    EXPECT_EQ(FileAssetSource::FindRoot({}, {}), RYN_ASSET_DIR);
+}
+
+// An installed game's own share/ryn comes before an assets folder beside it, and both before the
+// source tree, which a moved or installed game may no longer have.
+TEST(Assets, TheAssetFolderIsLookedForBesideTheExecutableFirst) {
+    using Folders = std::vector<std::filesystem::path>;
+    EXPECT_EQ(FileAssetSource::SearchPath("/somewhere", "/usr/bin/"), Folders{"/somewhere"});
+    EXPECT_EQ(FileAssetSource::SearchPath({}, "/opt/ryn/bin/"),
+              (Folders{"/opt/ryn/share/ryn", "/opt/ryn/bin/assets", RYN_ASSET_DIR}));
+    EXPECT_EQ(FileAssetSource::SearchPath({}, {}), Folders{RYN_ASSET_DIR});
+
+    const std::filesystem::path prefix = std::filesystem::path(testing::TempDir()) / "ryn-asset-search";
+    std::filesystem::remove_all(prefix);
+    std::filesystem::create_directories(prefix / "bin" / "assets");
+    const Folders installed = FileAssetSource::SearchPath({}, prefix / "bin");
+    EXPECT_EQ(FileAssetSource::FirstFolder(installed), prefix / "bin" / "assets");
+    std::filesystem::create_directories(prefix / "share" / "ryn");
+    EXPECT_EQ(FileAssetSource::FirstFolder(installed), prefix / "share" / "ryn");
+    std::filesystem::create_directories(prefix / "plain-file-parent");
+    std::ofstream(prefix / "plain-file-parent" / "assets") << "not a folder";
+    EXPECT_EQ(FileAssetSource::FirstFolder({prefix / "missing", prefix / "plain-file-parent" / "assets"}), std::nullopt);
+    std::filesystem::remove_all(prefix);
 }
 
 // What a phone package would do: the same named reads from a source that is no folder.

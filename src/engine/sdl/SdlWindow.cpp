@@ -1,7 +1,9 @@
 // SdlWindow: creates the high-density window and reports whether a display shows it.
 #include "engine/sdl/SdlWindow.h"
 
+#include "engine/AssetSource.h"
 #include "engine/Log.h"
+#include "engine/sdl/PngFile.h"
 
 namespace ryn {
 
@@ -20,6 +22,17 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const Log&
         return;
     }
     log.Info("video driver: " + VideoDriver());
+}
+
+bool SdlWindow::SetIcon(const AssetSource& assets, std::string_view name, const Log& log) {
+    const RegularFileText png = assets.Read(name, kMaxAssetBytes);
+    const SurfacePtr image = png.Read() ? DecodePng(png.text) : nullptr;
+    if (!image) {
+        log.Warning("the window icon " + std::string(name) + (png.Read() ? " is not a readable PNG" : " " + png.Problem()));
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), image.get());
+    return true;
 }
 
 std::string SdlWindow::VideoDriver() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/sdl/SdlHandles.h"
@@ -9,6 +10,7 @@
 
 namespace ryn {
 
+class AssetSource;
 class Log;
 
 class SdlWindow final {
@@ -18,6 +20,9 @@ public:
     bool Ok() const { return window_ != nullptr; }
     SDL_Window* Get() const { return window_.get(); }
     std::string VideoDriver() const;
+    // Shows the PNG asset `name` as the window's icon. A missing or unreadable image is logged and
+    // the window keeps the system's icon; returns whether the image was set.
+    bool SetIcon(const AssetSource& assets, std::string_view name, const Log& log);
     // SDL found no display and fell back to a driver that shows nothing.
     bool Invisible() const;
 
