@@ -2,7 +2,7 @@
 // per frame on the real clock, and a draw only when what is in view differs from the screen. Between
 // frames it waits in SDL_WaitEventTimeout, so input wakes it at once. Once the screen has been still
 // for a while with no sequence or tween running, it ticks only a few times a second; while only a small
-// part of it changes (a pulsing ring, a swelling button), at a third of the frame rate, which moves
+// part of it changes (a pulsing ring, a swelling button), at 15 frames a second, which moves
 // such a slow animation by less than a pixel a frame.
 #pragma once
 
@@ -38,7 +38,7 @@ private:
     // the loop ticks at the calm rate.
     static constexpr int kSmallFramesBeforeCalm = 30;
     static constexpr long long kSmallChangePercent = 5;
-    static constexpr std::uint32_t kCalmWaitMs = 66;
+    static constexpr std::uint32_t kCalmWaitMs = 66;  // 15 frames a second
 
     bool PumpEvents();  // false on quit
     void Frame();
