@@ -10,6 +10,7 @@
 
 #include "engine/FileAssetSource.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/Image.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlInput.h"
@@ -43,6 +44,19 @@ public:
     int frames = 0;
     int saveAtFrame = -1;
     bool saved = false;
+};
+
+// Swells a square every frame, as the ring round a stroke's end does, and notes when each frame ran.
+class SwellProbe final : public Component {
+public:
+    void Update() override {
+        ticks.push_back(SDL_GetTicks64());
+        const float s = 1 + 0.05f * static_cast<float>(ticks.size() % 20);
+        GetTransform().SetLocalScale({s, s, 1});
+        if (ticks.size() == quitAtFrame) GetEngine().Quit();
+    }
+    std::vector<Uint64> ticks;
+    std::size_t quitAtFrame = 0;
 };
 
 class DesktopLoopTest : public ::testing::Test {
@@ -90,6 +104,18 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.event = id;
         return e;
+    }
+
+    // Runs the loop over a swelling square of `side` world units (the camera is 10 units tall).
+    Uint64 MillisecondsOfFrames45To60(float side) {
+        GameObject& square = harness_.GetEngine().CreateObject("Square");
+        square.AddRectTransform().SetSize({side, side});
+        square.AddComponent<Image>();
+        SwellProbe& swell = square.AddComponent<SwellProbe>();
+        swell.quitAtFrame = 60;
+        DesktopLoop loop(harness_.GetEngine(), window_, renderer_);
+        loop.Run();
+        return swell.ticks.size() == 60 ? swell.ticks[59] - swell.ticks[44] : 0;
     }
 
     Log log_{[](LogLevel, std::string_view) {}};
@@ -173,6 +199,17 @@ TEST_F(DesktopLoopTest, QuittingGameEndsTheLoopAndStillFramesAreNotRedrawn) {
     EXPECT_EQ(loop.DrawnFrames(), 1);
     EXPECT_GE(loop.SkippedFrames(), 18);
     EXPECT_EQ(harness_.GetEngine().ScreenWidth(), renderer_.PixelWidth()) << "the engine follows the window";
+}
+
+// A small animation alone on a still screen ticks at the calm rate; one that changes much of the
+// screen keeps the full rate. Frames 45 to 60 come after the 30 small frames that calm the loop; at
+// 60 a second they take 250 ms.
+TEST_F(DesktopLoopTest, ASmallAnimationAloneTicksAtTheCalmRate) {
+    EXPECT_GE(MillisecondsOfFrames45To60(0.5f), 600u);
+}
+
+TEST_F(DesktopLoopTest, AnAnimationOverMuchOfTheScreenKeepsTheFullRate) {
+    EXPECT_LT(MillisecondsOfFrames45To60(9), 600u);
 }
 
 TEST_F(DesktopLoopTest, AFrameAfterASavedPictureIsDrawnAgainThoughNothingChanged) {

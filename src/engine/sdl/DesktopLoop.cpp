@@ -36,7 +36,7 @@ bool DesktopLoop::PumpEvents() {
         if (result.quit) return false;
         if (result.texturesLost) renderer_.DropTextures();
         redraw_ = redraw_ || result.redraw;
-        if (result.input || result.redraw) stillFrames_ = 0;
+        if (result.input || result.redraw) stillFrames_ = smallFrames_ = 0;
     }
     return true;
 }
@@ -46,13 +46,14 @@ bool DesktopLoop::PumpEvents() {
 std::uint32_t DesktopLoop::WaitBeforeNextFrame() const {
     const std::uint32_t frame = pacer_.MillisecondsToNextFrame(engine_.targetFrameRate);
     // Queued service results (a cloud save's next step) run at the next tick, so they too keep it awake.
-    if (stillFrames_ < kStillFramesBeforeRest || engine_.GetTweens().Count() > 0 ||
+    const bool still = stillFrames_ >= kStillFramesBeforeRest;
+    if ((!still && smallFrames_ < kSmallFramesBeforeCalm) || engine_.GetTweens().Count() > 0 ||
         engine_.GetMainThread().PendingCount() > 0) {
         return frame;
     }
     const double wakeMs = engine_.GetSequences().SecondsToNextWake() * 1000.0;
-    const auto rest = static_cast<std::uint32_t>(std::clamp(wakeMs, 0.0, double(kRestingWaitMs)));
-    return std::max(frame, rest);
+    const double most = still ? kRestingWaitMs : kCalmWaitMs;
+    return std::max(frame, static_cast<std::uint32_t>(std::clamp(wakeMs, 0.0, most)));
 }
 
 void DesktopLoop::Frame() {
@@ -70,11 +71,14 @@ void DesktopLoop::Frame() {
     if (!redraw_ && SameFrame(frame_, shown_)) {
         ++skipped_;
         ++stillFrames_;
+        ++smallFrames_;
         return;
     }
     stillFrames_ = 0;
     if (redraw_) renderer_.ForgetScreen();
     renderer_.Present(frame_);
+    const bool small = renderer_.ChangedPixels() * 100 <= kSmallChangePercent * static_cast<long long>(w) * h;
+    smallFrames_ = small ? smallFrames_ + 1 : 0;
     if (drawn_ == 0) {
         engine_.GetLog().Info("first frame of \"" + engine_.ActiveSceneName() + "\" drawn " +
                               std::to_string(static_cast<long>(MillisecondsSinceProcessStart())) +

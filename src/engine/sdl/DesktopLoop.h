@@ -1,7 +1,9 @@
 // Runs an engine in the desktop window until the window closes or the game quits: events in, one Tick
 // per frame on the real clock, and a draw only when what is in view differs from the screen. Between
 // frames it waits in SDL_WaitEventTimeout, so input wakes it at once. Once the screen has been still
-// for a while with no sequence or tween running, it ticks only a few times a second.
+// for a while with no sequence or tween running, it ticks only a few times a second; while only a small
+// part of it changes (a pulsing ring, a swelling button), at 15 frames a second, which moves
+// such a slow animation by less than a pixel a frame.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,11 @@ private:
     // waits between ticks (input still wakes it at once).
     static constexpr int kStillFramesBeforeRest = 30;
     static constexpr std::uint32_t kRestingWaitMs = 100;
+    // Frames in a row that changed at most this share of the window, with nothing else running, before
+    // the loop ticks at the calm rate.
+    static constexpr int kSmallFramesBeforeCalm = 30;
+    static constexpr long long kSmallChangePercent = 5;
+    static constexpr std::uint32_t kCalmWaitMs = 66;  // 15 frames a second
 
     bool PumpEvents();  // false on quit
     void Frame();
@@ -47,6 +54,7 @@ private:
     bool redraw_ = true;
     bool screenSaverAllowed_ = true;
     int stillFrames_ = 0;
+    int smallFrames_ = 0;  // frames in a row that changed little or nothing
     long drawn_ = 0, skipped_ = 0;
 };
 

@@ -1,6 +1,9 @@
-// FontLibrary: reads each face and weight's file from the assets on first use and opens it from
-// memory. Opening parses the whole file (several megabytes for Hangul); setting another size only rescales.
+// FontLibrary: finds each face and weight's file on first use (by path, or its bytes when the assets
+// have no files) and opens one font object per size it is asked for.
 #include "engine/sdl/FontLibrary.h"
+
+#include <algorithm>
+#include <system_error>
 
 #include "engine/AssetSource.h"
 #include "engine/Log.h"
@@ -20,46 +23,75 @@ FaceFiles FilesOf(FontFace face) {
     return {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf", "texts will not show"};
 }
 
+bool IsRegularFile(const std::optional<std::filesystem::path>& path) {
+    std::error_code ec;
+    return path && std::filesystem::is_regular_file(*path, ec);
+}
+
 }  // namespace
 
 TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
     if (pixelSize < 1 || missing_.contains(face)) return nullptr;
-    const Key key{face, bold};
-    auto it = open_.find(key);
-    if (it == open_.end()) return OpenFont(key, pixelSize);
-    Open& open = it->second;
-    if (open.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) return nullptr;
-        open.pixelSize = pixelSize;
+    const SizeKey key{face, bold, pixelSize};
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font.get();
     }
-    return open.font.get();
+    const FontFile* file = FileFor({face, bold});
+    return file ? Open(key, *file) : nullptr;
 }
 
-TTF_Font* FontLibrary::OpenFont(const Key& key, int size) {
+const FontLibrary::FontFile* FontLibrary::FileFor(const FileKey& key) {
+    if (auto it = files_.find(key); it != files_.end()) return &it->second;
+    std::optional<FontFile> file = FindFile(key);
+    if (!file) {
+        missing_.insert(std::get<FontFace>(key));  // do not retry a broken file every frame
+        return nullptr;
+    }
+    return &files_.emplace(key, std::move(*file)).first->second;
+}
+
+std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) const {
     const auto [face, bold] = key;
     const FaceFiles files = FilesOf(face);
-    RegularFileText file = assets_.Read(bold ? files.bold : files.regular, kMaxAssetBytes);
-    // A missing bold file falls back to the regular one made bold by FreeType.
-    const bool synthetic = bold && file.status == RegularFileText::Status::Missing;
-    if (synthetic) file = assets_.Read(files.regular, kMaxAssetBytes);
-    const char* name = bold && !synthetic ? files.bold : files.regular;
-    if (!file.Read()) {
-        log_.Error(std::string("font ") + name + " " + file.Problem() + "; " + files.withoutIt);
-        missing_.insert(face);  // do not retry a broken file every frame
+    for (const char* name : {bold ? files.bold : files.regular, files.regular}) {
+        // A missing bold file falls back to the regular one made bold by FreeType.
+        FontFile file{
+            .name = name, .path = assets_.LocalPath(name), .bytes = {}, .synthetic = bold && name == files.regular};
+        if (IsRegularFile(file.path)) return file;
+        file.path.reset();
+        RegularFileText read = assets_.Read(name, kMaxAssetBytes);
+        if (read.Read()) {
+            file.bytes = std::move(read.text);
+            return file;
+        }
+        if (read.status != RegularFileText::Status::Missing || name == files.regular) {
+            log_.Error("font " + file.name + " " + read.Problem() + "; " + files.withoutIt);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+TTF_Font* FontLibrary::Open(const SizeKey& key, const FontFile& file) {
+    const int size = std::get<int>(key);
+    FontPtr font(file.path ? TTF_OpenFont(file.path->c_str(), size)
+                           : TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())),
+                                            1, size));
+    if (!font) {
+        log_.Error("cannot open font " + file.name + ": " + TTF_GetError());
+        missing_.insert(std::get<FontFace>(key));
         return nullptr;
     }
-    Open& open = open_[key];
-    open.bytes = std::move(file.text);
-    open.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(open.bytes.data(), static_cast<int>(open.bytes.size())), 1, size));
-    if (!open.font) {
-        log_.Error(std::string("cannot open font ") + name + ": " + TTF_GetError());
-        open_.erase(key);
-        missing_.insert(face);
-        return nullptr;
-    }
-    if (synthetic) TTF_SetFontStyle(open.font.get(), TTF_STYLE_BOLD);
-    open.pixelSize = size;
-    return open.font.get();
+    if (file.synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    if (sized_.size() >= kMostOpenSizes) CloseLeastUsed();
+    return sized_.insert_or_assign(key, SizedFont{std::move(font), ++uses_}).first->second.font.get();
+}
+
+void FontLibrary::CloseLeastUsed() {
+    sized_.erase(std::min_element(sized_.begin(), sized_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    }));
 }
 
 FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, int pixelSize) {

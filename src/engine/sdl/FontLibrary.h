@@ -1,8 +1,14 @@
-// The game's fonts, shipped with its assets in fonts/ and opened once per face and weight, then set
-// to the pixel size each use asks for: DejaVu Sans for Latin text and NanumGothic for Hangul.
+// The game's fonts, shipped with its assets in fonts/: DejaVu Sans for Latin text and NanumGothic for
+// Hangul. Each face, weight and pixel size is a font object of its own, so the glyphs SDL_ttf renders
+// and caches at one size are never thrown away by a text at another; the least recently used sizes
+// are closed past a bound.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -18,28 +24,45 @@ enum class FontFace { Latin, Hangul };
 
 class FontLibrary final {
 public:
+    // Sizes open at once across every face and weight; a screen uses far fewer.
+    static constexpr std::size_t kMostOpenSizes = 16;
+
     FontLibrary(const Log& log, const AssetSource& assets) : log_(log), assets_(assets) {}
 
-    // The font at `pixelSize` (em height), or null when its file is missing or unreadable. The same font
-    // object serves every size of its face and weight: the pointer holds this size until the next Get
-    // of that face and weight at another size.
+    // The font at `pixelSize` (em height), or null when its file is missing or unreadable. The pointer
+    // stays valid until kMostOpenSizes other sizes or faces have been asked for since.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize);
     // The first face that has a glyph for `codePoint`, Latin when none has.
     FontFace FaceFor(char32_t codePoint, bool bold, int pixelSize);
 
+    std::size_t OpenSizes() const { return sized_.size(); }
+
 private:
-    using Key = std::tuple<FontFace, bool>;
-    struct Open {
-        std::string bytes;  // the font reads its file from here as long as it is open
+    using FileKey = std::tuple<FontFace, bool>;
+    using SizeKey = std::tuple<FontFace, bool, int>;
+    // Where a face and weight's font comes from: its file on disk when the assets have one, so the
+    // system pages it in and shares it, else its bytes read once and shared by every size.
+    struct FontFile {
+        std::string name;
+        std::optional<std::filesystem::path> path;
+        std::string bytes;
+        bool synthetic = false;  // the regular file, made bold by FreeType
+    };
+    struct SizedFont {
         FontPtr font;
-        int pixelSize = 0;
+        std::uint64_t lastUse = 0;
     };
 
-    TTF_Font* OpenFont(const Key& key, int pixelSize);
+    const FontFile* FileFor(const FileKey& key);
+    std::optional<FontFile> FindFile(const FileKey& key) const;
+    TTF_Font* Open(const SizeKey& key, const FontFile& file);
+    void CloseLeastUsed();
 
     const Log& log_;
     const AssetSource& assets_;
-    std::map<Key, Open> open_;
+    std::map<FileKey, FontFile> files_;
+    std::map<SizeKey, SizedFont> sized_;
+    std::uint64_t uses_ = 0;
     std::set<FontFace> missing_;  // faces whose file could not be read or opened: not tried again
 };
 

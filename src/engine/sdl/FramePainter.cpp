@@ -280,9 +280,15 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
         key.pixelSize = known->second;
         return TextTexture(key);
     }
-    const int size = key.wrapWidth > 0 ? FittedPixelSize(key) : key.pixelSize;
+    TextLayoutKey box = key;
+    box.text.clear();
+    const auto last = boxSizes_.find(box);
+    const int likely = last == boxSizes_.end() ? 0 : last->second;
+    const int size = key.wrapWidth > 0 ? FittedPixelSize(key, likely) : key.pixelSize;
     if (fittedSizes_.size() >= kRemembered) fittedSizes_.clear();
+    if (boxSizes_.size() >= kRemembered) boxSizes_.clear();
     fittedSizes_.emplace(key, size);
+    boxSizes_.insert_or_assign(std::move(box), size);
     key.pixelSize = size;
     return TextTexture(key);
 }
@@ -290,8 +296,9 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
 // The asked size when the text fits its box. Too wide (a word longer than the box) or, over several
 // lines, too tall: the largest smaller size that fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
 // not cut. Searched by halving, since a text that just spills onto a second line fits on one at a size
-// only a little smaller, and a guess from the spilled height falls far below it.
-int FramePainter::FittedPixelSize(const TextLayoutKey& key) {
+// only a little smaller, and a guess from the spilled height falls far below it. The size the box's
+// last text fitted at is tried first: a counter's next value mostly fits at the same size.
+int FramePainter::FittedPixelSize(const TextLayoutKey& key, int likely) {
     constexpr int kSmallest = 6;
     TextLayoutKey trial = key;
     const auto fits = [&](int size) {
@@ -304,10 +311,12 @@ int FramePainter::FittedPixelSize(const TextLayoutKey& key) {
     if (fits(key.pixelSize)) return key.pixelSize;
     int fitting = kSmallest;  // drawn at this size even when nothing fits
     int spilling = key.pixelSize;
-    while (spilling - fitting > 1) {
-        const int middle = fitting + (spilling - fitting) / 2;
-        (fits(middle) ? fitting : spilling) = middle;
-    }
+    const auto probe = [&](int size) {
+        if (size > fitting && size < spilling) (fits(size) ? fitting : spilling) = size;
+    };
+    probe(likely);
+    probe(fitting == likely ? likely + 1 : likely - 1);
+    while (spilling - fitting > 1) probe(fitting + (spilling - fitting) / 2);
     return std::min(fitting, key.pixelSize);
 }
 

@@ -80,7 +80,7 @@ private:
     std::optional<PlacedText> PlaceText(const TextItem& text);
     SDL_Texture* TextTexture(const TextLayoutKey& key);
     SDL_Texture* FittedTexture(TextLayoutKey& key);
-    int FittedPixelSize(const TextLayoutKey& key);
+    int FittedPixelSize(const TextLayoutKey& key, int likely);
 
     SDL_Renderer* renderer_;
     TextRasterizer rasterizer_;
@@ -89,6 +89,7 @@ private:
     SpriteTextures sprites_;
     FrameTextureCache<TextLayoutKey> texts_;
     std::map<TextLayoutKey, int> fittedSizes_;  // the size each text is drawn at in its box
+    std::map<TextLayoutKey, int> boxSizes_;     // by the key less its text: the size the last text fitted at
     ScreenMapping map_;
     Rect view_;  // the world rectangle on screen
     SDL_Surface* softwareTarget_ = nullptr;

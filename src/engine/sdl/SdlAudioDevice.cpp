@@ -9,7 +9,7 @@
 
 namespace ryn {
 
-SdlAudioDevice::SdlAudioDevice(const Log& log) : log_(log), libraries_(SDL_INIT_AUDIO, log) {
+SdlAudioDevice::SdlAudioDevice(const Log& log) : log_(log), libraries_(std::in_place, SDL_INIT_AUDIO, log) {
     SDL_AudioSpec wanted{};
     wanted.freq = rate_;
     wanted.format = AUDIO_S16SYS;
@@ -22,6 +22,8 @@ SdlAudioDevice::SdlAudioDevice(const Log& log) : log_(log), libraries_(SDL_INIT_
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         log_.Warning(std::string("no audio device, sound is off: ") + SDL_GetError());
+        // Without a device the subsystem would still look for new ones every second or so, for ever.
+        libraries_.reset();
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

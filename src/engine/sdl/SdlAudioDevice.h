@@ -3,6 +3,7 @@
 // calls still keep the music state, so the game behaves the same, silently.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -55,7 +56,7 @@ private:
     std::vector<float> Convert(const AudioClip& clip) const;
 
     const Log& log_;
-    SdlLibraries libraries_;
+    std::optional<SdlLibraries> libraries_;  // the audio subsystem, held only while it has a device
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 44100;
     SoundMixer mixer_;

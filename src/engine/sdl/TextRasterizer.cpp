@@ -45,7 +45,8 @@ struct Line {
 
 class Layout {
 public:
-    Layout(FontLibrary& fonts, const TextLayoutKey& key) : fonts_(fonts), key_(key) {}
+    Layout(FontLibrary& fonts, TextRasterizer::LineWidths& widths, const TextLayoutKey& key)
+        : fonts_(fonts), widths_(widths), key_(key) {}
 
     // Splits into runs of one font; spaces stay with the run they are in so runs stay long.
     Line Shape(const std::string& text) {
@@ -69,7 +70,14 @@ public:
         return line;
     }
 
-    int Measure(const std::string& text) { return Shape(text).width; }
+    const TextLayoutKey& Key() const { return key_; }
+
+    int Measure(const std::string& text) {
+        if (const int known = widths_.Find(text, key_.pixelSize, key_.bold); known >= 0) return known;
+        const int width = Shape(text).width;
+        widths_.Remember(text, key_.pixelSize, key_.bold, width);
+        return width;
+    }
 
     // The longest start of `text` no wider than `width`, cut between characters.
     std::string FittingStart(const std::string& text, int width) {
@@ -112,6 +120,7 @@ public:
 
 private:
     FontLibrary& fonts_;
+    TextRasterizer::LineWidths& widths_;
     const TextLayoutKey& key_;
 };
 
@@ -148,7 +157,9 @@ void DrawRun(SDL_Surface* target, const Run& run, int x, int y, int lineAscent, 
     SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color));
     if (!glyphs) return;
     SDL_Rect at{x, y + lineAscent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
-    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+    // Runs never overlap, and each lands on pixels of the text colour with no alpha, where blending
+    // its pixels (the text colour with coverage in alpha) gives them unchanged: a plain copy is the same.
+    SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
 }
 
@@ -176,18 +187,27 @@ Bounds BoxBounds(const TextLayoutKey& key, const LineMetrics& metrics) {
     return bounds;
 }
 
-std::vector<Line> LayOut(FontLibrary& fonts, const TextLayoutKey& key, const Bounds& bounds = {}) {
-    Layout layout(fonts, key);
+std::vector<Line> LayOut(Layout& layout, const Bounds& bounds = {}) {
+    const TextLayoutKey& key = layout.Key();
     std::vector<Line> lines;
     for (const std::string& paragraph : SplitParagraphs(key.text)) {
         for (const std::string& text : layout.Wrap(paragraph, bounds.lines - lines.size())) {
-            Line line = layout.Shape(text);
-            if (bounds.width > 0 && line.width > bounds.width) line = layout.Shape(layout.FittingStart(text, bounds.width));
-            lines.push_back(std::move(line));
+            lines.push_back(layout.Shape(bounds.width > 0 && layout.Measure(text) > bounds.width
+                                             ? layout.FittingStart(text, bounds.width) : text));
         }
         if (lines.size() >= bounds.lines) break;
     }
     return lines;
+}
+
+// Every line's width, laid out whole: measured only, never shaped for drawing.
+std::vector<int> LineWidthsOf(Layout& layout) {
+    std::vector<int> widths;
+    for (const std::string& paragraph : SplitParagraphs(layout.Key().text)) {
+        for (const std::string& text : layout.Wrap(paragraph, std::numeric_limits<std::size_t>::max()))
+            widths.push_back(layout.Measure(text));
+    }
+    return widths;
 }
 
 int WidestLine(const std::vector<Line>& lines) {
@@ -202,19 +222,32 @@ int HeightOf(const LineMetrics& metrics, std::size_t lines) {
 
 }  // namespace
 
+int TextRasterizer::LineWidths::Find(const std::string& text, int pixelSize, bool bold) const {
+    const auto it = widths_.find({text, pixelSize, bold});
+    return it == widths_.end() ? -1 : it->second;
+}
+
+void TextRasterizer::LineWidths::Remember(const std::string& text, int pixelSize, bool bold, int width) {
+    if (widths_.size() >= kMostRemembered) widths_.clear();
+    widths_.emplace(std::tuple{text, pixelSize, bold}, width);
+}
+
 TextExtent TextRasterizer::Measure(const TextLayoutKey& key) {
     if (key.text.empty() || key.pixelSize < 1) return {};
-    const std::vector<Line> lines = LayOut(fonts_, key);
     const LineMetrics metrics = MetricsFor(fonts_, key);
     if (metrics.height == 0) return {};
-    return {WidestLine(lines), HeightOf(metrics, lines.size()), static_cast<int>(lines.size())};
+    Layout layout(fonts_, widths_, key);
+    const std::vector<int> widths = LineWidthsOf(layout);
+    return {std::max(1, *std::max_element(widths.begin(), widths.end())), HeightOf(metrics, widths.size()),
+            static_cast<int>(widths.size())};
 }
 
 SurfacePtr TextRasterizer::Render(const TextLayoutKey& key) {
     if (key.text.empty() || key.pixelSize < 1) return nullptr;
     const LineMetrics metrics = MetricsFor(fonts_, key);
     if (metrics.height == 0) return nullptr;
-    const std::vector<Line> lines = LayOut(fonts_, key, BoxBounds(key, metrics));
+    Layout layout(fonts_, widths_, key);
+    const std::vector<Line> lines = LayOut(layout, BoxBounds(key, metrics));
 
     const int width = WidestLine(lines);
     const int height = HeightOf(metrics, lines.size());

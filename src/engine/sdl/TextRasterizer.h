@@ -6,7 +6,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/DrawList.h"
 #include "engine/sdl/SdlHandles.h"
@@ -41,8 +43,21 @@ public:
     // Null for an empty text or when no font is available.
     SurfacePtr Render(const TextLayoutKey& key);
 
+    // The width of one line of text at a size and weight, shaped once: wrapping measures the same
+    // words again and again, and fitting a text to its box lays it out before drawing it.
+    class LineWidths final {
+    public:
+        int Find(const std::string& text, int pixelSize, bool bold) const;
+        void Remember(const std::string& text, int pixelSize, bool bold, int width);
+
+    private:
+        static constexpr std::size_t kMostRemembered = 4096;  // changing texts (counters) must not pile up
+        std::map<std::tuple<std::string, int, bool>, int> widths_;
+    };
+
 private:
     FontLibrary& fonts_;
+    LineWidths widths_;
 };
 
 }  // namespace ryn

@@ -111,6 +111,14 @@ void WindowRenderer::Present(const DrawList& frame) {
     if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
 }
 
+long long WindowRenderer::ChangedPixels() const {
+    long long pixels = 0;
+    if (painter_) {
+        for (const SDL_Rect& r : painter_->ChangedRects()) pixels += static_cast<long long>(r.w) * r.h;
+    }
+    return pixels;
+}
+
 void WindowRenderer::ForgetScreen() {
     if (painter_) painter_->ForgetScreen();
 }

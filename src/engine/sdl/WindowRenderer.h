@@ -39,6 +39,8 @@ public:
     // Whether a saved picture was drawn over the window's frame since the last Present (the window
     // must then be drawn again even if the game's frame did not change); reading clears it.
     bool TakeOverdrawn() { return std::exchange(overdrawn_, false); }
+    // The pixels the last Present changed (the whole window with a hardware renderer, which redraws it all).
+    long long ChangedPixels() const;
 
 private:
     void Draw(const DrawList& frame);
