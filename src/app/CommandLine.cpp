@@ -69,28 +69,49 @@ struct ValueOption {
     std::string takes;  // what a good value is, for the refusal of a bad one
 };
 
+// A setter that keeps any non-empty value in `field`.
+template <class Field>
+Setter NonEmptyInto(Field CommandLine::*field) {
+    return [field](CommandLine& c, const std::string& v) {
+        c.*field = Field(v);
+        return !v.empty();
+    };
+}
+
 const std::map<std::string, ValueOption>& ValueOptions() {
     static const std::string seconds = "seconds of game time, 0 to " + std::to_string(CommandLine::kMaxSeconds);
     static const std::string pixels = "pixels, " + std::to_string(CommandLine::kMinPixels) + " to " +
                                       std::to_string(CommandLine::kMaxPixels);
     static const std::map<std::string, ValueOption> options{
-        {"--data", {[](CommandLine& c, const std::string& v) { c.dataFolder = v; return !v.empty(); }, "a folder"}},
-        {"--cloud", {[](CommandLine& c, const std::string& v) { c.cloudFolder = v; return !v.empty(); }, "a folder"}},
-        {"--sign-in", {[](CommandLine& c, const std::string& v) { c.signInFails = v == "fail"; return v == "ok" || v == "fail"; },
-                       "ok or fail"}},
-        {"--assets", {[](CommandLine& c, const std::string& v) { c.assetFolder = v; return !v.empty(); }, "a folder"}},
-        {"--scene", {[](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }, "a scene name"}},
-        {"--play", {[](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); },
-                    "W-L, a world and a level from 1"}},
-        {"--zel", {[](CommandLine& c, const std::string& v) { return ToInt(v, c.zel) && c.zel >= 0 && c.zel <= 20; },
-                   "a block level, 0 to 20"}},
-        {"--screenshot", {[](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }, "a file"}},
+        {"--data", {NonEmptyInto(&CommandLine::dataFolder), "a folder"}},
+        {"--cloud", {NonEmptyInto(&CommandLine::cloudFolder), "a folder"}},
+        {"--sign-in",
+         {[](CommandLine& c, const std::string& v) {
+              c.signInFails = v == "fail";
+              return v == "ok" || v == "fail";
+          },
+          "ok or fail"}},
+        {"--assets", {NonEmptyInto(&CommandLine::assetFolder), "a folder"}},
+        {"--scene", {NonEmptyInto(&CommandLine::scene), "a scene name"}},
+        {"--play",
+         {[](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); },
+          "W-L, a world and a level from 1"}},
+        {"--zel",
+         {[](CommandLine& c, const std::string& v) { return ToInt(v, c.zel) && c.zel >= 0 && c.zel <= 20; },
+          "a block level, 0 to 20"}},
+        {"--screenshot", {NonEmptyInto(&CommandLine::screenshot), "a file"}},
         {"--after", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }, seconds}},
-        {"--touch", {[](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }, "X,Y;X,Y... in pixels"}},
-        {"--settle", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
-        {"--language", {[](CommandLine& c, const std::string& v) { c.language = v; return !v.empty(); }, "a language code"}},
-        {"--theme", {[](CommandLine& c, const std::string& v) { c.theme = v; return v == "white" || v == "black"; },
-                     "white or black"}},
+        {"--touch",
+         {[](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }, "X,Y;X,Y... in pixels"}},
+        {"--settle",
+         {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
+        {"--language", {NonEmptyInto(&CommandLine::language), "a language code"}},
+        {"--theme",
+         {[](CommandLine& c, const std::string& v) {
+              c.theme = v;
+              return v == "white" || v == "black";
+          },
+          "white or black"}},
         {"--width", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.width); }, pixels}},
         {"--height", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.height); }, pixels}},
     };
@@ -154,16 +175,20 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"
            "  --after SECONDS    game time to run before the screenshot (default 1, at most " +
-           std::to_string(kMaxSeconds) + ")\n"
+           std::to_string(kMaxSeconds) +
+           ")\n"
            "  --touch X,Y;X,Y..  then press at the first point (pixels of the screenshot) and\n"
            "                     drag through the others before the screenshot is taken\n"
            "  --settle SECONDS   game time to run after the touches, finger still down\n"
-           "                     (default 0.25, at most " + std::to_string(kMaxSeconds) + "); long enough shows\n"
+           "                     (default 0.25, at most " +
+           std::to_string(kMaxSeconds) +
+           "); long enough shows\n"
            "                     results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
            "  --theme white|black  show the game in this theme and keep it, as the settings do\n"
-           "  --width N          window or screenshot width in pixels (default 540, " + std::to_string(kMinPixels) +
-           " to " + std::to_string(kMaxPixels) + ")\n"
+           "  --width N          window or screenshot width in pixels (default 540, " +
+           std::to_string(kMinPixels) + " to " + std::to_string(kMaxPixels) +
+           ")\n"
            "  --height N         window or screenshot height in pixels (default 960, same range)\n"
            "  --help             show this text\n"
            "\n"

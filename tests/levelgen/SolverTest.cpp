@@ -9,8 +9,8 @@
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/SeededRandom.h"
-#include "linesolver/Solver.h"
 #include "linerules/SolutionReplay.h"
+#include "linesolver/Solver.h"
 
 namespace ryn::levelgen {
 namespace {
@@ -26,40 +26,91 @@ struct SolverCase {
 
 TestLevel Triangle() { return TestLevel(3).Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3); }
 
-std::vector<SolverCase> Cases() {
+// Plain, double, one-way, orange and warp-pair boards.
+std::vector<SolverCase> PlainCases() {
     return {
         {"triangle", Triangle(), true, 6},
         {"star with four odd nodes", TestLevel(4).Plain(0, 1).Plain(0, 2).Plain(0, 3).EdgeCount(3), false, 0},
         {"double line crossed there and back", TestLevel(2).Edge(0, 1, 2, 2).EdgeCount(2), true, 2},
         {"one-way ring", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(2, 0, 1, 0).EdgeCount(3), true, 3},
-        {"one-way lines that meet head on", TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(0, 2, 1, 0).EdgeCount(3), false, 0},
-        {"orange line joining two plain ones", TestLevel(4).Plain(0, 1).Edge(1, 2, 8, 8).Plain(2, 3).EdgeCount(2), true, 2},
+        {"one-way lines that meet head on",
+         TestLevel(3).Edge(0, 1, 1, 0).Edge(1, 2, 1, 0).Edge(0, 2, 1, 0).EdgeCount(3), false, 0},
+        {"orange line joining two plain ones", TestLevel(4).Plain(0, 1).Edge(1, 2, 8, 8).Plain(2, 3).EdgeCount(2), true,
+         2},
         // The stroke may wander round the orange triangle before leaving it, never repeating a state.
         {"orange triangle between two plain lines",
          TestLevel(5).Plain(0, 1).Edge(1, 2, 8, 8).Edge(2, 3, 8, 8).Edge(3, 1, 8, 8).Plain(3, 4).EdgeCount(2), true, 4},
         {"two plain lines apart", TestLevel(4).Plain(0, 1).Plain(2, 3).EdgeCount(2), false, 0},
         {"warp pair carrying the stroke across",
-         TestLevel(6).Type(1, NODE_TYPE::YELLOW).Type(4, NODE_TYPE::YELLOW).Edge(1, 4, 5, 5).Plain(0, 1).Plain(4, 5).EdgeCount(2),
+         TestLevel(6)
+             .Type(1, NODE_TYPE::YELLOW)
+             .Type(4, NODE_TYPE::YELLOW)
+             .Edge(1, 4, 5, 5)
+             .Plain(0, 1)
+             .Plain(4, 5)
+             .EdgeCount(2),
          true, 2},
         {"warp pair carrying the stroke away from its lines",
-         TestLevel(6).Type(1, NODE_TYPE::YELLOW).Type(4, NODE_TYPE::YELLOW).Edge(1, 4, 5, 5).Plain(0, 1).Plain(1, 2).EdgeCount(2),
-         false, 0},
-        // Arriving at the green tail turns the arrow against the stroke: only 0 1 2 0 clears.
-        {"green arrow", TestLevel(3).Type(0, NODE_TYPE::GREEN).Edge(0, 1, 7, 0).Plain(1, 2).Plain(2, 0).EdgeCount(3), true, 1},
-        // Leaving the magenta node by its open line, or coming in by it last: 0 1 3 2 and 2 3 1 0.
-        {"magenta node", TestLevel(4).Type(0, NODE_TYPE::MAGENTA).Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Plain(1, 3).Plain(2, 3).EdgeCount(3),
-         true, 2},
-        {"magenta node asked for both its lines",
-         TestLevel(4).Type(0, NODE_TYPE::MAGENTA).Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Plain(1, 3).Plain(2, 3).EdgeCount(4), false, 0},
-        {"purple line opened by one arrival",
-         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 11, 11).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4), true, 2},
-        {"purple line needing two arrivals the board cannot give",
-         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 12, 12).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4), false, 0},
-        {"warp maker bridging two parts", TestLevel(4).Type(0, NODE_TYPE::SILVER).Plain(0, 1).Plain(2, 3).EdgeCount(2), true, 2},
-        {"warp maker with no ordinary node to reach",
-         TestLevel(4).Type(0, NODE_TYPE::SILVER).Type(2, NODE_TYPE::YELLOW).Type(3, NODE_TYPE::YELLOW).Plain(0, 1).Plain(2, 3).EdgeCount(2),
+         TestLevel(6)
+             .Type(1, NODE_TYPE::YELLOW)
+             .Type(4, NODE_TYPE::YELLOW)
+             .Edge(1, 4, 5, 5)
+             .Plain(0, 1)
+             .Plain(1, 2)
+             .EdgeCount(2),
          false, 0},
     };
+}
+
+// Boards with the mechanics that change lines on arrival.
+std::vector<SolverCase> ArrivalCases() {
+    return {
+        // Arriving at the green tail turns the arrow against the stroke: only 0 1 2 0 clears.
+        {"green arrow", TestLevel(3).Type(0, NODE_TYPE::GREEN).Edge(0, 1, 7, 0).Plain(1, 2).Plain(2, 0).EdgeCount(3),
+         true, 1},
+        // Leaving the magenta node by its open line, or coming in by it last: 0 1 3 2 and 2 3 1 0.
+        {"magenta node",
+         TestLevel(4)
+             .Type(0, NODE_TYPE::MAGENTA)
+             .Edge(0, 1, 3, 1)
+             .Edge(0, 2, 4, 0)
+             .Plain(1, 3)
+             .Plain(2, 3)
+             .EdgeCount(3),
+         true, 2},
+        {"magenta node asked for both its lines",
+         TestLevel(4)
+             .Type(0, NODE_TYPE::MAGENTA)
+             .Edge(0, 1, 3, 1)
+             .Edge(0, 2, 4, 0)
+             .Plain(1, 3)
+             .Plain(2, 3)
+             .EdgeCount(4),
+         false, 0},
+        {"purple line opened by one arrival",
+         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 11, 11).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4),
+         true, 2},
+        {"purple line needing two arrivals the board cannot give",
+         TestLevel(4).Type(0, NODE_TYPE::PURPLE).Edge(0, 1, 12, 12).Plain(0, 2).Plain(2, 3).Plain(3, 0).EdgeCount(4),
+         false, 0},
+        {"warp maker bridging two parts", TestLevel(4).Type(0, NODE_TYPE::SILVER).Plain(0, 1).Plain(2, 3).EdgeCount(2),
+         true, 2},
+        {"warp maker with no ordinary node to reach",
+         TestLevel(4)
+             .Type(0, NODE_TYPE::SILVER)
+             .Type(2, NODE_TYPE::YELLOW)
+             .Type(3, NODE_TYPE::YELLOW)
+             .Plain(0, 1)
+             .Plain(2, 3)
+             .EdgeCount(2),
+         false, 0},
+    };
+}
+
+std::vector<SolverCase> Cases() {
+    std::vector<SolverCase> cases = PlainCases();
+    for (SolverCase& c : ArrivalCases()) cases.push_back(std::move(c));
+    return cases;
 }
 
 LevelModel CaseLevel(const std::string& name) {
@@ -111,8 +162,8 @@ TEST(SolverTest, StopsAtTheCapAndAtTheBudget) {
 // Generated levels hold every element in combination; on the small ones plain search can still
 // count everything, so pruning must agree with it exactly.
 TEST(SolverTest, PruningKeepsEverySolutionOnGeneratedLevels) {
-    const std::vector<LevelId> ids{{1, 8}, {1, 30}, {1, 55}, {1, 75}, {2, 1}, {2, 4}, {2, 61},
-                                   {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 20}, {4, 3}, {6, 2}};
+    const std::vector<LevelId> ids{{1, 8}, {1, 30}, {1, 55}, {1, 75}, {2, 1},  {2, 4}, {2, 61},
+                                   {3, 1}, {4, 1},  {5, 1},  {6, 1},  {2, 20}, {4, 3}, {6, 2}};
     for (LevelId id : ids) {
         SCOPED_TRACE("level " + std::to_string(id.world) + "-" + std::to_string(id.level));
         const std::vector<GeneratedLevel> generated = LevelCandidates(id, 1);
@@ -147,7 +198,9 @@ LevelModel RandomBoard(SeededRandom& rng) {
         ++special;
     }
     if (rng.Chance(0.3)) {
-        level.Type(special, NODE_TYPE::MAGENTA).Edge(special, (special + 1) % n, 3, 1).Edge(special, (special + 2) % n, 4, 0);
+        level.Type(special, NODE_TYPE::MAGENTA)
+            .Edge(special, (special + 1) % n, 3, 1)
+            .Edge(special, (special + 2) % n, 4, 0);
         ++special;
     }
     if (rng.Chance(0.3)) {
@@ -192,7 +245,8 @@ TEST(SolverTest, PruningFindsAndCountsWhatPlainSearchDoesOnRandomBoards) {
         solvable += plain.solved ? 1 : 0;
         const SolveResult plainCount = Solver(level, {false, 5000, 2'000'000}).Solve();
         if (plainCount.exhausted) continue;
-        EXPECT_EQ(Solver(level, {true, 5000, 2'000'000}).Solve().solutions, plainCount.solutions) << WriteLevelText(level);
+        EXPECT_EQ(Solver(level, {true, 5000, 2'000'000}).Solve().solutions, plainCount.solutions)
+            << WriteLevelText(level);
         counted += 1;
         countedOrange += level.orangeline != -1 ? 1 : 0;
     }
