@@ -33,8 +33,8 @@ void ReadRecord(std::string_view bytes) {
 
 void ReadFolder(const std::vector<std::string_view>& parts) {
     static const ryn::Log quiet([](ryn::LogLevel, std::string_view) {});
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ryn-fuzz-cloud-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                                ("ryn-fuzz-cloud-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     if (parts.size() > 2) Write(folder / "save.savedgame", parts[2]);
@@ -59,8 +59,8 @@ bool Listed(ryn::LocalCloudStore& store, const std::string& name) {
 // stray temp files (run here on files aged past its grace time), and gone once deleted.
 void WriteNamed(const std::string& name) {
     static const ryn::Log quiet([](ryn::LogLevel, std::string_view) {});
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ryn-fuzz-cloud-named-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                                ("ryn-fuzz-cloud-named-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     ryn::StoredSavedGame game;
     game.metadata.fileName = name;

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args;
-    for (const std::string_view part : ryn::fuzz::SplitAtNul(ryn::fuzz::TextOf(data, size), 64)) args.emplace_back(part);
+    for (const std::string_view part : ryn::fuzz::SplitAtNul(ryn::fuzz::TextOf(data, size), 64))
+        args.emplace_back(part);
     std::string error;
     const auto line = ryn::CommandLine::Parse(args, error);
     if (!line) return 0;

@@ -17,10 +17,13 @@ void Play(const ryn::LevelModel& level, std::string_view moves) {
         const auto byte = static_cast<std::uint8_t>(move);
         const std::int32_t node = level.numNode > 0 ? (byte >> 2) % level.numNode : 0;
         switch (byte & 3) {
-        case 0: rules.Undo(); break;
-        case 1: rules.Reset(); break;
-        case 2: rules.HasStroke() ? static_cast<void>(rules.CheckAndAdjust(node)) : static_cast<void>(rules.StartStroke(node)); break;
-        default: rules.MakeSilverWarp(node); break;
+            case 0: rules.Undo(); break;
+            case 1: rules.Reset(); break;
+            case 2:
+                rules.HasStroke() ? static_cast<void>(rules.CheckAndAdjust(node))
+                                  : static_cast<void>(rules.StartStroke(node));
+                break;
+            default: rules.MakeSilverWarp(node); break;
         }
         // What the board's counter label shows after every move.
         if (level.purplesrc != -1) ryn::PurpleCounterOf(rules.LiveCell(level.purplesrc, level.purpledest));

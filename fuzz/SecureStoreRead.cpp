@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = bound.entryName;
     const std::string_view rest = ryn::fuzz::TextOf(data + 1, size - 1);
     switch (data[0] % 4) {
-    case 0: store.Set(name, std::string(rest)); break;
-    case 1: store.Set(name, ryn::Base64Encode(std::vector<std::uint8_t>(rest.begin(), rest.end()))); break;
-    case 2: store.Set(name, Prefs::Encrypt(rest)); break;
-    default: Prefs::SetString("k", rest); break;
+        case 0: store.Set(name, std::string(rest)); break;
+        case 1: store.Set(name, ryn::Base64Encode(std::vector<std::uint8_t>(rest.begin(), rest.end()))); break;
+        case 2: store.Set(name, Prefs::Encrypt(rest)); break;
+        default: Prefs::SetString("k", rest); break;
     }
     Prefs::GetInt("k", 0);
     Prefs::GetLong("k", 0);

@@ -37,8 +37,8 @@ void ReadEveryText(ryn::Localization& tables) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ryn::Log quiet([](ryn::LogLevel, std::string_view) {});
-    static const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("ryn-fuzz-tables-" + std::to_string(::getpid()));
+    static const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                              ("ryn-fuzz-tables-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "i18n");
     const auto parts = ryn::fuzz::SplitAtNul(ryn::fuzz::TextOf(data, size), 3);

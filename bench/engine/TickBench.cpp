@@ -20,7 +20,9 @@ public:
 };
 
 Sequence WaitLong() { co_await WaitSeconds(1e9); }
-Sequence WaitFlag(const bool* flag) { co_await WaitUntil([flag] { return *flag; }); }
+Sequence WaitFlag(const bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+}
 
 void BuildBusyScene(Engine& e, const bool* never) {
     GameObject& canvas = e.CreateUIObject("Canvas");

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ShippedLevels.h"
-#include "levelgen/LevelGenerator.h"
 #include "levelgen/Difficulty.h"
+#include "levelgen/LevelGenerator.h"
 
 namespace ryn::levelgen {
 namespace {

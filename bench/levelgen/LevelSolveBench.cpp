@@ -41,9 +41,11 @@ const std::vector<const SolvedLevel*>& HardestQuarter() {
             for (const SolvedLevel& l : Shipped()) {
                 if (l.world == world) inWorld.push_back(&l);
             }
-            std::stable_sort(inWorld.begin(), inWorld.end(),
-                             [](const SolvedLevel* a, const SolvedLevel* b) { return a->prunedStates > b->prunedStates; });
-            picked.insert(picked.end(), inWorld.begin(), inWorld.begin() + static_cast<std::ptrdiff_t>(inWorld.size() / 4));
+            std::stable_sort(inWorld.begin(), inWorld.end(), [](const SolvedLevel* a, const SolvedLevel* b) {
+                return a->prunedStates > b->prunedStates;
+            });
+            picked.insert(picked.end(), inWorld.begin(),
+                          inWorld.begin() + static_cast<std::ptrdiff_t>(inWorld.size() / 4));
         }
         return picked;
     }();

@@ -20,11 +20,14 @@ std::string FullLevelText() {
         const int k = (i + 7) % n;
         if (m[i][k] == 0) m[i][k] = m[k][i] = 1;
     }
-    m[3][20] = 7; m[20][3] = 0;          // green arrow
-    m[10][25] = 3; m[25][10] = 1;        // magenta open
-    m[10][15] = 4; m[15][10] = 0;        // magenta closed
-    m[22][12] = m[12][22] = 13;          // purple
-    m[5][27] = m[27][5] = 5;             // warp pair
+    m[3][20] = 7;
+    m[20][3] = 0;  // green arrow
+    m[10][25] = 3;
+    m[25][10] = 1;  // magenta open
+    m[10][15] = 4;
+    m[15][10] = 0;               // magenta closed
+    m[22][12] = m[12][22] = 13;  // purple
+    m[5][27] = m[27][5] = 5;     // warp pair
     std::string text = "<level><solution>0 1 </solution><graph>30 60";
     for (int i = 0; i < n; ++i) {
         const char* type = i == 12 ? "PURPLE" : i == 10 ? "MAGENTA" : i == 18 ? "SILVER" : "BLUE";

@@ -38,7 +38,8 @@ Hardest FindHardest() {
             if (!read.ok) continue;
             const std::size_t states = Solver(read.model, {}).Solve().statesVisited;
             if (states > hardest.states) {
-                hardest = {world.path().filename().string() + "-" + file.path().stem().string(), std::move(read.model), states};
+                hardest = {world.path().filename().string() + "-" + file.path().stem().string(), std::move(read.model),
+                           states};
             }
         }
     }
@@ -68,7 +69,8 @@ std::vector<StrokeState> Strokes(const LevelModel& level) {
         for (std::int32_t node = 0; node < level.numNode; ++node) {
             const StrokeState here = rules.State();
             const StepReport step = rules.CheckAndAdjust(node);
-            if (step.accepted && !step.cleared && !Solver(level, {}).SolveFrom(rules.State()).solved) strokes.push_back(rules.State());
+            if (step.accepted && !step.cleared && !Solver(level, {}).SolveFrom(rules.State()).solved)
+                strokes.push_back(rules.State());
             rules.Restore(here);
         }
     }
@@ -88,7 +90,8 @@ void BM_VerdictAfterAStepOnTheHardestLevel(benchmark::State& state) {
             std::optional<DeadEndSearch::Verdict> verdict;
             while (!(verdict = search.TakeVerdict())) {
             }
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             worst = std::max(worst, ms);
             total += ms;
             ++asked;

@@ -19,7 +19,12 @@ DrawList BoardFrame() {
         DrawItem item;
         item.kind = DrawItem::Kind::Line;
         const Color c{hue(random), hue(random), hue(random), 1};
-        item.line = {{x(random), y(random)}, {x(random), y(random)}, c, c, 0.12f, 0.12f,
+        item.line = {{x(random), y(random)},
+                     {x(random), y(random)},
+                     c,
+                     c,
+                     0.12f,
+                     0.12f,
                      i % 4 == 0 ? LineMaterial::Dotted : LineMaterial::Solid};
         frame.items.push_back(item);
     }

@@ -17,19 +17,19 @@ struct CommandLine {
     static constexpr int kMinPixels = 64;
     static constexpr int kMaxPixels = 8192;
 
-    std::filesystem::path dataFolder;    // empty: the user data folder SDL names
-    std::filesystem::path cloudFolder;   // empty: "cloud" in the data folder, beside the preferences
-    bool signInFails = false;            // --sign-in fail: the local game services refuse every sign-in
-    std::filesystem::path assetFolder;   // empty: found beside the program or in the build tree
-    std::string scene;                   // empty: the game's first scene
-    int world = 0, level = 0;            // --play W-L; 0 when not given
-    int zel = -1;                        // --zel N: block level N, 0 for the block level list; -1 when not given
-    std::filesystem::path screenshot;    // --screenshot: render offscreen, write this PNG, exit
-    double screenshotAfter = 1.0;        // seconds of game time before the screenshot
-    std::vector<Vec2> touches;           // --touch: picture pixels pressed, then dragged through, before it
-    double settleAfterTouches = 0.25;    // --settle: seconds of game time between the last touch and the picture
-    std::string language;                // --language: switch to it (and keep it) before the first scene
-    std::string theme;                   // --theme: "white" or "black", kept as the settings keep it
+    std::filesystem::path dataFolder;   // empty: the user data folder SDL names
+    std::filesystem::path cloudFolder;  // empty: "cloud" in the data folder, beside the preferences
+    bool signInFails = false;           // --sign-in fail: the local game services refuse every sign-in
+    std::filesystem::path assetFolder;  // empty: found beside the program or in the build tree
+    std::string scene;                  // empty: the game's first scene
+    int world = 0, level = 0;           // --play W-L; 0 when not given
+    int zel = -1;                       // --zel N: block level N, 0 for the block level list; -1 when not given
+    std::filesystem::path screenshot;   // --screenshot: render offscreen, write this PNG, exit
+    double screenshotAfter = 1.0;       // seconds of game time before the screenshot
+    std::vector<Vec2> touches;          // --touch: picture pixels pressed, then dragged through, before it
+    double settleAfterTouches = 0.25;   // --settle: seconds of game time between the last touch and the picture
+    std::string language;               // --language: switch to it (and keep it) before the first scene
+    std::string theme;                  // --theme: "white" or "black", kept as the settings keep it
     int width = 540, height = 960;
     bool help = false;
 

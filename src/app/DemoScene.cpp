@@ -70,8 +70,8 @@ void AddShapes(Engine& engine, GameObject& canvas, DemoController& demo) {
     const ShapeKind kinds[] = {ShapeKind::Rect, ShapeKind::RoundedRect, ShapeKind::Circle, ShapeKind::Ring,
                                ShapeKind::Triangle};
     const char* names[] = {"Rect", "RoundedRect", "Circle", "Ring", "Triangle"};
-    const Color colors[] = {{0.3f, 0.6f, 1, 1}, {0.6f, 0.4f, 1, 1}, kCircleColor, {0.3f, 0.9f, 0.5f, 1},
-                            {1, 0.85f, 0.3f, 1}};
+    const Color colors[] = {
+        {0.3f, 0.6f, 1, 1}, {0.6f, 0.4f, 1, 1}, kCircleColor, {0.3f, 0.9f, 0.5f, 1}, {1, 0.85f, 0.3f, 1}};
     for (int i = 0; i < 5; ++i) {
         const Vec2 at{kCircleCenter.x + (i - 2) * kShapeSpacing, kCircleCenter.y};
         GameObject& shape = AddImage(engine, canvas, names[i], kinds[i], at, {kShapeSize, kShapeSize}, colors[i]);

@@ -14,7 +14,7 @@ inline constexpr const char* kSceneName = "Demo";
 // Reference pixels (1080 x 1920, origin bottom-left).
 inline constexpr Vec2 kCircleCenter{540, 1410};
 inline constexpr float kShapeSize = 160;
-inline constexpr float kShapeSpacing = 200;   // shapes in a row: rect, rounded rect, circle, ring, triangle
+inline constexpr float kShapeSpacing = 200;  // shapes in a row: rect, rounded rect, circle, ring, triangle
 inline constexpr float kSolidLineY = 1110, kDottedLineY = 980, kLineHalfLength = 420;
 inline constexpr Vec2 kKoreanCenter{540, 1620};
 inline constexpr Vec2 kButtonCenter{540, 640};

@@ -44,7 +44,8 @@ LocalAdOptions HouseAdOptions(const nlohmann::json& values, const Log& log) {
         options.loadSeconds = std::clamp(load->get<double>(), 0.0, 60.0);
     }
     // Clamped as a double: a whole number beyond int would wrap on the way.
-    if (const auto* video = Field(*section, "videoSeconds", &nlohmann::json::is_number_integer, "a whole number", log)) {
+    if (const auto* video =
+            Field(*section, "videoSeconds", &nlohmann::json::is_number_integer, "a whole number", log)) {
         options.videoSeconds = static_cast<int>(std::clamp(video->get<double>(), 1.0, 120.0));
     }
     options.fillBanners = Flag(*section, "fillBanners", true, log);

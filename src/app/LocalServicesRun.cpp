@@ -11,8 +11,8 @@
 #include "platform/AdService.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
-#include "scenes/GameServicesOverlays.h"
 #include "platform/LocalSocialNetwork.h"
+#include "scenes/GameServicesOverlays.h"
 #include "state/Config.h"
 #include "state/RynData.h"
 
@@ -32,11 +32,10 @@ void AddCatalogue(LocalGameServicesOptions& options, const Config& config) {
 
 }  // namespace
 
-LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& config, Engine& engine)
-    : engine_(engine) {
+LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& config, Engine& engine) : engine_(engine) {
     LocalGameServicesOptions options;
     // Beside the preferences, never inside them: deleting the preference file keeps the cloud.
-    options.cloudFolder = !command.cloudFolder.empty() ? command.cloudFolder
+    options.cloudFolder = !command.cloudFolder.empty()  ? command.cloudFolder
                           : engine.DataFolder().empty() ? std::filesystem::path{}
                                                         : engine.DataFolder() / "cloud";
     options.signInFails = command.signInFails;
@@ -49,7 +48,8 @@ LocalServicesRun::LocalServicesRun(const CommandLine& command, const Config& con
     games_->SetScreens(overlays_.get());
     ads_ = MakeLocalAds(engine, config);
     analytics_ = std::make_unique<LocalAnalytics>(LocalAnalyticsOptions{}, engine.GetMainThread(), engine.GetLog());
-    social_ = std::make_unique<LocalSocialNetwork>(LocalSocialNetworkOptions{}, engine.GetMainThread(), engine.GetLog());
+    social_ =
+        std::make_unique<LocalSocialNetwork>(LocalSocialNetworkOptions{}, engine.GetMainThread(), engine.GetLog());
     cloud_ = std::make_unique<SavedGames>(engine, *games_);
     services_.games = games_.get();
     services_.ads = ads_.get();

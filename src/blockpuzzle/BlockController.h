@@ -8,9 +8,9 @@
 
 #include <array>
 
+#include "blockpuzzle/DragArea.h"
 #include "blockrules/BlockReports.h"
 #include "blockrules/BlockRules.h"
-#include "blockpuzzle/DragArea.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
@@ -21,10 +21,7 @@ namespace ryn {
 
 class GameObject;
 
-class BlockController final : public Component,
-                              public PointerDownHandler,
-                              public DragHandler,
-                              public PointerUpHandler {
+class BlockController final : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
 public:
     static constexpr float kCellSize = 84;
     static constexpr float kProbeLength = 1;
@@ -37,13 +34,13 @@ public:
     ObjectRef SelectedObject;
     ObjectRef ShadowObject;
     ObjectRef prevHit;
-    ObjectRef Clear;         // canvas group: the clear banner
-    ObjectRef clearImage;    // image in the banner
-    ObjectRef ClearMenu;     // canvas group
-    ObjectRef Reward;        // canvas group with an Animator trigger "GetCoin"
+    ObjectRef Clear;            // canvas group: the clear banner
+    ObjectRef clearImage;       // image in the banner
+    ObjectRef ClearMenu;        // canvas group
+    ObjectRef Reward;           // canvas group with an Animator trigger "GetCoin"
     ObjectRef hintDescription;  // text
-    ObjectRef particleBG;    // image
-    ObjectRef particle1;     // particle systems
+    ObjectRef particleBG;       // image
+    ObjectRef particle1;        // particle systems
     ObjectRef particle2;
     float left = 0;
     float right = 0;

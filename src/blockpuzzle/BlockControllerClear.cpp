@@ -88,8 +88,9 @@ Sequence BlockController::ImageEffect() {
     }).SetEase(Ease::OutCubic);
     if (Image* picture = image->GetComponent<Image>()) {
         const Color from = StepColor(Block::STEP3);
-        TweenValue(*image, from, WithAlpha(from, 0), kBannerFade, [picture](Color c) { picture->color = c; })
-            .SetEase(Ease::InCubic);
+        TweenValue(*image, from, WithAlpha(from, 0), kBannerFade, [picture](Color c) {
+            picture->color = c;
+        }).SetEase(Ease::InCubic);
     }
 }
 
@@ -146,7 +147,8 @@ void BlockController::ProgressStep() {
     }
     // After the reward, so the cloud copy carries its coins and flag too.
     const Services& services = Services::Of(GetEngine());
-    if ((step.newCleared || step.rewardKey) && services.SignedIn() && services.cloud != nullptr) services.cloud->GPGSave();
+    if ((step.newCleared || step.rewardKey) && services.SignedIn() && services.cloud != nullptr)
+        services.cloud->GPGSave();
 }
 
 void BlockController::ShowReward() {

@@ -37,7 +37,8 @@ void BlockController::AddRGBtoMap() { Rules().AddRGBtoMap(blockIndex); }
 void BlockController::ModifyBlockColor() const {
     const BlockData& block = Blocks()[blockIndex];
     const std::vector<int> values = Rules().CellValues(blockIndex);
-    for (std::size_t i = 0; i < values.size(); ++i) ModifyColor(values[i], Object(block.singleBlockList[i].blockObject));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ModifyColor(values[i], Object(block.singleBlockList[i].blockObject));
 }
 
 void BlockController::ResetBlockColor() const {
@@ -54,7 +55,8 @@ void BlockController::SubRGBfromBlock() const {
     for (const int other : lift_.uncovered) {
         const BlockData& block = Blocks()[other];
         const std::vector<int> values = rules.CellValues(other);
-        for (std::size_t i = 0; i < values.size(); ++i) ModifyColor(values[i], Object(block.singleBlockList[i].blockObject));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ModifyColor(values[i], Object(block.singleBlockList[i].blockObject));
     }
 }
 

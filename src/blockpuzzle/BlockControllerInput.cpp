@@ -62,7 +62,9 @@ Sequence BlockController::SetBounds() {
     bottom = Anchored(*last).y - kCellSize;
 }
 
-bool BlockController::CheckMoveAvailable(int row, int col) const { return Rules().CheckMoveAvailable(blockIndex, row, col); }
+bool BlockController::CheckMoveAvailable(int row, int col) const {
+    return Rules().CheckMoveAvailable(blockIndex, row, col);
+}
 
 GameObject* BlockController::Probe() const {
     GameObject* selected = SelectedObject.Get();
@@ -140,8 +142,8 @@ void BlockController::FollowFinger(Vec2 screen) {
     RectTransform* rect = selected.GetRectTransform();
     if (rect == nullptr) return;
     const Vec2 size = rect->Size();
-    const AnchoredCorner clamped =
-        ClampToDragArea({rect->anchoredPosition.x, rect->anchoredPosition.y}, size.x, size.y, {left, right, top, bottom});
+    const AnchoredCorner clamped = ClampToDragArea({rect->anchoredPosition.x, rect->anchoredPosition.y}, size.x, size.y,
+                                                   {left, right, top, bottom});
     rect->anchoredPosition = {clamped.x, clamped.y};
 }
 

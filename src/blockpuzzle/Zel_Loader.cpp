@@ -1,12 +1,11 @@
 // Level reading, board colouring, the block copies and the entrance slide.
 #include "blockpuzzle/Zel_Loader.h"
 
-
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/BlockNumber.h"
-#include "blockrules/BlockRules.h"
 #include "blockpuzzle/HintBlinking.h"
+#include "blockrules/BlockRules.h"
 #include "blockrules/ZelData.h"
 #include "blockrules/ZelLevelReader.h"
 #include "blockrules/ZelNames.h"
@@ -68,9 +67,9 @@ bool Zel_Loader::LoadData(int level) {
     const RegularFileText file = GetEngine().GetAssets().Read(path);
     const ZelLevelReadResult read = file.Read() ? ReadZelLevel(file.text) : ZelLevelReadResult{};
     if (list == nullptr || !read.ok) {
-        const std::string why = list == nullptr  ? "the scene has no block list"
-                                : !file.Read() ? "the file " + file.Problem()
-                                               : "line " + std::to_string(read.line) + ": " + read.reason;
+        const std::string why = list == nullptr ? "the scene has no block list"
+                                : !file.Read()  ? "the file " + file.Problem()
+                                                : "line " + std::to_string(read.line) + ": " + read.reason;
         GetEngine().GetLog().Error("Block level file " + path + " could not be loaded: " + why);
         return false;
     }
@@ -115,7 +114,8 @@ GameObject* Zel_Loader::Container(std::string name, int row, int column, const B
     GameObject& container = GetEngine().Instantiate(blockTemplate, board.Get());
     container.SetName(std::move(name));
     if (RectTransform* rect = container.GetRectTransform()) {
-        rect->SetSize({kCellSize * static_cast<float>(block.sizeColumn), kCellSize * static_cast<float>(block.sizeRow)});
+        rect->SetSize(
+            {kCellSize * static_cast<float>(block.sizeColumn), kCellSize * static_cast<float>(block.sizeRow)});
     }
     container.GetTransform().SetPosition(cell->GetTransform().Position());
     return &container;
@@ -173,8 +173,8 @@ bool Zel_Loader::ShadowBlockGeneration() {
                                        block.PositionColumn, block);
         if (shadow == nullptr) return false;
         // The outlines go first so the shadow cells draw over them; the cells keep the shadow copies' ids.
-        if (!CellCopies(outlineBlockTemplate, *shadow, ZelNames::kOutlineBlock, block.PositionRow,
-                        block.PositionColumn, block.shadowBlockList, RoleColor(Map::OUTLINE_BLOCK)) ||
+        if (!CellCopies(outlineBlockTemplate, *shadow, ZelNames::kOutlineBlock, block.PositionRow, block.PositionColumn,
+                        block.shadowBlockList, RoleColor(Map::OUTLINE_BLOCK)) ||
             !CellCopies(singleShadowBlockTemplate, *shadow, ZelNames::kShadowSingleBlock, block.PositionRow,
                         block.PositionColumn, block.shadowBlockList, StepColor(block.blockColor))) {
             return false;

@@ -54,7 +54,8 @@ bool IsSimplifiedChinese(const std::string& language) {
 
 void OpenFullVersionPage(Engine& engine) {
     const std::string language = engine.GetDevice().SystemLanguage();
-    const std::string& link = IsSimplifiedChinese(language) ? GameLinks::ZelFullVersionChina : GameLinks::ZelFullVersion;
+    const std::string& link = IsSimplifiedChinese(language) ? GameLinks::ZelFullVersionChina
+                                                            : GameLinks::ZelFullVersion;
     if (link.empty()) {
         engine.GetLog().Warning("No store page of the full block game is configured");
         return;
@@ -100,16 +101,19 @@ void Zel_MenuController::Reset() {
         for (const SingleBlockData& cell : block.shadowBlockList) Paint(cell.blockObject, engine, color);
         GameObject* container = engine.Find(ZelNames::Numbered(ZelNames::kBlock, block.blockId));
         GameObject* shadow = engine.Find(ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId));
-        GameObject* home = engine.Find(ZelNames::Cell(ZelNames::kMapBG, block.initialPositionRow, block.initialPositionColumn));
+        GameObject* home =
+            engine.Find(ZelNames::Cell(ZelNames::kMapBG, block.initialPositionRow, block.initialPositionColumn));
         ZelData::touchEnabled = false;
         if (container == nullptr || home == nullptr) continue;
         const Vec3 from = container->GetTransform().Position();
         const Vec3 to = home->GetTransform().Position();
-        TweenValue(*container, from, to, kResetSeconds, [container](Vec3 p) { container->GetTransform().SetPosition(p); })
-            .SetEase(Ease::InOutCubic);
+        TweenValue(*container, from, to, kResetSeconds, [container](Vec3 p) {
+            container->GetTransform().SetPosition(p);
+        }).SetEase(Ease::InOutCubic);
         if (shadow) {
-            TweenValue(*shadow, from, to, kResetSeconds, [shadow](Vec3 p) { shadow->GetTransform().SetPosition(p); })
-                .SetEase(Ease::InOutCubic);
+            TweenValue(*shadow, from, to, kResetSeconds, [shadow](Vec3 p) {
+                shadow->GetTransform().SetPosition(p);
+            }).SetEase(Ease::InOutCubic);
         }
     }
     StartSequence(ResetDone());

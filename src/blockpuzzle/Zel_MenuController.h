@@ -18,10 +18,10 @@ public:
     static constexpr double kResetSeconds = 0.3;
     static constexpr double kResetDone = 0.7;
 
-    ObjectRef numHint;       // text: the star-coin balance
-    ObjectRef currentLevel;  // text: "- N -"
-    ObjectRef tutorial1;     // canvas group, levels 1 to 3
-    ObjectRef tip;           // shown on levels 4 to 6
+    ObjectRef numHint;          // text: the star-coin balance
+    ObjectRef currentLevel;     // text: "- N -"
+    ObjectRef tutorial1;        // canvas group, levels 1 to 3
+    ObjectRef tip;              // shown on levels 4 to 6
     ObjectRef prevLevelButton;  // level stepping: shown from level 2 on
     ObjectRef nextLevelButton;  // shown only towards a level already unlocked
     ObjectRef hintDescription;  // text: shown while a hint is to be taken

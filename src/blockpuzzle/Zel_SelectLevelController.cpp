@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "blockrules/ZelData.h"
 #include "blockpuzzle/Zel_MenuController.h"
+#include "blockrules/ZelData.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"

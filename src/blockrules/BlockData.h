@@ -18,7 +18,8 @@ struct SingleBlockData {
     std::uint64_t blockObject = 0;
 
     SingleBlockData() = default;
-    SingleBlockData(int row, int column, std::uint64_t object = 0) : rowId(row), columnId(column), blockObject(object) {}
+    SingleBlockData(int row, int column, std::uint64_t object = 0)
+        : rowId(row), columnId(column), blockObject(object) {}
 };
 
 struct BlockData {
@@ -42,10 +43,20 @@ struct BlockData {
     BlockData(int id, Block color, int rows, int columns, int fitRow, int fitColumn, int positionRow,
               int positionColumn, int initialRow, int initialColumn, int value, std::vector<SingleBlockData> cells,
               std::vector<SingleBlockData> shadowCells, std::vector<SingleBlockData> hintCells)
-        : blockId(id), blockColor(color), sizeRow(rows), sizeColumn(columns), fitPositionRow(fitRow),
-          fitPositionColumn(fitColumn), initialPositionRow(initialRow), initialPositionColumn(initialColumn),
-          PositionRow(positionRow), PositionColumn(positionColumn), Value(value), singleBlockList(std::move(cells)),
-          shadowBlockList(std::move(shadowCells)), hintBlockList(std::move(hintCells)) {}
+        : blockId(id),
+          blockColor(color),
+          sizeRow(rows),
+          sizeColumn(columns),
+          fitPositionRow(fitRow),
+          fitPositionColumn(fitColumn),
+          initialPositionRow(initialRow),
+          initialPositionColumn(initialColumn),
+          PositionRow(positionRow),
+          PositionColumn(positionColumn),
+          Value(value),
+          singleBlockList(std::move(cells)),
+          shadowBlockList(std::move(shadowCells)),
+          hintBlockList(std::move(hintCells)) {}
 
     // The bounding rectangle with its top-left corner at (row, column).
     CellRect RectAt(int row, int column) const { return {row, row + sizeRow - 1, column, column + sizeColumn - 1}; }

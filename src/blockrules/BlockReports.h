@@ -13,8 +13,8 @@ struct LiftReport {
 
 // The landing shadow for a candidate position.
 struct ShadowReport {
-    bool visible = false;     // some cell would lie on the board; otherwise the shadow hides
-    std::vector<int> sums;    // per cell, in list order: the value with the block dropped at its position
+    bool visible = false;   // some cell would lie on the board; otherwise the shadow hides
+    std::vector<int> sums;  // per cell, in list order: the value with the block dropped at its position
 };
 
 struct DropReport {

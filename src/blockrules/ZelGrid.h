@@ -26,9 +26,7 @@ struct CellRect {
     int col1 = 0;
     int col2 = -1;
 
-    bool Contains(int row, int column) const {
-        return row1 <= row && row <= row2 && col1 <= column && column <= col2;
-    }
+    bool Contains(int row, int column) const { return row1 <= row && row <= row2 && col1 <= column && column <= col2; }
     bool operator==(const CellRect&) const = default;
 };
 

@@ -16,8 +16,8 @@ struct ZelProgressInput {
 };
 
 struct ZelProgressStep {
-    std::optional<int> newCleared;             // the value to store under "Zel_ClearedLevel"
-    std::optional<std::string_view> rewardKey; // "Zel_GetStar10" or "Zel_GetStar20" to set, with 5 coins
+    std::optional<int> newCleared;              // the value to store under "Zel_ClearedLevel"
+    std::optional<std::string_view> rewardKey;  // "Zel_GetStar10" or "Zel_GetStar20" to set, with 5 coins
 };
 
 ZelProgressStep ZelProgressAfterClear(const ZelProgressInput& in);

@@ -39,7 +39,8 @@ PlayedDuration PlayedTime::Parse(std::string_view text) {
 
     std::int64_t ticks = 0;
     fraction = fraction.substr(0, kFractionDigits);  // finer than a tick is dropped
-    for (std::size_t i = 0; i < kFractionDigits; ++i) ticks = ticks * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    for (std::size_t i = 0; i < kFractionDigits; ++i)
+        ticks = ticks * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
     return SaturatingAdd(PlayedDuration{ms * kTicksPerMs}, PlayedDuration{ticks});
 }
 

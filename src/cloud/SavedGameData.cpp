@@ -25,7 +25,8 @@ void ReadInt(const Json& doc, const char* name, int& out) {
         return;
     }
     const auto value = it->get<std::int64_t>();
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) out = static_cast<int>(value);
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        out = static_cast<int>(value);
 }
 
 int Flag(int value) { return std::clamp(value, 0, 1); }
@@ -36,7 +37,8 @@ void ReadCoins(const Json& doc, SavedGameData& data, std::size_t* skipped) {
     std::optional<CoinLedger> ledger = it == doc.end() ? std::nullopt : CoinLedger::FromJson(*it, count);
     if (skipped) *skipped = count;
     const PreferenceKey* coinKey = RynData::FindPreferenceKey(RynData::dataNumCoin);
-    data.Coins = ledger ? *ledger : CoinLedger::FromBalance(data.NumStarcoin, coinKey ? coinKey->firstLaunch.number : 0);
+    data.Coins = ledger ? *ledger
+                        : CoinLedger::FromBalance(data.NumStarcoin, coinKey ? coinKey->firstLaunch.number : 0);
 }
 
 }  // namespace
@@ -148,7 +150,8 @@ std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text, std:
     return data;
 }
 
-std::optional<SavedGameData> SavedGameData::FromBytes(const std::vector<std::uint8_t>& bytes, std::size_t* skippedCoins) {
+std::optional<SavedGameData> SavedGameData::FromBytes(const std::vector<std::uint8_t>& bytes,
+                                                      std::size_t* skippedCoins) {
     return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), skippedCoins);
 }
 

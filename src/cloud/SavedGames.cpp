@@ -118,8 +118,8 @@ void SavedGames::OpenSavedGameUI() {
     options.allowCreate = true;
     options.allowDelete = true;
     games_.ShowSavedGamePicker(options, WhileAlive([this](SelectUIStatus status, const SavedGameMetadata& metadata) {
-        OnSavedGameSelected(status, metadata);
-    }));
+                                   OnSavedGameSelected(status, metadata);
+                               }));
 }
 
 void SavedGames::OnSavedGameSelected(SelectUIStatus status, const SavedGameMetadata& metadata) {
@@ -181,7 +181,8 @@ void SavedGames::Loaded(const Operation& operation, const SavedGameMetadata& ope
         SetAside(operation, opened, bytes);
         return;
     }
-    if (skipped > 0) log.Warning("cloud save: " + std::to_string(skipped) + " coin entries of the record could not be read");
+    if (skipped > 0)
+        log.Warning("cloud save: " + std::to_string(skipped) + " coin entries of the record could not be read");
     TakePlayedTime(*cloud, opened.totalPlayedTime);
     MergeAndWrite(operation, opened, cloud);
 }
@@ -202,8 +203,8 @@ void SavedGames::SetAside(const Operation& operation, const SavedGameMetadata& o
                          }));
 }
 
-void SavedGames::WriteAside(const Operation& operation, const SavedGameMetadata& opened,
-                            const SavedGameMetadata& copy, std::vector<std::uint8_t> damaged) {
+void SavedGames::WriteAside(const Operation& operation, const SavedGameMetadata& opened, const SavedGameMetadata& copy,
+                            std::vector<std::uint8_t> damaged) {
     SavedGameMetadataUpdate update;
     update.description = kSetAsideDescription;
     games_.CommitSavedGame(
@@ -265,7 +266,7 @@ void SavedGames::Written(const Operation& operation, SavedGameStatus status) {
     }
     if (status != SavedGameStatus::Success) {
         engine_.GetLog().Info(std::string("cloud save: write not kept (") + SavedGameStatusName(status) +
-                                    "); the next cloud operation writes again");
+                              "); the next cloud operation writes again");
     }
     Finish(operation, status == SavedGameStatus::Success);
 }

@@ -14,8 +14,9 @@ std::int64_t Bounded(std::int64_t total) { return std::clamp<std::int64_t>(total
 
 // A total as stored: a non-negative integer; larger ones are brought down to the bound.
 std::optional<std::int64_t> ReadTotal(const Json& value) {
-    if (value.is_number_unsigned()) return Bounded(static_cast<std::int64_t>(std::min<std::uint64_t>(
-        value.get<std::uint64_t>(), static_cast<std::uint64_t>(CoinLedger::kMaxTotal))));
+    if (value.is_number_unsigned())
+        return Bounded(static_cast<std::int64_t>(
+            std::min<std::uint64_t>(value.get<std::uint64_t>(), static_cast<std::uint64_t>(CoinLedger::kMaxTotal))));
     if (value.is_number_integer() && value.get<std::int64_t>() >= 0) return Bounded(value.get<std::int64_t>());
     return std::nullopt;
 }

@@ -14,8 +14,8 @@ namespace {
 
 bool AdvertisingOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
-std::shared_ptr<BannerView> MakeHiddenView(AdService& ads, const std::string& unitId, AdSize size,
-                                           AdPosition position, const AdRequest& request) {
+std::shared_ptr<BannerView> MakeHiddenView(AdService& ads, const std::string& unitId, AdSize size, AdPosition position,
+                                           const AdRequest& request) {
     auto view = ads.CreateBannerView(unitId, size, position);
     view->LoadAd(request);
     view->Hide();
@@ -25,8 +25,8 @@ std::shared_ptr<BannerView> MakeHiddenView(AdService& ads, const std::string& un
 void RequestBanner(const Services& services) {
     AdService::Kept& kept = services.ads->KeptAds();
     if (!kept.bannerView) {
-        kept.bannerView = MakeHiddenView(*services.ads, RynData::AdBannerID, AdSize::Banner, AdPosition::Top,
-                                         AdRequests::Standard());
+        kept.bannerView =
+            MakeHiddenView(*services.ads, RynData::AdBannerID, AdSize::Banner, AdPosition::Top, AdRequests::Standard());
     }
     if (!kept.exitDialogAd) {
         kept.exitDialogAd = MakeHiddenView(*services.ads, RynData::AdExitDialogID, AdSize::MediumRectangle,

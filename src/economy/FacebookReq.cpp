@@ -1,9 +1,9 @@
 // The social-page request and button.
 #include "economy/FacebookReq.h"
 
-#include "economy/BonusRules.h"
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
+#include "economy/BonusRules.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "state/GameLinks.h"

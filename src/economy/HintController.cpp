@@ -2,9 +2,9 @@
 #include "economy/HintController.h"
 
 #include "cloud/CloudSave.h"
+#include "coins/StarCoins.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
-#include "coins/StarCoins.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "settings/AudioManager.h"

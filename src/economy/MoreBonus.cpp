@@ -1,9 +1,9 @@
 // The more-games bonus.
 #include "economy/MoreBonus.h"
 
-#include "economy/BonusRules.h"
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
+#include "economy/BonusRules.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "state/RynData.h"

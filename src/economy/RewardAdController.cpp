@@ -1,9 +1,9 @@
 // Registration of the video handlers, loading, and what the events do.
 #include "economy/RewardAdController.h"
 
-#include "economy/AdRequests.h"
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
+#include "economy/AdRequests.h"
 #include "platform/AdService.h"
 #include "platform/Services.h"
 #include "state/RynData.h"

@@ -2,8 +2,8 @@
 #include "economy/SolutionController.h"
 
 #include "cloud/CloudSave.h"
-#include "economy/HelpPanels.h"
 #include "coins/StarCoins.h"
+#include "economy/HelpPanels.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
 #include "settings/AudioManager.h"

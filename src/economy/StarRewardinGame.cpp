@@ -1,9 +1,9 @@
 // The free-coin offer's cycles.
 #include "economy/StarRewardinGame.h"
 
+#include "coins/StarCoins.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
-#include "coins/StarCoins.h"
 #include "engine/GameObject.h"
 #include "platform/Services.h"
 #include "state/RynData.h"

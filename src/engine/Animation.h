@@ -12,7 +12,7 @@ namespace ryn {
 
 class Animation final : public Component {
 public:
-    std::string defaultClip;         // played by Play() and, with playAutomatically, at Start
+    std::string defaultClip;  // played by Play() and, with playAutomatically, at Start
     bool playAutomatically = false;
 
     void AddClip(AnimationClip clip) { player_.Add(std::move(clip)); }

@@ -75,8 +75,7 @@ void RemoveStrayTempFiles(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::error_code timeError;
         const auto written = entry.last_write_time(timeError);
-        if (!timeError && written < cutoff &&
-            entry.path().filename().string().find(kTempMarker) != std::string::npos) {
+        if (!timeError && written < cutoff && entry.path().filename().string().find(kTempMarker) != std::string::npos) {
             std::error_code ignored;
             std::filesystem::remove(entry.path(), ignored);
         }

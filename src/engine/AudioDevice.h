@@ -38,16 +38,28 @@ class SilentAudioDevice final : public AudioDevice {
 public:
     explicit SilentAudioDevice(bool audible = false) : audible_(audible) {}
 
-    struct Shot { ClipId clip; float volume; };
+    struct Shot {
+        ClipId clip;
+        float volume;
+    };
 
     ClipId AddClip(AudioClip clip) override {
         clips.push_back(std::move(clip));
         return static_cast<ClipId>(clips.size()) - 1;
     }
     void PlayOneShot(ClipId clip, float volume) override { shots.push_back({clip, volume}); }
-    void PlayMusic(ClipId clip, bool, float) override { music = clip; playing = true; paused = false; }
-    void StopMusic() override { playing = false; paused = false; }
-    void PauseMusic() override { if (playing) paused = true; }
+    void PlayMusic(ClipId clip, bool, float) override {
+        music = clip;
+        playing = true;
+        paused = false;
+    }
+    void StopMusic() override {
+        playing = false;
+        paused = false;
+    }
+    void PauseMusic() override {
+        if (playing) paused = true;
+    }
     void ResumeMusic() override { paused = false; }
     bool IsMusicPlaying() const override { return playing && !paused; }
     bool Audible() const override { return audible_; }

@@ -9,10 +9,7 @@
 
 namespace ryn {
 
-class Button final : public Component,
-                     public PointerDownHandler,
-                     public PointerUpHandler,
-                     public PointerClickHandler {
+class Button final : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
 public:
     bool interactable = true;
     Signal onClick;

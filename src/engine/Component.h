@@ -38,7 +38,8 @@ public:
     Transform& GetTransform() const;
     Engine& GetEngine() const;
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Starts a sequence owned by this component; it stops when the component's object is destroyed.
     SequenceId StartSequence(Sequence sequence);

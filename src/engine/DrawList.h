@@ -18,18 +18,18 @@ struct ShapeItem {
     ShapeKind kind = ShapeKind::Rect;
     Vec2 center;
     Vec2 size;
-    float rotationDeg = 0;   // counter-clockwise about the view axis
-    Color color;             // alpha already multiplied by enclosing canvas groups
-    float cornerRadius = 0;  // RoundedRect, world units
-    float ringThickness = 0; // Ring, world units
-    std::string sprite;      // Sprite: the sprite id
+    float rotationDeg = 0;    // counter-clockwise about the view axis
+    Color color;              // alpha already multiplied by enclosing canvas groups
+    float cornerRadius = 0;   // RoundedRect, world units
+    float ringThickness = 0;  // Ring, world units
+    std::string sprite;       // Sprite: the sprite id
 };
 
 struct TextItem {
-    std::string text;  // UTF-8
-    Vec2 center;       // centre of the text's box
-    Vec2 boxSize;      // the box the text is laid out in
-    float fontSize = 1; // glyph height, world units
+    std::string text;    // UTF-8
+    Vec2 center;         // centre of the text's box
+    Vec2 boxSize;        // the box the text is laid out in
+    float fontSize = 1;  // glyph height, world units
     float rotationDeg = 0;
     Color color;
     TextAlign align = TextAlign::Center;
@@ -53,8 +53,8 @@ struct DrawItem {
 // One frame: the camera's view and everything in it, back to front.
 struct DrawList {
     Color background = Colors::Black;
-    Vec2 cameraCenter;          // world point at the centre of the screen
-    float cameraHeight = 10;    // world units spanned by the screen's height
+    Vec2 cameraCenter;        // world point at the centre of the screen
+    float cameraHeight = 10;  // world units spanned by the screen's height
     std::vector<DrawItem> items;
 
     void Clear() { items.clear(); }

@@ -161,7 +161,9 @@ void Engine::TakeScreenshots() {
 
 // ---- Objects ----
 
-GameObject& Engine::CreateObject(std::string name, GameObject* parent) { return graph_.Create(std::move(name), parent); }
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    return graph_.Create(std::move(name), parent);
+}
 
 GameObject& Engine::CreateUIObject(std::string name, GameObject* parent) {
     GameObject& object = graph_.Create(std::move(name), parent);
@@ -189,7 +191,9 @@ void Engine::SendMessage(GameObject* target, std::string_view message) {
 
 // ---- Scenes and prefabs ----
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_.Register(std::move(name), std::move(builder)); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_.Register(std::move(name), std::move(builder));
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!scenes_.Has(name)) {

@@ -61,7 +61,7 @@ public:
     void SetTimeScale(double scale);
     const Time& GetTime() const { return time_; }
 
-    void InjectPointerDown(Vec2 screen);   // screen pixels, origin top-left, y down
+    void InjectPointerDown(Vec2 screen);  // screen pixels, origin top-left, y down
     void InjectPointerMove(Vec2 screen);
     void InjectPointerUp(Vec2 screen);
     void InjectBackKey();
@@ -106,7 +106,8 @@ public:
     GameObject* Find(std::string_view name) const { return graph_.Find(name); }
     GameObject* FindWithTag(std::string_view tag) const { return graph_.FindWithTag(tag); }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const { return graph_.FindAllWithTag(tag); }
-    template <class T> T* FindObjectOfType() const;
+    template <class T>
+    T* FindObjectOfType() const;
     const std::vector<GameObject*>& Roots() const { return graph_.Roots(); }
     std::size_t ObjectCount() const { return graph_.ObjectCount(); }
     // Nothing happens for a null, destroyed or inactive target or a message nobody handles.
@@ -198,7 +199,11 @@ private:
 template <class T>
 T* Engine::FindObjectOfType() const {
     T* found = nullptr;
-    graph_.ForEach([&found](GameObject& o) { if (!found) found = o.GetComponent<T>(); }, false);
+    graph_.ForEach(
+        [&found](GameObject& o) {
+            if (!found) found = o.GetComponent<T>();
+        },
+        false);
     return found;
 }
 

@@ -42,8 +42,8 @@ private:
     PointerEventData data_;
     bool down_ = false;
     bool eligibleForClick_ = false;
-    ObjectRef press_;   // handler of the press (down, else click)
-    ObjectRef drag_;    // drag handler found at the press
+    ObjectRef press_;  // handler of the press (down, else click)
+    ObjectRef drag_;   // drag handler found at the press
 };
 
 }  // namespace ryn

@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> FileAssetSource::LocalPath(std::string_view
 }
 
 std::vector<std::filesystem::path> FileAssetSource::SearchPath(const std::filesystem::path& overrideRoot,
-                                                             const std::filesystem::path& executableFolder) {
+                                                               const std::filesystem::path& executableFolder) {
     if (!overrideRoot.empty()) return {overrideRoot};
     std::vector<std::filesystem::path> folders;
     if (!executableFolder.empty()) {

@@ -56,8 +56,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!worldPositionStays) return;
     const Vec3 parentScale = parent ? parent->transform_.LossyScale() : Vec3{1, 1, 1};
     auto divide = [](float v, float s) { return s == 0 ? v : v / s; };
-    transform_.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                              divide(scale.z, parentScale.z)});
+    transform_.SetLocalScale(
+        {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     transform_.SetRotation(rotation);
     transform_.SetPosition(position);
 }

@@ -55,7 +55,7 @@ public:
     GameObject* Child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();   // drawn in front of its siblings
+    void SetAsLastSibling();  // drawn in front of its siblings
     void SetAsFirstSibling();
     // A child by name, or a deeper descendant by a path of names "a/b/c"; inactive ones included.
     GameObject* FindChild(std::string_view path) const;
@@ -67,13 +67,19 @@ public:
     // Makes this a UI object (keeps its local position as the anchored position).
     RectTransform& AddRectTransform();
 
-    template <class T, class... Args> T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // Depth-first, self first, in sibling order; inactive objects skipped unless asked for.
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // The components the frame walk and the pointer need, found once when they were added.
     struct DrawableEntry {
@@ -99,7 +105,8 @@ private:
     };
 
     Component& Attach(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     Engine& engine_;
     ObjectId id_;

@@ -18,8 +18,8 @@ namespace ryn {
 struct HarnessOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
-    bool temporaryDataFolder = false;   // a fresh folder, removed afterwards
-    std::filesystem::path dataFolder{}; // or this folder (kept); empty and not temporary: in memory
+    bool temporaryDataFolder = false;    // a fresh folder, removed afterwards
+    std::filesystem::path dataFolder{};  // or this folder (kept); empty and not temporary: in memory
     std::uint32_t seed = 1;
     std::filesystem::path assetRoot{};  // the assets are the files under it; empty: the build's asset folder
 };
@@ -53,7 +53,7 @@ public:
     void Press(Vec2 reference);
     void DragTo(Vec2 reference, int steps = 4);  // moves in `steps` frames
     void Release();
-    void Tap(Vec2 reference);                    // press, one frame, release
+    void Tap(Vec2 reference);  // press, one frame, release
     // The same on the centre of a named active object; false (and nothing sent) when it is missing.
     bool Press(std::string_view objectName);
     bool DragTo(std::string_view objectName, int steps = 4);
@@ -62,7 +62,8 @@ public:
     void SetFocus(bool hasFocus);
 
     GameObject* Find(std::string_view name) const { return engine_->Find(name); }
-    template <class T> T* Get(std::string_view objectName) const;
+    template <class T>
+    T* Get(std::string_view objectName) const;
 
     // Conversions between reference coordinates, the world and the screen.
     Vec2 ReferenceToScreen(Vec2 reference) const;

@@ -16,9 +16,16 @@ public:
     // Engine side.
     void BeginFrame() { back_ = pressed_ = released_ = false; }
     void Back() { back_ = true; }
-    void Down(Vec2 p) { held_ = pressed_ = true; position_ = p; }
+    void Down(Vec2 p) {
+        held_ = pressed_ = true;
+        position_ = p;
+    }
     void Move(Vec2 p) { position_ = p; }
-    void Up(Vec2 p) { held_ = false; released_ = true; position_ = p; }
+    void Up(Vec2 p) {
+        held_ = false;
+        released_ = true;
+        position_ = p;
+    }
 
 private:
     bool back_ = false;

@@ -19,7 +19,10 @@ public:
     GameObject* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
     GameObject* operator->() const { return Get(); }
-    void Reset() { engine_ = nullptr; id_ = 0; }
+    void Reset() {
+        engine_ = nullptr;
+        id_ = 0;
+    }
     ObjectId Id() const { return id_; }
 
 private:

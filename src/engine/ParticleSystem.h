@@ -15,10 +15,10 @@ namespace ryn {
 class ParticleSystem final : public Component, public Drawable {
 public:
     int burstCount = 20;
-    float lifetime = 1;     // seconds
-    float speed = 3;        // world units per second
-    float size = 0.15f;     // diameter, world units
-    float gravity = 0;      // world units per second squared, downwards
+    float lifetime = 1;  // seconds
+    float speed = 3;     // world units per second
+    float size = 0.15f;  // diameter, world units
+    float gravity = 0;   // world units per second squared, downwards
     Color startColor = Colors::White;
     Color endColor{1, 1, 1, 0};
     ShapeKind particleShape = ShapeKind::Circle;

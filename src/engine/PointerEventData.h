@@ -9,10 +9,10 @@ namespace ryn {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;            // screen pixels, origin top-left, y down
-    Vec2 pressPosition;       // where the pointer went down
-    Vec2 delta;               // movement since the previous event, screen pixels
-    Vec3 worldPosition;       // `position` through the main camera (z = 0)
+    Vec2 position;                      // screen pixels, origin top-left, y down
+    Vec2 pressPosition;                 // where the pointer went down
+    Vec2 delta;                         // movement since the previous event, screen pixels
+    Vec3 worldPosition;                 // `position` through the main camera (z = 0)
     GameObject* hitObject = nullptr;    // top-most raycast target under the pointer now
     GameObject* pressObject = nullptr;  // the object whose handler got the press
     GameObject* dragObject = nullptr;   // the object whose handler gets the drag

@@ -13,7 +13,10 @@ class Random final {
 public:
     explicit Random(std::uint32_t seed = 1) : seed_(seed), bits_(seed) {}
 
-    void Seed(std::uint32_t seed) { seed_ = seed; bits_.seed(seed); }
+    void Seed(std::uint32_t seed) {
+        seed_ = seed;
+        bits_.seed(seed);
+    }
     std::uint32_t CurrentSeed() const { return seed_; }
 
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.

@@ -282,7 +282,11 @@ GameObject* SceneGraph::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> SceneGraph::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    ForEach([&out, tag](GameObject& o) { if (o.Tag() == tag) out.push_back(&o); }, false);
+    ForEach(
+        [&out, tag](GameObject& o) {
+            if (o.Tag() == tag) out.push_back(&o);
+        },
+        false);
     return out;
 }
 

@@ -71,8 +71,7 @@ private:
     void Awaken(Component& component);
     void DestroyNow(GameObject& object, std::unordered_set<const Component*>& dead);
     // Adds the object's subtree to the dying set and marks it destroyed.
-    void Doom(GameObject& object, std::vector<GameObject*>& doomed,
-              std::unordered_set<const GameObject*>& doomedSet);
+    void Doom(GameObject& object, std::vector<GameObject*>& doomed, std::unordered_set<const GameObject*>& doomedSet);
     static void CallOnDestroy(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     void Detach(GameObject& object);
@@ -82,7 +81,7 @@ private:
     Engine& engine_;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> byId_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;       // update order; null once destroyed
+    std::vector<Component*> components_;  // update order; null once destroyed
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<LayoutEntry> layouts_;

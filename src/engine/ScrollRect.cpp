@@ -27,13 +27,15 @@ Rect ScrollRect::ContentBounds() const {
     const Transform& from = content->GetTransform();
     const Transform& to = GetTransform();
     const Vec2 a = to.InverseTransformPoint(from.TransformPoint({local.x, local.y, 0})).xy();
-    const Vec2 b = to.InverseTransformPoint(from.TransformPoint({local.x + local.width, local.y + local.height, 0})).xy();
+    const Vec2 b =
+        to.InverseTransformPoint(from.TransformPoint({local.x + local.width, local.y + local.height, 0})).xy();
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Vec2 ScrollRect::DragDelta(const PointerEventData& event) const {
     const Camera& camera = GetEngine().GetCamera();
-    const Vec3 world = camera.ScreenToWorldPoint(event.position) - camera.ScreenToWorldPoint(event.position - event.delta);
+    const Vec3 world = camera.ScreenToWorldPoint(event.position) -
+                       camera.ScreenToWorldPoint(event.position - event.delta);
     const GameObject* parent = content->Parent();
     return parent ? parent->GetTransform().InverseTransformVector(world).xy() : world.xy();
 }

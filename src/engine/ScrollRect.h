@@ -52,10 +52,10 @@ private:
     RectTransform* ContentRect() const;
     // The content's and the view's rects in this object's local space.
     Rect ContentBounds() const;
-    Vec2 DragDelta(const PointerEventData& event) const;   // in the content's parent space
-    Vec2 ToContentParent(Vec2 localOffset) const;          // from this object's space
+    Vec2 DragDelta(const PointerEventData& event) const;  // in the content's parent space
+    Vec2 ToContentParent(Vec2 localOffset) const;         // from this object's space
     void MoveContent(Vec2 delta);
-    Vec2 ClampOffset() const;                              // in this object's space
+    Vec2 ClampOffset() const;  // in this object's space
 
     bool dragging_ = false;
     Vec2 velocity_;

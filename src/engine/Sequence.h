@@ -16,9 +16,9 @@ class Log;
 // What the innermost running sequence of a chain waits for.
 struct SequenceWait {
     enum class Kind { None, NextFrame, Scaled, Realtime, Until } kind = Kind::None;
-    std::int64_t afterFrame = 0;   // never resumes in the frame it was suspended in
-    double resumeAt = 0;           // Scaled / Realtime: clock value to reach
-    std::function<bool()> until;   // Until: resumes once this returns true
+    std::int64_t afterFrame = 0;  // never resumes in the frame it was suspended in
+    double resumeAt = 0;          // Scaled / Realtime: clock value to reach
+    std::function<bool()> until;  // Until: resumes once this returns true
 };
 
 // Shared by a started sequence and every sequence it awaits.

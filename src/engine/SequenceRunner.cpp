@@ -139,8 +139,8 @@ bool SequenceRunner::IsRunning(SequenceId id) const {
 }
 
 std::size_t SequenceRunner::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const Entry& e) { return e.root.Valid() && !e.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.root.Valid() && !e.stopped; }));
 }
 
 void SequenceRunner::Sweep() {

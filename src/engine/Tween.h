@@ -15,17 +15,29 @@ using TweenId = std::uint64_t;
 
 class Tween final {
 public:
-    using Capture = std::function<void()>;      // takes the start value, when the tween starts
-    using Apply = std::function<void(float)>;   // eased progress 0..1; exactly 1 at the end
+    using Capture = std::function<void()>;     // takes the start value, when the tween starts
+    using Apply = std::function<void(float)>;  // eased progress 0..1; exactly 1 at the end
 
     Tween(TweenId id, const GameObject* target, float duration, Capture begin, Apply apply);
 
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& SetEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     Tween& SetDelay(float seconds);
     // Runs on unscaled time (keeps going while the time scale is 0).
-    Tween& SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; return *this; }
-    Tween& OnUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); return *this; }
-    Tween& OnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
+    Tween& SetUnscaled(bool unscaled = true) {
+        unscaled_ = unscaled;
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void()> callback) {
+        onUpdate_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
 
     TweenId Id() const { return id_; }
     const GameObject* Target() const { return target_; }

@@ -53,9 +53,8 @@ bool TweenRunner::IsRunning(TweenId id) const {
 }
 
 std::size_t TweenRunner::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.tween->Killed() && !e.tween->Finished();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.tween->Killed() && !e.tween->Finished(); }));
 }
 
 void TweenRunner::Sweep() {

@@ -16,62 +16,65 @@ template <class V>
 Tween& Make(GameObject& owner, float duration, std::function<V()> get, std::function<void(V)> set, V to) {
     auto from = std::make_shared<V>();
     return owner.GetEngine().GetTweens().Add(
-        &owner, duration, [from, get] { *from = get(); },
-        [from, set, to](float t) { set(Lerp(*from, to, t)); });
+        &owner, duration, [from, get] { *from = get(); }, [from, set, to](float t) { set(Lerp(*from, to, t)); });
 }
 
 template <class V>
 Tween& MakeFixed(GameObject& owner, V from, V to, float duration, std::function<void(V)> set) {
-    return owner.GetEngine().GetTweens().Add(&owner, duration, nullptr,
-                                             [from, to, set](float t) { if (set) set(Lerp(from, to, t)); });
+    return owner.GetEngine().GetTweens().Add(&owner, duration, nullptr, [from, to, set](float t) {
+        if (set) set(Lerp(from, to, t));
+    });
 }
 
 }  // namespace
 
 Tween& TweenPosition(GameObject& target, Vec3 to, float duration) {
     Transform* t = &target.GetTransform();
-    return Make<Vec3>(target, duration, [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, to);
+    return Make<Vec3>(
+        target, duration, [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, to);
 }
 
 Tween& TweenLocalPosition(GameObject& target, Vec3 to, float duration) {
     Transform* t = &target.GetTransform();
-    return Make<Vec3>(target, duration, [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); },
-                      to);
+    return Make<Vec3>(
+        target, duration, [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, to);
 }
 
 Tween& TweenAnchoredPosition(GameObject& target, Vec2 to, float duration) {
     RectTransform* rect = &target.AddRectTransform();
-    return Make<Vec2>(target, duration, [rect] { return rect->anchoredPosition; },
-                      [rect](Vec2 v) { rect->anchoredPosition = v; }, to);
+    return Make<Vec2>(
+        target, duration, [rect] { return rect->anchoredPosition; }, [rect](Vec2 v) { rect->anchoredPosition = v; },
+        to);
 }
 
 Tween& TweenRotation(GameObject& target, float toDegrees, float duration) {
     Transform* t = &target.GetTransform();
-    return Make<float>(target, duration, [t] { return t->Rotation(); }, [t](float v) { t->SetRotation(v); },
-                       toDegrees);
+    return Make<float>(
+        target, duration, [t] { return t->Rotation(); }, [t](float v) { t->SetRotation(v); }, toDegrees);
 }
 
 Tween& TweenLocalRotation(GameObject& target, float toDegrees, float duration) {
     Transform* t = &target.GetTransform();
-    return Make<float>(target, duration, [t] { return t->LocalRotation(); },
-                       [t](float v) { t->SetLocalRotation(v); }, toDegrees);
+    return Make<float>(
+        target, duration, [t] { return t->LocalRotation(); }, [t](float v) { t->SetLocalRotation(v); }, toDegrees);
 }
 
 Tween& TweenScale(GameObject& target, Vec3 to, float duration) {
     Transform* t = &target.GetTransform();
-    return Make<Vec3>(target, duration, [t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, to);
+    return Make<Vec3>(
+        target, duration, [t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, to);
 }
 
 Tween& TweenColor(Graphic& target, Color to, float duration) {
     Graphic* g = &target;
-    return Make<Color>(target.GetGameObject(), duration, [g] { return g->color; }, [g](Color c) { g->color = c; },
-                       to);
+    return Make<Color>(
+        target.GetGameObject(), duration, [g] { return g->color; }, [g](Color c) { g->color = c; }, to);
 }
 
 Tween& TweenAlpha(CanvasGroup& target, float to, float duration) {
     CanvasGroup* group = &target;
-    return Make<float>(target.GetGameObject(), duration, [group] { return group->alpha; },
-                       [group](float a) { group->alpha = a; }, to);
+    return Make<float>(
+        target.GetGameObject(), duration, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to);
 }
 
 Tween& TweenValue(GameObject& owner, float from, float to, float duration, std::function<void(float)> setter) {

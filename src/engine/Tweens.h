@@ -14,13 +14,13 @@ class CanvasGroup;
 class GameObject;
 class Graphic;
 
-Tween& TweenPosition(GameObject& target, Vec3 to, float duration);        // world position
+Tween& TweenPosition(GameObject& target, Vec3 to, float duration);  // world position
 Tween& TweenLocalPosition(GameObject& target, Vec3 to, float duration);
-Tween& TweenAnchoredPosition(GameObject& target, Vec2 to, float duration); // UI objects
-Tween& TweenRotation(GameObject& target, float toDegrees, float duration); // world, about z
+Tween& TweenAnchoredPosition(GameObject& target, Vec2 to, float duration);  // UI objects
+Tween& TweenRotation(GameObject& target, float toDegrees, float duration);  // world, about z
 Tween& TweenLocalRotation(GameObject& target, float toDegrees, float duration);
-Tween& TweenScale(GameObject& target, Vec3 to, float duration);           // local scale
-Tween& TweenColor(Graphic& target, Color to, float duration);             // Image or Text colour
+Tween& TweenScale(GameObject& target, Vec3 to, float duration);  // local scale
+Tween& TweenColor(Graphic& target, Color to, float duration);    // Image or Text colour
 Tween& TweenAlpha(CanvasGroup& target, float to, float duration);
 
 // Plain values from `from` to `to`, handed to `setter` at every step; bound to `owner`.

@@ -93,8 +93,8 @@ GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& pa
     return object;
 }
 
-GameObject& PillButton(Engine& engine, const std::string& name, GameObject& parent, const Place& place, const PillStyle& style,
-                       std::function<void()> action) {
+GameObject& PillButton(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
+                       const PillStyle& style, std::function<void()> action) {
     return ButtonObject(
         engine, name, parent, place,
         {.face = {.shape = ShapeKind::RoundedRect, .color = style.fill, .cornerRadius = place.size.y / 2},

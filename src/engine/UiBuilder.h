@@ -109,8 +109,8 @@ Button& AddButton(GameObject& object, std::function<void()> action, ClickSound s
 // A button with its face and, unless `style.label` is empty, a label object named name + "Label".
 GameObject& ButtonObject(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
                          const ButtonStyle& style, std::function<void()> action);
-GameObject& PillButton(Engine& engine, const std::string& name, GameObject& parent, const Place& place, const PillStyle& style,
-                       std::function<void()> action);
+GameObject& PillButton(Engine& engine, const std::string& name, GameObject& parent, const Place& place,
+                       const PillStyle& style, std::function<void()> action);
 
 }  // namespace UiBuilder
 }  // namespace ryn

@@ -22,7 +22,7 @@ public:
     std::string SceneToGo;  // scene to go back to, or "Exit" on the main menu
     ObjectRef ExitDialog;
     ObjectRef Settings, Language, Pause, Hint, Solution;  // this scene's pop-up panels, where it has them
-    ObjectRef QuitBG;       // canvas group covering the screen as the game leaves it
+    ObjectRef QuitBG;                                     // canvas group covering the screen as the game leaves it
 
     // Registers the panel the back key parks for this pop-up.
     void SetPanel(PopupId id, GameObject& panel);

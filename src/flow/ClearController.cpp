@@ -3,23 +3,23 @@
 
 #include <string>
 
-#include "cloud/SavedGameData.h"
-#include "economy/AdRequests.h"
 #include "cloud/CloudSave.h"
+#include "cloud/SavedGameData.h"
+#include "coins/StarCoins.h"
+#include "economy/AdRequests.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
-#include "coins/StarCoins.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "routing/FadeOut.h"
 #include "flow/ProgressStar.h"
 #include "flow/Progression.h"
 #include "platform/AdService.h"
 #include "platform/GameServices.h"
 #include "platform/Services.h"
+#include "routing/FadeOut.h"
 #include "state/GPGSIds.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -37,7 +37,9 @@ void PlayParticles(const ObjectRef& burst) {
 
 }  // namespace
 
-void ClearController::Awake() { RegisterMessage(kSetStar, [this] { SetStar(); }); }
+void ClearController::Awake() {
+    RegisterMessage(kSetStar, [this] { SetStar(); });
+}
 
 void ClearController::Show(const ObjectRef& group, bool shown) {
     if (CanvasGroup* g = group ? group->GetComponent<CanvasGroup>() : nullptr) {
@@ -79,9 +81,9 @@ void ClearController::SetStar() {
     }
     UpdateStarCoin();
     const std::string_view key = RynData::dataClearedLevelWorld(RynData::World);
-    const Progression::ClearOutcome outcome =
-        Progression::OnClear(RynData::World, RynData::Level, SecurePlayerPrefs::GetInt(key, 1),
-                             SecurePlayerPrefs::GetInt(RynData::dataGetCoin, 0));
+    const Progression::ClearOutcome outcome = Progression::OnClear(RynData::World, RynData::Level,
+                                                                   SecurePlayerPrefs::GetInt(key, 1),
+                                                                   SecurePlayerPrefs::GetInt(RynData::dataGetCoin, 0));
     if (outcome.newClear) {
         if (outcome.unlockWorld) RynData::UnlockWorld = true;
         SecurePlayerPrefs::SetInt(key, outcome.progress);
@@ -114,12 +116,14 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     if (!services.SignedIn()) return;
     GameServices& games = *services.games;
     games.ReportScore(GPGSIds::leaderboard_solved_levels, Progression::SolvedLevels(LocalWorldProgress()), {});
-    if (achievementWorld) games.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), Progression::kAchievementPercent, {});
+    if (achievementWorld)
+        games.ReportProgress(GPGSIds::AchievementOfWorld(*achievementWorld), Progression::kAchievementPercent, {});
     CloudSaveIfSignedIn(services);
 }
 
 void ClearController::Note(std::string key, std::vector<std::string> args) {
-    if (Text* note = StarNote ? StarNote->GetComponent<Text>() : nullptr) note->SetLocalizationKey(std::move(key), std::move(args));
+    if (Text* note = StarNote ? StarNote->GetComponent<Text>() : nullptr)
+        note->SetLocalizationKey(std::move(key), std::move(args));
 }
 
 void ClearController::UpdateStarCoin() {

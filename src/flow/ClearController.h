@@ -24,7 +24,7 @@ class InterstitialAd;
 class ClearController final : public Component {
 public:
     static constexpr const char* kSetStar = "SetStar";  // a new clear to record
-    static constexpr float kOfferAbove = 0.7f;     // random draws above this show the coin offer
+    static constexpr float kOfferAbove = 0.7f;          // random draws above this show the coin offer
 
     ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"
     ObjectRef StarReward;        // canvas group: the coin offer
@@ -32,8 +32,8 @@ public:
     ObjectRef TopStarCoin;       // text: the balance in the play screen's top bar, seen past the panel
     ObjectRef NetworkErrorNoti;  // canvas group: no rewarded video to show
     ObjectRef StarParticle1, StarParticle2;
-    ObjectRef LevelLabel;        // text naming the cleared level ("W-L")
-    ObjectRef StarNote;          // text under the star: what the star means for this clear
+    ObjectRef LevelLabel;  // text naming the cleared level ("W-L")
+    ObjectRef StarNote;    // text under the star: what the star means for this clear
 
     void Awake() override;
     // The start of the play scene: maybe the coin offer, an interstitial requested, no unlock pending.

@@ -3,9 +3,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "routing/FadeOut.h"
 #include "flow/StartupServices.h"
 #include "flow/StartupSteps.h"
+#include "routing/FadeOut.h"
 #include "settings/AgreeTermsPrivacy.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -35,7 +35,8 @@ Sequence InitController::Play() {
     if (SecurePlayerPrefs::GetInt(RynData::AgreeTermsOfUse, 0) == 1 &&
         SecurePlayerPrefs::GetInt(RynData::AgreePrivacyPolicy, 0) == 1) {
         FadeOut::LoadScene(GetEngine(), SceneNames::Main);
-    } else if (auto* consent = AgreeTermsPrivacy ? AgreeTermsPrivacy->GetComponent<ryn::AgreeTermsPrivacy>() : nullptr) {
+    } else if (auto* consent = AgreeTermsPrivacy ? AgreeTermsPrivacy->GetComponent<ryn::AgreeTermsPrivacy>()
+                                                 : nullptr) {
         consent->Show();
     } else {
         GetEngine().GetLog().Warning("\"Init\" has no consent pop-up; going on to \"Main\"");

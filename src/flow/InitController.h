@@ -15,8 +15,8 @@ public:
     static constexpr double kTitleSeconds = 2.0;
 
     // Set by the scene builder.
-    ObjectRef Title;               // the title picture; shown opaque white when the sequence starts
-    ObjectRef AgreeTermsPrivacy;   // carries the consent pop-up
+    ObjectRef Title;              // the title picture; shown opaque white when the sequence starts
+    ObjectRef AgreeTermsPrivacy;  // carries the consent pop-up
 
     void Awake() override;
     void Start() override;

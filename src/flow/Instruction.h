@@ -20,8 +20,8 @@ public:
     static constexpr float kTallMenuY = -550;
     static constexpr int kTexts = 9;
 
-    std::vector<ObjectRef> Arrows;  // images; the first two are moved on tall screens
-    std::vector<ObjectRef> Menus;   // texts; the first two are moved on tall screens
+    std::vector<ObjectRef> Arrows;               // images; the first two are moved on tall screens
+    std::vector<ObjectRef> Menus;                // texts; the first two are moved on tall screens
     std::array<ObjectRef, kTexts> Instructions;  // Instruction1 to Instruction9
 
     void Start() override;

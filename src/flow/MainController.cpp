@@ -7,10 +7,10 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
-#include "routing/FadeOut.h"
 #include "flow/Progression.h"
 #include "platform/GameServices.h"
 #include "platform/Services.h"
+#include "routing/FadeOut.h"
 #include "state/GPGSIds.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
@@ -204,9 +204,7 @@ void MainController::SyncUI() {
     if (SavedGames* cloud = Services::Of(GetEngine()).cloud) cloud->OpenSavedGameUI();
 }
 
-void MainController::Rate() {
-    GameLinks::Open(GetEngine(), GameLinks::StorePage);
-}
+void MainController::Rate() { GameLinks::Open(GetEngine(), GameLinks::StorePage); }
 
 void MainController::Capture() { GetEngine().CaptureScreenshot(kCaptureName); }
 

@@ -41,7 +41,7 @@ public:
     Animation* ZelHighlight = nullptr;
     CanvasGroup* GameCenterSignInReq = nullptr;
     CanvasGroup* NoAnswerNotice = nullptr;  // shown when a wait reaches its bound
-    CanvasGroup* NotSaving = nullptr;  // the notice that another game holds the data folder
+    CanvasGroup* NotSaving = nullptr;       // the notice that another game holds the data folder
 
     void Awake() override;
     void Start() override;

@@ -12,9 +12,7 @@
 
 namespace ryn {
 
-float PageFade::AlphaAt(float offset) {
-    return std::clamp((1 - std::abs(offset)) / (1 - kOpaqueWithin), 0.0f, 1.0f);
-}
+float PageFade::AlphaAt(float offset) { return std::clamp((1 - std::abs(offset)) / (1 - kOpaqueWithin), 0.0f, 1.0f); }
 
 void PageFade::Update() {
     const PageSnap* snap = GetComponent<PageSnap>();

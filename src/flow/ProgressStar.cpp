@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Image.h"
 
 namespace ryn {

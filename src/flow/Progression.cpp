@@ -42,8 +42,7 @@ NextStep OnNext(const NextInput& in) {
     if (in.currentWorld >= RynData::_num_World || !in.unlockWorld) {
         if (in.advancedLevel <= LevelCount(in.world)) {
             step.playNext = true;
-            step.showInterstitial =
-                in.adsOn && in.world1Progress >= kInterstitialFromProgress && in.interstitialLoaded;
+            step.showInterstitial = in.adsOn && in.world1Progress >= kInterstitialFromProgress && in.interstitialLoaded;
             return step;
         }
         if (in.currentWorld <= RynData::_num_World - 1) step.storeCurrentWorld = in.currentWorld + 1;

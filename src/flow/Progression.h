@@ -11,12 +11,12 @@
 
 namespace ryn::Progression {
 
-inline constexpr int kUnlockAfter = 50;      // levels of the previous world that open the next one
+inline constexpr int kUnlockAfter = 50;  // levels of the previous world that open the next one
 inline constexpr int kLevelsPerPage = 20;
-inline constexpr int kClearsPerCoin = 5;     // a star coin on every fifth new clear
-inline constexpr int kAchievementProgress = 101;  // a world's hundredth level cleared: its achievement
+inline constexpr int kClearsPerCoin = 5;              // a star coin on every fifth new clear
+inline constexpr int kAchievementProgress = 101;      // a world's hundredth level cleared: its achievement
 inline constexpr double kAchievementPercent = 100.0;  // achievements are reported complete at once
-inline constexpr int kInterstitialFromProgress = 6;  // world 1 progress from which Next shows interstitials
+inline constexpr int kInterstitialFromProgress = 6;   // world 1 progress from which Next shows interstitials
 
 using ryn::WorldProgress;
 
@@ -39,7 +39,7 @@ ClearOutcome OnClear(int world, int advancedLevel, int storedProgress, int getCo
 
 // Where the results panel's Next button leads.
 struct NextStep {
-    bool playNext = false;                 // load "Play" with the advanced level
+    bool playNext = false;  // load "Play" with the advanced level
     bool showInterstitial = false;
     std::optional<int> storeCurrentWorld;  // new "data10" before going to the world selection
 };
@@ -48,7 +48,7 @@ struct NextInput {
     int advancedLevel = 1;
     int currentWorld = 1;  // "data10"
     bool unlockWorld = false;
-    bool adsOn = true;     // "data9" is 1
+    bool adsOn = true;  // "data9" is 1
     int world1Progress = 1;
     bool interstitialLoaded = false;
 };

@@ -12,9 +12,9 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/Tweens.h"
-#include "routing/FadeOut.h"
 #include "flow/PageSnap.h"
 #include "flow/Progression.h"
+#include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
@@ -43,11 +43,9 @@ void FadeLock(Image& lock, Text* label) {
     if (label && std::find(parts.begin(), parts.end(), label) == parts.end()) parts.push_back(label);
     std::vector<Color> from;
     for (const Graphic* part : parts) from.push_back(part->color);
-    TweenValue(lock.GetGameObject(), 1.0f, 0.0f, SelectWorldController::kLockFade,
-               [parts, from](float alpha) {
-                   for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->color = WithAlpha(from[i], from[i].a * alpha);
-               })
-        .SetEase(Ease::OutCubic);
+    TweenValue(lock.GetGameObject(), 1.0f, 0.0f, SelectWorldController::kLockFade, [parts, from](float alpha) {
+        for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->color = WithAlpha(from[i], from[i].a * alpha);
+    }).SetEase(Ease::OutCubic);
 }
 
 }  // namespace

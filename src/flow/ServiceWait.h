@@ -1,7 +1,7 @@
 // The main menu's wait on the game services behind its loading overlay, kept as tickets. Each wait
-// has one; its answer, its time bound or, for a wait on the cloud save, the cloud save's end of an operation ends it, whichever
-// comes first, and whatever comes later for an ended ticket finds it gone. So a late answer neither
-// hides a newer wait's overlay nor opens a screen the player has stopped waiting for.
+// has one; its answer, its time bound or, for a wait on the cloud save, the cloud save's end of an operation ends it,
+// whichever comes first, and whatever comes later for an ended ticket finds it gone. So a late answer neither hides a
+// newer wait's overlay nor opens a screen the player has stopped waiting for.
 #pragma once
 
 #include <cstdint>

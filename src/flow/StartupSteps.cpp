@@ -36,11 +36,13 @@ void StartupSteps::OnSceneCreated(Engine& engine) {
 
 void StartupSteps::OnSceneStart(Engine& engine) {
     RynData::LoadedTime = engine.GetWallClock().Now();
-    if (SecurePlayerPrefs::GetInt(RynData::dataLanguageSet, 0) == 0) SecurePlayerPrefs::SetInt(RynData::dataLanguageSet, 1);
+    if (SecurePlayerPrefs::GetInt(RynData::dataLanguageSet, 0) == 0)
+        SecurePlayerPrefs::SetInt(RynData::dataLanguageSet, 1);
     ScreenMargins::Apply(engine.ScreenWidth(), engine.ScreenHeight());
     // The count stops at the top of its range instead of wrapping to a first launch.
     const int launches = SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0);
-    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching, launches == std::numeric_limits<int>::max() ? launches : launches + 1);
+    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching,
+                              launches == std::numeric_limits<int>::max() ? launches : launches + 1);
     LoadSettings();
 }
 

@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/LineRenderer.h"
 #include "linepuzzle/BoardSigns.h"
-#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "linepuzzle/StrokeCasing.h"
+#include "linerules/BoardStyle.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -50,7 +50,8 @@ void GameController::BeginLevel() {
 SignMotion::Resting GameController::RestingSigns() const {
     const LevelModel& lv = rules_->Level();
     SignMotion::Resting resting;
-    if (lv.greensrc != -1) resting.greenRotation = BoardSigns::DirectionAngle(NodeAt(lv.greensrc), NodeAt(lv.greendest));
+    if (lv.greensrc != -1)
+        resting.greenRotation = BoardSigns::DirectionAngle(NodeAt(lv.greensrc), NodeAt(lv.greendest));
     if (lv.magentasrc != -1) {
         const Vec3 m = NodeAt(lv.magentasrc);
         resting.o = {BoardSigns::Midpoint(m, NodeAt(lv.magentao)), BoardSigns::DirectionAngle(m, NodeAt(lv.magentao))};
@@ -206,8 +207,9 @@ void GameController::DrawGreenArrow() {
 void GameController::DrawMagentaOX() {
     if (!rules_) return;
     const LevelModel& lv = rules_->Level();
-    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr, lv.magentax != -1 ? magentaX.Get() : nullptr,
-                                  NodeAt(lv.magentasrc), NodeAt(lv.magentao), NodeAt(lv.magentax));
+    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr,
+                                  lv.magentax != -1 ? magentaX.Get() : nullptr, NodeAt(lv.magentasrc),
+                                  NodeAt(lv.magentao), NodeAt(lv.magentax));
 }
 
 void GameController::DrawPurpleEdgeCounter() {

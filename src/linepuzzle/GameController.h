@@ -18,8 +18,8 @@
 #include "engine/PointerHandlers.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
-#include "linerules/NodeType.h"
 #include "linepuzzle/SignMotion.h"
+#include "linerules/NodeType.h"
 #include "linerules/StepReport.h"
 #include "linerules/StrokeRules.h"
 #include "linerules/StrokeSegment.h"
@@ -27,10 +27,7 @@
 
 namespace ryn {
 
-class GameController final : public Component,
-                             public PointerDownHandler,
-                             public DragHandler,
-                             public PointerUpHandler {
+class GameController final : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
 public:
     static constexpr const char* kReset = "Reset";  // the whole board reset, as a bought hint needs
 
@@ -56,9 +53,9 @@ public:
     ObjectRef selected_effect;   // Animator with "Select"
     ObjectRef warp_effect;       // Animator with "Select"
     ObjectRef pointer;
-    ObjectRef start_label;       // a text
-    ObjectRef edge_pointer;      // the pointer line, made by input on a stroke's first touch
-    ObjectRef solution;          // the solution marker
+    ObjectRef start_label;   // a text
+    ObjectRef edge_pointer;  // the pointer line, made by input on a stroke's first touch
+    ObjectRef solution;      // the solution marker
     ObjectRef currentNode;
     ObjectRef prevNode;
     ObjectRef hint;                  // the hint marker
@@ -67,13 +64,13 @@ public:
     ObjectRef boardSurface;          // the touch surface behind the nodes
 
     // Scene references for level play.
-    ObjectRef canvas;           // the root canvas, following the width on screens taller than 9:16
-    MessageTarget clearMenu;    // results panel, Animator with "Clear"; told of the clear
-    ObjectRef numStarCoin;      // text
-    ObjectRef Level;            // text "W-L"
+    ObjectRef canvas;         // the root canvas, following the width on screens taller than 9:16
+    MessageTarget clearMenu;  // results panel, Animator with "Clear"; told of the clear
+    ObjectRef numStarCoin;    // text
+    ObjectRef Level;          // text "W-L"
     ObjectRef pause_menu;
     ObjectRef starcoin_menu;
-    ObjectRef HintMenu;         // the hint pop-up
+    ObjectRef HintMenu;              // the hint pop-up
     MessageTarget StarRewardinGame;  // the in-game star reward offer, told of the clear
 
     bool atOnce = false;  // the level begins at its start, with no loading wait (a restart in a new look)
@@ -180,7 +177,7 @@ private:
     std::optional<StrokeRules> rules_;
     SignMotion signs_;
     bool fingerDown_ = false;
-    int screenWidth_ = 0;   // the shape the board is laid out for
+    int screenWidth_ = 0;  // the shape the board is laid out for
     int screenHeight_ = 0;
 };
 

@@ -7,13 +7,13 @@
 #include "engine/Image.h"
 #include "engine/RegularFile.h"
 #include "linepuzzle/BoardSigns.h"
-#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
-#include "linerules/EdgeArray.h"
-#include "linerules/LevelReader.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/NodeNumber.h"
 #include "linepuzzle/SceneMarkers.h"
+#include "linerules/BoardStyle.h"
+#include "linerules/EdgeArray.h"
+#include "linerules/LevelReader.h"
 #include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
 
@@ -226,9 +226,9 @@ void Loader::DrawMagentaOX() {
     const MapData* map = MapData::instance;
     if (map == nullptr) return;
     const LevelModel& lv = map->level;
-    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr, lv.magentax != -1 ? magentaX.Get() : nullptr,
-                                  map->NodePosition(lv.magentasrc), map->NodePosition(lv.magentao),
-                                  map->NodePosition(lv.magentax));
+    BoardSigns::PlaceMagentaSigns(lv.magentao != -1 ? magentaO.Get() : nullptr,
+                                  lv.magentax != -1 ? magentaX.Get() : nullptr, map->NodePosition(lv.magentasrc),
+                                  map->NodePosition(lv.magentao), map->NodePosition(lv.magentax));
 }
 
 void Loader::DrawPurpleEdgeCounter() {

@@ -1,7 +1,6 @@
 // The play scene's level model component.
 #include "linepuzzle/MapData.h"
 
-
 namespace ryn {
 
 void MapData::SetLevel(LevelModel model) {

@@ -25,7 +25,8 @@ public:
     };
 
     // Takes the signs' resting poses (at load or reset), stopping any motion.
-    void Settle(const ObjectRef& greenArrow, const ObjectRef& magentaO, const ObjectRef& magentaX, const Resting& resting);
+    void Settle(const ObjectRef& greenArrow, const ObjectRef& magentaO, const ObjectRef& magentaX,
+                const Resting& resting);
     // Until the next Settle no pose is known: a new level.
     void Forget() { settled_ = false; }
     bool Settled() const { return settled_; }

@@ -24,36 +24,36 @@ std::optional<EdgeLine> EdgeLineOf(std::int32_t v, std::int32_t w, std::int32_t 
     const bool below = r > c;
     const bool above = r < c;
     switch (v) {
-    case EdgeCode::Plain:
-        if ((below && w != EdgeCode::MagentaOpen) || (above && w == 0)) {
-            return EdgeLine{look.black ? EdgeColor::PlainBlack : EdgeColor::Plain, w == 0};
-        }
-        return std::nullopt;
-    case EdgeCode::Double:
-        if (below || (above && w == 0)) return EdgeLine{look.black ? EdgeColor::DoubleBlack : EdgeColor::Double, w == 0};
-        return std::nullopt;
-    case EdgeCode::MagentaOpen:
-        if (below || (above && w == EdgeCode::Plain)) return EdgeLine{EdgeColor::Magenta, false};
-        return std::nullopt;
-    case EdgeCode::MagentaClosed:
-        if (below || (above && w == 0)) return EdgeLine{EdgeColor::Magenta, false};
-        return std::nullopt;
-    case EdgeCode::GreenArrow:
-        if (below || (above && w == 0)) return EdgeLine{GreenArrowColorIndex(look), false};
-        return std::nullopt;
-    case EdgeCode::Orange:
-        if (below) return EdgeLine{EdgeColor::Orange, false};
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case EdgeCode::Plain:
+            if ((below && w != EdgeCode::MagentaOpen) || (above && w == 0)) {
+                return EdgeLine{look.black ? EdgeColor::PlainBlack : EdgeColor::Plain, w == 0};
+            }
+            return std::nullopt;
+        case EdgeCode::Double:
+            if (below || (above && w == 0))
+                return EdgeLine{look.black ? EdgeColor::DoubleBlack : EdgeColor::Double, w == 0};
+            return std::nullopt;
+        case EdgeCode::MagentaOpen:
+            if (below || (above && w == EdgeCode::Plain)) return EdgeLine{EdgeColor::Magenta, false};
+            return std::nullopt;
+        case EdgeCode::MagentaClosed:
+            if (below || (above && w == 0)) return EdgeLine{EdgeColor::Magenta, false};
+            return std::nullopt;
+        case EdgeCode::GreenArrow:
+            if (below || (above && w == 0)) return EdgeLine{GreenArrowColorIndex(look), false};
+            return std::nullopt;
+        case EdgeCode::Orange:
+            if (below) return EdgeLine{EdgeColor::Orange, false};
+            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
 int SegmentColorIndex(SegmentKind kind, BoardLook look) {
     switch (kind) {
-    case SegmentKind::DoubleKept: return look.black ? EdgeColor::PlainBlack : EdgeColor::Plain;
-    case SegmentKind::Orange: return EdgeColor::Orange;
-    case SegmentKind::Stroke: break;
+        case SegmentKind::DoubleKept: return look.black ? EdgeColor::PlainBlack : EdgeColor::Plain;
+        case SegmentKind::Orange: return EdgeColor::Orange;
+        case SegmentKind::Stroke: break;
     }
     if (look.colourBlind) return EdgeColor::StrokeColourBlind;
     return look.black ? EdgeColor::StrokeBlack : EdgeColor::Stroke;

@@ -31,11 +31,11 @@ inline constexpr std::int32_t Highest = PurpleOpen + MaxPurpleCounter;
 // - crossing an open purple edge empties both cells, and undo refills both with 10.
 constexpr std::optional<std::int32_t> RequiredReverse(std::int32_t code) {
     switch (code) {
-    case MagentaOpen: return Plain;
-    case MagentaClosed: return None;
-    case GreenArrow: return None;
-    case PurpleOpen: return PurpleOpen;
-    default: return std::nullopt;
+        case MagentaOpen: return Plain;
+        case MagentaClosed: return None;
+        case GreenArrow: return None;
+        case PurpleOpen: return PurpleOpen;
+        default: return std::nullopt;
     }
 }
 

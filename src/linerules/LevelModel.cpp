@@ -14,9 +14,9 @@ std::int32_t LevelModel::SolutionNode(std::size_t index) const {
 }
 
 void LevelModel::ClearSpecials() {
-    for (std::int32_t* field : {&redline, &directionline, &warp1, &warp2, &greensrc, &greendest,
-                                &magentasrc, &magentao, &magentax, &orangeline, &purplesrc,
-                                &purpledest, &purplenum, &warpmakersrc, &warpmakerdest}) {
+    for (std::int32_t* field :
+         {&redline, &directionline, &warp1, &warp2, &greensrc, &greendest, &magentasrc, &magentao, &magentax,
+          &orangeline, &purplesrc, &purpledest, &purplenum, &warpmakersrc, &warpmakerdest}) {
         *field = -1;
     }
 }

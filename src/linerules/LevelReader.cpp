@@ -43,8 +43,7 @@ struct Refusal {
 
 class GraphReader final {
 public:
-    GraphReader(std::string_view text, BoardMargins margins)
-        : tokens_(SplitAt(text, ' ')), margins_(margins) {}
+    GraphReader(std::string_view text, BoardMargins margins) : tokens_(SplitAt(text, ' ')), margins_(margins) {}
 
     void ReadInto(LevelModel& m) {
         m.numNode = Number(0, "node count");
@@ -54,9 +53,8 @@ public:
         const std::size_t needed = 3 * static_cast<std::size_t>(m.numNode) + 2 +
                                    static_cast<std::size_t>(m.numNode) * m.numNode;
         if (tokens_.size() < needed) {
-            throw Refusal{"graph text ends at token " + std::to_string(tokens_.size() - 1) +
-                          " but its " + std::to_string(m.numNode) + " nodes need tokens up to " +
-                          std::to_string(needed - 1)};
+            throw Refusal{"graph text ends at token " + std::to_string(tokens_.size() - 1) + " but its " +
+                          std::to_string(m.numNode) + " nodes need tokens up to " + std::to_string(needed - 1)};
         }
         m.numEdge = Number(1, "edge count");
         ReadNodes(m);
@@ -67,8 +65,8 @@ private:
     std::int32_t Number(std::size_t index, const char* what) const {
         const auto value = ParseNumber(tokens_[index]);
         if (!value) {
-            throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
-                          ": " + what + " is not a number"};
+            throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) + ": " + what +
+                          " is not a number"};
         }
         return *value;
     }
@@ -87,8 +85,7 @@ private:
             const std::size_t t = 2 + 3 * static_cast<std::size_t>(i);
             const auto type = NodeTypeFromToken(TrimWhite(tokens_[t]));
             if (!type) {
-                throw Refusal{"graph token " + std::to_string(t) + " " + Quoted(tokens_[t]) +
-                              ": not a node type"};
+                throw Refusal{"graph token " + std::to_string(t) + " " + Quoted(tokens_[t]) + ": not a node type"};
             }
             m.nodeList.push_back({*type, Shifted(t + 1, margins_.width), Shifted(t + 2, margins_.height)});
             if (*type == NODE_TYPE::SILVER) m.warpmakersrc = i;  // the last silver node wins
@@ -121,34 +118,43 @@ private:
                 const std::size_t index = first + static_cast<std::size_t>(r) * m.numNode + c;
                 throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) + ": edge " +
                               std::to_string(r) + "-" + std::to_string(c) + " with code " + std::to_string(d) +
-                              " needs " + std::to_string(*reverse) + " in its reverse cell " + std::to_string(c) +
-                              "-" + std::to_string(r) + ", which holds " + std::to_string(m.GetEdge(c, r))};
+                              " needs " + std::to_string(*reverse) + " in its reverse cell " + std::to_string(c) + "-" +
+                              std::to_string(r) + ", which holds " + std::to_string(m.GetEdge(c, r))};
             }
         }
     }
 
     void NoteSpecial(LevelModel& m, std::int32_t r, std::int32_t c, std::int32_t d, std::size_t index) const {
         switch (d) {
-        case EdgeCode::Double: m.redline = 1; break;
-        case EdgeCode::MagentaOpen: m.magentasrc = r; m.magentao = c; break;
-        case EdgeCode::MagentaClosed: m.magentasrc = r; m.magentax = c; break;
-        case EdgeCode::WarpLink: (m.warp1 == -1 ? m.warp1 : m.warp2) = r; break;
-        case EdgeCode::GreenArrow: m.greensrc = r; m.greendest = c; break;
-        case EdgeCode::Orange: m.orangeline = 1; break;
-        default:
-            // The purple edge is taken from below the diagonal only.
-            if (r > c && d >= EdgeCode::PurpleOpen) {
-                // Both cells count down together; a mirror that differs would show a wrong counter.
-                if (m.GetEdge(c, r) != d) {
-                    throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
-                                  ": purple edge " + std::to_string(r) + "-" + std::to_string(c) +
-                                  " differs from its mirror cell"};
+            case EdgeCode::Double: m.redline = 1; break;
+            case EdgeCode::MagentaOpen:
+                m.magentasrc = r;
+                m.magentao = c;
+                break;
+            case EdgeCode::MagentaClosed:
+                m.magentasrc = r;
+                m.magentax = c;
+                break;
+            case EdgeCode::WarpLink: (m.warp1 == -1 ? m.warp1 : m.warp2) = r; break;
+            case EdgeCode::GreenArrow:
+                m.greensrc = r;
+                m.greendest = c;
+                break;
+            case EdgeCode::Orange: m.orangeline = 1; break;
+            default:
+                // The purple edge is taken from below the diagonal only.
+                if (r > c && d >= EdgeCode::PurpleOpen) {
+                    // Both cells count down together; a mirror that differs would show a wrong counter.
+                    if (m.GetEdge(c, r) != d) {
+                        throw Refusal{"graph token " + std::to_string(index) + " " + Quoted(tokens_[index]) +
+                                      ": purple edge " + std::to_string(r) + "-" + std::to_string(c) +
+                                      " differs from its mirror cell"};
+                    }
+                    const bool rowIsPurple = m.nodeList[r].type == NODE_TYPE::PURPLE;
+                    m.purplesrc = rowIsPurple ? r : c;
+                    m.purpledest = rowIsPurple ? c : r;
+                    m.purplenum = d;
                 }
-                const bool rowIsPurple = m.nodeList[r].type == NODE_TYPE::PURPLE;
-                m.purplesrc = rowIsPurple ? r : c;
-                m.purpledest = rowIsPurple ? c : r;
-                m.purplenum = d;
-            }
         }
     }
 

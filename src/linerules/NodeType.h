@@ -8,12 +8,12 @@
 namespace ryn {
 
 enum class NODE_TYPE : std::int32_t {
-    BLUE = 0,     // ordinary; the only kind that can become the far end of a made warp
+    BLUE = 0,  // ordinary; the only kind that can become the far end of a made warp
     YELLOW = 1,
     GREEN = 2,
     MAGENTA = 3,
-    PURPLE = 4,   // carries the purple edge's counter
-    SILVER = 5,   // warp maker, and the far end of a made warp while it exists
+    PURPLE = 4,  // carries the purple edge's counter
+    SILVER = 5,  // warp maker, and the far end of a made warp while it exists
 };
 
 inline constexpr int kNodeTypeCount = 6;

@@ -11,9 +11,9 @@
 namespace ryn {
 
 struct ReplayResult {
-    bool cleared = false;          // the last entry brought the edge count to the level's
-    std::size_t stoppedAt = 0;     // index of the first entry the rules refused or recorded
-                                   // differently; the entry count when all were played
+    bool cleared = false;       // the last entry brought the edge count to the level's
+    std::size_t stoppedAt = 0;  // index of the first entry the rules refused or recorded
+                                // differently; the entry count when all were played
 };
 
 // Entry 0 starts the stroke; an entry of 1000 or more makes the warp; every other entry is a step.

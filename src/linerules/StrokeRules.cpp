@@ -87,31 +87,29 @@ bool StrokeRules::isAnyNeighborSelected(std::int32_t node) {
     const std::int32_t a = LiveCell(cur, node);
     MoveAction m;
     switch (a) {
-    case EdgeCode::Plain:
-    case EdgeCode::Double:
-        SetLive(cur, node, a - 1);
-        m.current_next = -1;
-        ApplyReverseCell(cur, node, m);
-        break;
-    case EdgeCode::MagentaOpen:
-        SetLive(cur, node, EdgeCode::None);
-        SetLive(node, cur, EdgeCode::None);
-        ClearMagentaEdges();
-        m = {-EdgeCode::MagentaOpen, -1};
-        break;
-    case EdgeCode::GreenArrow:
-        SetLive(cur, node, EdgeCode::None);
-        m = {-EdgeCode::GreenArrow, 0};
-        break;
-    case EdgeCode::Orange:
-        break;
-    case EdgeCode::PurpleOpen:
-        SetLive(cur, node, EdgeCode::None);
-        SetLive(node, cur, EdgeCode::None);
-        m = {-EdgeCode::PurpleOpen, -EdgeCode::PurpleOpen};
-        break;
-    default:
-        return false;
+        case EdgeCode::Plain:
+        case EdgeCode::Double:
+            SetLive(cur, node, a - 1);
+            m.current_next = -1;
+            ApplyReverseCell(cur, node, m);
+            break;
+        case EdgeCode::MagentaOpen:
+            SetLive(cur, node, EdgeCode::None);
+            SetLive(node, cur, EdgeCode::None);
+            ClearMagentaEdges();
+            m = {-EdgeCode::MagentaOpen, -1};
+            break;
+        case EdgeCode::GreenArrow:
+            SetLive(cur, node, EdgeCode::None);
+            m = {-EdgeCode::GreenArrow, 0};
+            break;
+        case EdgeCode::Orange: break;
+        case EdgeCode::PurpleOpen:
+            SetLive(cur, node, EdgeCode::None);
+            SetLive(node, cur, EdgeCode::None);
+            m = {-EdgeCode::PurpleOpen, -EdgeCode::PurpleOpen};
+            break;
+        default: return false;
     }
     const bool keptOne = (a == EdgeCode::Plain || a == EdgeCode::Double) && LiveCell(cur, node) > 0;
     state_.m_vsolve.push_back(node + (keptOne ? StepEntry::DoubleKeptMark : 0));

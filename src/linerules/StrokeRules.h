@@ -61,8 +61,7 @@ private:
     bool LiveRowEmpty(std::int32_t node) const;
     std::int32_t UndoFromNode(std::int32_t n) const;
     void UnmakeWarp(UndoReport& report);
-    void UndoArrival(std::int32_t from, std::int32_t to, std::int32_t n, const MoveAction& m,
-                     UndoReport& report);
+    void UndoArrival(std::int32_t from, std::int32_t to, std::int32_t n, const MoveAction& m, UndoReport& report);
     bool RaisePurpleBack(std::int32_t from);
 
     const LevelModel* level_;

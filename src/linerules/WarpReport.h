@@ -7,10 +7,10 @@ namespace ryn {
 
 enum class WarpRefusal {
     None,
-    NotAwaiting,    // the stroke is not waiting at the warp maker
-    NotANode,       // outside the level's nodes
-    NotBlue,        // only an ordinary node can be the far end
-    NoEdgeLeft,     // the node has no edge left to leave by
+    NotAwaiting,       // the stroke is not waiting at the warp maker
+    NotANode,          // outside the level's nodes
+    NotBlue,           // only an ordinary node can be the far end
+    NoEdgeLeft,        // the node has no edge left to leave by
     NeighbourOfMaker,  // the level joins it to the warp maker already
 };
 

@@ -23,7 +23,8 @@ PairState Classify(int ab, int ba) {
     if (IsPlain(ba) && ab == 0) return {PairUse::Backward, static_cast<std::uint8_t>(ba), false, false};
     if (IsMagenta(ab) || IsMagenta(ba)) return {PairUse::BothWays, 0, true, false};
     if (ab == EdgeCode::Orange || ba == EdgeCode::Orange) return {PairUse::BothWays, 0, false, true};
-    if (IsPlain(ab) && IsPlain(ba)) return {PairUse::BothWays, static_cast<std::uint8_t>(ab > ba ? ab : ba), false, false};
+    if (IsPlain(ab) && IsPlain(ba))
+        return {PairUse::BothWays, static_cast<std::uint8_t>(ab > ba ? ab : ba), false, false};
     // The green arrow either way round and the purple line at any count: crossed once, in a
     // direction the arrivals decide.
     return {PairUse::BothWays, 1, false, false};
@@ -34,11 +35,11 @@ constexpr std::uint32_t Bit(std::int32_t n) { return n >= 0 && n < 32 ? 1u << n 
 // Whether a stroke at `from` could go along the pair to its other end.
 bool Leads(const PairState& ps, bool fromA) {
     switch (ps.use) {
-    case PairUse::Dead: return false;
-    case PairUse::Forward: return fromA;
-    case PairUse::Backward: return !fromA;
-    case PairUse::Link:
-    case PairUse::BothWays: return true;
+        case PairUse::Dead: return false;
+        case PairUse::Forward: return fromA;
+        case PairUse::Backward: return !fromA;
+        case PairUse::Link:
+        case PairUse::BothWays: return true;
     }
     return false;
 }
@@ -90,9 +91,9 @@ int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs,
     for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
         const NodePair& p = cells_->Pairs()[i];
         const PairState& ps = pairs[i];
-        const std::uint32_t tail = ps.use == PairUse::Forward ? Bit(p.a)
-                                 : ps.use == PairUse::Backward ? Bit(p.b)
-                                                               : Bit(p.a) | Bit(p.b);
+        const std::uint32_t tail = ps.use == PairUse::Forward    ? Bit(p.a)
+                                   : ps.use == PairUse::Backward ? Bit(p.b)
+                                                                 : Bit(p.a) | Bit(p.b);
         if (ps.use == PairUse::Dead || ps.use == PairUse::Link || !(reach & tail)) continue;
         const std::int32_t a = Merged(s, p.a);
         const std::int32_t b = Merged(s, p.b);
@@ -127,7 +128,8 @@ bool ClearBound::BalanceAllows(const StrokeState& s, const NodeFlow& flow) const
     }
     // Until the warp is made, one node may still become its far end and share the maker's balance.
     const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
-    const std::uint32_t unjudged = flow.unjudged | Bit(Merged(s, s.m_icurrent)) | (makerPending ? Bit(lv.warpmakersrc) : 0u);
+    const std::uint32_t unjudged = flow.unjudged | Bit(Merged(s, s.m_icurrent)) |
+                                   (makerPending ? Bit(lv.warpmakersrc) : 0u);
     struct Unbalanced {
         bool canEnd;
         bool canBeWarpEnd;

@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "linesolver/PairCells.h"
 #include "linerules/LevelModel.h"
 #include "linerules/StrokeState.h"
+#include "linesolver/PairCells.h"
 
 namespace ryn {
 
@@ -32,7 +32,7 @@ public:
         bool magenta = false;       // one of the magenta node's two lines: one crossing between them
         bool orange = false;        // free: crossed any number of times
     };
-    using PairStates = std::array<PairState, kMaxNode * (kMaxNode - 1) / 2>;
+    using PairStates = std::array<PairState, kMaxNode*(kMaxNode - 1) / 2>;
 
 private:
     // Crossings left at each node, by how they may run.

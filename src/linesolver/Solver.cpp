@@ -53,7 +53,8 @@ SolveResult Solver::Finish() {
     result_.solved = result_.solutions > 0;
     result_.solutions = std::min(result_.solutions, options_.solutionCap);  // a stored count can overshoot
     const bool cancelled = options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed);
-    result_.exhausted = (cancelled || result_.statesVisited >= options_.stateBudget) && result_.solutions < options_.solutionCap;
+    result_.exhausted = (cancelled || result_.statesVisited >= options_.stateBudget) &&
+                        result_.solutions < options_.solutionCap;
     return result_;
 }
 

@@ -48,7 +48,7 @@ private:
     StateKey key_;
     ClearBound bound_;
     StrokeRules rules_;
-    std::vector<StrokeState> snapshots_;  // one per depth, reused so branching does not allocate
+    std::vector<StrokeState> snapshots_;                   // one per depth, reused so branching does not allocate
     std::unordered_set<std::uint64_t> seen_;               // pruning, finding one solution
     std::unordered_map<std::uint64_t, std::size_t> memo_;  // pruning, counting: solutions below a state
     std::unordered_set<std::uint64_t> onStroke_;           // states of the current stroke

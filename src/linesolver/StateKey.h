@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "linesolver/PairCells.h"
 #include "linerules/StrokeState.h"
+#include "linesolver/PairCells.h"
 
 namespace ryn {
 

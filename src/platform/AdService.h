@@ -18,12 +18,11 @@ namespace ryn {
 
 class AdService final {
 public:
-
     // The views the game keeps for the whole run, each possibly absent: made once, they go with
     // the service that made them.
     struct Kept {
-        std::shared_ptr<BannerView> bannerView;    // the strip at the top of the play screen
-        std::shared_ptr<BannerView> exitDialogAd;  // the exit dialog's medium rectangle
+        std::shared_ptr<BannerView> bannerView;        // the strip at the top of the play screen
+        std::shared_ptr<BannerView> exitDialogAd;      // the exit dialog's medium rectangle
         std::shared_ptr<InterstitialAd> Interstitial;  // the interstitial last requested
     };
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-
 namespace ryn {
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };

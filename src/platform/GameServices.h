@@ -19,7 +19,6 @@ namespace ryn {
 
 class GameServices {
 public:
-
     using SignInDone = std::function<void(bool success)>;
     using ReportDone = std::function<void(bool success)>;
     using OpenDone = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
@@ -55,7 +54,6 @@ public:
     // The picker: the player chooses a saved game (its metadata), asks for a new one (metadata with an
     // empty fileName), deletes some, or closes it.
     virtual void ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) = 0;
-
 };
 
 }  // namespace ryn

@@ -14,7 +14,7 @@
 namespace ryn {
 
 struct LeaderboardView {
-    std::string titleKey;               // localisation key, or the id when the catalogue has none
+    std::string titleKey;  // localisation key, or the id when the catalogue has none
     std::string playerName;
     std::optional<std::int64_t> score;  // the player's best, none before the first report
     std::int64_t modifiedMs = 0;
@@ -22,8 +22,8 @@ struct LeaderboardView {
 
 struct AchievementView {
     std::string titleKey;
-    double percent = 0;                 // 100 = unlocked
-    std::int64_t modifiedMs = 0;        // when it last rose, 0 when never reported
+    double percent = 0;           // 100 = unlocked
+    std::int64_t modifiedMs = 0;  // when it last rose, 0 when never reported
 };
 
 class GameServicesScreens {

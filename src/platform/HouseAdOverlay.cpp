@@ -129,7 +129,7 @@ bool HouseAdOverlay::BannerShown(int viewId) const {
 GameObject& HouseAdOverlay::Card(const char* name, const char* bodyKey, const char* closeName,
                                  std::function<void()> close) {
     GameObject& backdrop = UiBuilder::Filling(engine_, name, Root());
-    Fill(backdrop, kBackdrop, ShapeKind::Rect);  // takes every touch meant for the game below
+    Fill(backdrop, kBackdrop, ShapeKind::Rect);           // takes every touch meant for the game below
     backdrop.AddComponent<ScreenCover>().onBack = close;  // and the back key, which closes it
     GameObject& card = UiBuilder::Object(engine_, std::string(name) + "Card", backdrop, {.size = kCardSize});
     Fill(card, kCardFill);

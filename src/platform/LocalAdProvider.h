@@ -16,8 +16,8 @@ class Engine;
 class Log;
 
 struct LocalAdOptions {
-    double loadSeconds = 1.0;   // from a load request to its result
-    int videoSeconds = 5;       // a rewarded video runs this long before it pays
+    double loadSeconds = 1.0;  // from a load request to its result
+    int videoSeconds = 5;      // a rewarded video runs this long before it pays
     bool fillBanners = true;
     bool fillInterstitials = true;
     bool fillRewardedVideos = true;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <type_traits>
 #include <system_error>
+#include <type_traits>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/RegularFile.h"
-#include "engine/AtomicFile.h"
 
 namespace ryn {
 
@@ -88,11 +88,16 @@ std::optional<StoredSavedGame> Parse(const std::string& name, const std::string&
     const auto modified = WholeNumber<std::int64_t>(header, "modifiedMs");
     const auto revision = WholeNumber<std::uint64_t>(header, "revision");
     const auto size = WholeNumber<std::size_t>(header, "size");
-    if (description == header.end() || !description->is_string()) problem = "\"description\" is not text";
-    else if (!ticks) problem = "\"playedTimeTicks\" is not a whole number";
-    else if (!modified) problem = "\"modifiedMs\" is not a whole number";
-    else if (!revision) problem = "\"revision\" is not a whole number of 0 or more";
-    else if (!size || *size != text.size() - lineEnd - 1) problem = "\"size\" is not the size of its data";
+    if (description == header.end() || !description->is_string())
+        problem = "\"description\" is not text";
+    else if (!ticks)
+        problem = "\"playedTimeTicks\" is not a whole number";
+    else if (!modified)
+        problem = "\"modifiedMs\" is not a whole number";
+    else if (!revision)
+        problem = "\"revision\" is not a whole number of 0 or more";
+    else if (!size || *size != text.size() - lineEnd - 1)
+        problem = "\"size\" is not the size of its data";
     if (!problem.empty()) return std::nullopt;
     StoredSavedGame game;
     game.metadata.fileName = name;
@@ -125,8 +130,10 @@ std::optional<Entry> ReadEntry(const nlohmann::json& item, std::string& problem)
     const auto modified = WholeNumber<std::int64_t>(item, "modifiedMs");
     if (!modified && item.contains("modifiedMs")) problem = "\"modifiedMs\" is not a whole number; read as 0";
     Entry entry;
-    if constexpr (std::is_same_v<Entry, ScoreEntry>) entry.score = *value;
-    else entry.percent = *value;
+    if constexpr (std::is_same_v<Entry, ScoreEntry>)
+        entry.score = *value;
+    else
+        entry.percent = *value;
     entry.modifiedMs = modified.value_or(0);
     return entry;
 }
@@ -157,8 +164,10 @@ template <class Entry>
 std::string SerialiseTable(const std::map<std::string, Entry>& table) {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [id, entry] : table) {
-        if constexpr (std::is_same_v<Entry, ScoreEntry>) doc[id] = {{"value", entry.score}, {"modifiedMs", entry.modifiedMs}};
-        else doc[id] = {{"value", entry.percent}, {"modifiedMs", entry.modifiedMs}};
+        if constexpr (std::is_same_v<Entry, ScoreEntry>)
+            doc[id] = {{"value", entry.score}, {"modifiedMs", entry.modifiedMs}};
+        else
+            doc[id] = {{"value", entry.percent}, {"modifiedMs", entry.modifiedMs}};
     }
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
@@ -193,7 +202,8 @@ LocalCloudStore::LoadStatus LocalCloudStore::LoadSavedGame(const std::string& na
     std::string problem;
     auto game = Parse(name, *text, log_, problem);
     if (!game) {
-        log_.Warning("cloud saved game '" + name + "' is damaged (" + problem + "); set aside, a new one is written next");
+        log_.Warning("cloud saved game '" + name + "' is damaged (" + problem +
+                     "); set aside, a new one is written next");
         SetAside(SavedGameFile(name));
         return LoadStatus::Missing;
     }

@@ -53,16 +53,15 @@ void LocalGameServices::SignIn(SignInDone done) {
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score, ReportDone done) {
     Post([this, leaderboardId, score, done = std::move(done)] {
-        const bool ok =
-            signedIn_ && !WritesRefused() && store_.RecordScore(leaderboardId, score, clock_.UnixMillis());
+        const bool ok = signedIn_ && !WritesRefused() && store_.RecordScore(leaderboardId, score, clock_.UnixMillis());
         if (done) done(ok);
     });
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, ReportDone done) {
     Post([this, achievementId, percent, done = std::move(done)] {
-        const bool ok =
-            signedIn_ && !WritesRefused() && store_.RecordProgress(achievementId, percent, clock_.UnixMillis());
+        const bool ok = signedIn_ && !WritesRefused() &&
+                        store_.RecordProgress(achievementId, percent, clock_.UnixMillis());
         if (done) done(ok);
     });
 }
@@ -156,9 +155,12 @@ void LocalGameServices::ReadSavedGame(const SavedGameMetadata& opened, ReadDone 
         std::vector<std::uint8_t> data;
         SavedGameStatus status = SavedGameStatus::Success;
         StoredSavedGame game;
-        if (!signedIn_) status = SavedGameStatus::NotSignedIn;
-        else if (!opened.isOpen) status = SavedGameStatus::NotOpen;
-        else status = ReadStatus(store_.LoadSavedGame(opened.fileName, game));
+        if (!signedIn_)
+            status = SavedGameStatus::NotSignedIn;
+        else if (!opened.isOpen)
+            status = SavedGameStatus::NotOpen;
+        else
+            status = ReadStatus(store_.LoadSavedGame(opened.fileName, game));
         if (status == SavedGameStatus::Success) data = std::move(game.data);
         if (done) done(status, data);
     });
@@ -205,8 +207,10 @@ SavedGameStatus LocalGameServices::Commit(const SavedGameMetadata& opened, const
 void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) {
     Post([this, options, done = std::move(done)]() mutable {
         if (!signedIn_ || !screens_) {
-            if (screens_) log_.Info("game services: saved-game picker asked for without a signed-in player");
-            else log_.Info("game services: no screen to show the saved-game picker on");
+            if (screens_)
+                log_.Info("game services: saved-game picker asked for without a signed-in player");
+            else
+                log_.Info("game services: no screen to show the saved-game picker on");
             if (done) done(signedIn_ ? SelectUIStatus::Failed : SelectUIStatus::NotSignedIn, SavedGameMetadata{});
             return;
         }

@@ -39,8 +39,7 @@ struct LocalGameServicesOptions {
 class LocalGameServices final : public GameServices {
 public:
     // The clock stamps what is written (saved games, scores, progress); it must outlive the service.
-    LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log,
-                      const WallClock& clock);
+    LocalGameServices(LocalGameServicesOptions options, MainThreadQueue& queue, const Log& log, const WallClock& clock);
 
     // The overlays; without them the Show calls only log. The screens must outlive their use here.
     void SetScreens(GameServicesScreens* screens) { screens_ = screens; }

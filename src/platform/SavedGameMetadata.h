@@ -37,11 +37,11 @@ enum class ConflictResolution { UseLongestPlaytime, UseMostRecentlySaved };
 constexpr std::size_t kMaxDescriptionBytes = 512;
 
 struct SavedGameMetadata {
-    std::string fileName;           // empty for "create a new saved game" from the picker
+    std::string fileName;  // empty for "create a new saved game" from the picker
     std::string description;
     PlayedDuration totalPlayedTime{};
     std::int64_t lastModifiedMs = 0;  // milliseconds since the Unix epoch, 0 when never written
-    bool isOpen = false;            // true on metadata handed out by an open, the key to read and commit
+    bool isOpen = false;              // true on metadata handed out by an open, the key to read and commit
     // The platform's bookkeeping of the open: the version it saw, and the rule it was opened with.
     std::uint64_t revision = 0;
     ConflictResolution resolution = ConflictResolution::UseLongestPlaytime;

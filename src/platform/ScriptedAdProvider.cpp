@@ -46,9 +46,7 @@ void ScriptedAdProvider::PresentRewardedVideo(Rewarded rewarded, Closed closed) 
             timeline_.After(watchSeconds, closed);
             timeline_.After(watchSeconds + lateRewardSeconds, [rewarded, reward] { rewarded(reward); });
             break;
-        case VideoScript::CloseEarly:
-            timeline_.After(watchSeconds, closed);
-            break;
+        case VideoScript::CloseEarly: timeline_.After(watchSeconds, closed); break;
     }
 }
 

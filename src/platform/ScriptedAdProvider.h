@@ -33,11 +33,11 @@ public:
 
     // --- Script ---
     double loadSeconds = 0.1;
-    std::set<AdFormat> noFill;            // these formats fail to load
-    double watchSeconds = 1.0;            // from show to close (or to the reward before it)
-    double lateRewardSeconds = 0.3;       // RewardAfterClose: from the close to the reward
+    std::set<AdFormat> noFill;       // these formats fail to load
+    double watchSeconds = 1.0;       // from show to close (or to the reward before it)
+    double lateRewardSeconds = 0.3;  // RewardAfterClose: from the close to the reward
     VideoScript nextVideos = VideoScript::RewardBeforeClose;
-    std::deque<VideoScript> videoQueue;   // used first, one per video, before nextVideos
+    std::deque<VideoScript> videoQueue;  // used first, one per video, before nextVideos
 
     // --- What the game asked for ---
     std::vector<std::string> initializedWith;

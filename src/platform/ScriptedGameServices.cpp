@@ -21,8 +21,10 @@ bool ScriptedGameServices::Fails(Call call) {
 void ScriptedGameServices::PostLater(int frames, std::function<void()> deliver) {
     // Each pass through the queue is one frame: work posted while the queue runs waits for the next.
     queue_.Post([this, frames, deliver = std::move(deliver)]() mutable {
-        if (frames <= 1) deliver();
-        else PostLater(frames - 1, std::move(deliver));
+        if (frames <= 1)
+            deliver();
+        else
+            PostLater(frames - 1, std::move(deliver));
     });
 }
 
@@ -38,8 +40,10 @@ void ScriptedGameServices::After(Call call, std::function<void()> deliver) {
     }
     const auto it = delays_.find(call);
     const int frames = it == delays_.end() ? 0 : it->second;
-    if (frames <= 0) deliver();
-    else PostLater(frames, std::move(deliver));
+    if (frames <= 0)
+        deliver();
+    else
+        PostLater(frames, std::move(deliver));
 }
 
 void ScriptedGameServices::ReleaseHeld(Call call) {
@@ -60,7 +64,9 @@ std::function<void(Args...)> ScriptedGameServices::Delayed(Call call, std::funct
 
 void ScriptedGameServices::SignIn(SignInDone done) {
     if (Fails(Call::SignIn)) {
-        FailLater(Call::SignIn, [done] { if (done) done(false); });
+        FailLater(Call::SignIn, [done] {
+            if (done) done(false);
+        });
         return;
     }
     inner_.SignIn(Delayed(Call::SignIn, std::move(done)));
@@ -68,7 +74,9 @@ void ScriptedGameServices::SignIn(SignInDone done) {
 
 void ScriptedGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score, ReportDone done) {
     if (Fails(Call::ReportScore)) {
-        FailLater(Call::ReportScore, [done] { if (done) done(false); });
+        FailLater(Call::ReportScore, [done] {
+            if (done) done(false);
+        });
         return;
     }
     inner_.ReportScore(leaderboardId, score, Delayed(Call::ReportScore, std::move(done)));
@@ -76,16 +84,20 @@ void ScriptedGameServices::ReportScore(const std::string& leaderboardId, std::in
 
 void ScriptedGameServices::ReportProgress(const std::string& achievementId, double percent, ReportDone done) {
     if (Fails(Call::ReportProgress)) {
-        FailLater(Call::ReportProgress, [done] { if (done) done(false); });
+        FailLater(Call::ReportProgress, [done] {
+            if (done) done(false);
+        });
         return;
     }
     inner_.ReportProgress(achievementId, percent, Delayed(Call::ReportProgress, std::move(done)));
 }
 
-void ScriptedGameServices::OpenSavedGame(const std::string& name, SavedGameSource source,
-                                         ConflictResolution resolution, OpenDone done) {
+void ScriptedGameServices::OpenSavedGame(const std::string& name, SavedGameSource source, ConflictResolution resolution,
+                                         OpenDone done) {
     if (Fails(Call::Open)) {
-        FailLater(Call::Open, [done] { if (done) done(SavedGameStatus::IoError, {}); });
+        FailLater(Call::Open, [done] {
+            if (done) done(SavedGameStatus::IoError, {});
+        });
         return;
     }
     inner_.OpenSavedGame(name, source, resolution, Delayed(Call::Open, std::move(done)));
@@ -93,7 +105,9 @@ void ScriptedGameServices::OpenSavedGame(const std::string& name, SavedGameSourc
 
 void ScriptedGameServices::ReadSavedGame(const SavedGameMetadata& opened, ReadDone done) {
     if (Fails(Call::Read)) {
-        FailLater(Call::Read, [done] { if (done) done(SavedGameStatus::IoError, {}); });
+        FailLater(Call::Read, [done] {
+            if (done) done(SavedGameStatus::IoError, {});
+        });
         return;
     }
     inner_.ReadSavedGame(opened, Delayed(Call::Read, std::move(done)));
@@ -102,7 +116,9 @@ void ScriptedGameServices::ReadSavedGame(const SavedGameMetadata& opened, ReadDo
 void ScriptedGameServices::CommitSavedGame(const SavedGameMetadata& opened, const SavedGameMetadataUpdate& update,
                                            std::vector<std::uint8_t> data, CommitDone done) {
     if (Fails(Call::Commit)) {
-        FailLater(Call::Commit, [done, opened] { if (done) done(SavedGameStatus::IoError, opened); });
+        FailLater(Call::Commit, [done, opened] {
+            if (done) done(SavedGameStatus::IoError, opened);
+        });
         return;
     }
     committed_.push_back(data);
@@ -111,7 +127,9 @@ void ScriptedGameServices::CommitSavedGame(const SavedGameMetadata& opened, cons
 
 void ScriptedGameServices::ShowSavedGamePicker(const SavedGamePickerOptions& options, SelectDone done) {
     if (Fails(Call::Picker)) {
-        FailLater(Call::Picker, [done] { if (done) done(SelectUIStatus::Failed, {}); });
+        FailLater(Call::Picker, [done] {
+            if (done) done(SelectUIStatus::Failed, {});
+        });
         return;
     }
     inner_.ShowSavedGamePicker(options, Delayed(Call::Picker, std::move(done)));

@@ -5,12 +5,10 @@
 
 #include <functional>
 
-
 namespace ryn {
 
 class SocialNetwork {
 public:
-
     using InitDone = std::function<void(bool success)>;
     // false when the service's own screen covers the game, true when the game shows again.
     using GameShown = std::function<void(bool shown)>;

@@ -45,8 +45,7 @@ void FadeOut::StartFade() {
     Engine& engine = GetEngine();
     GameObject* canvas = sceneCanvas.Get();
     if (canvas == nullptr) {
-        engine.GetLog().Warning("no canvas to fade over; loading " + Describe(m_LevelName, m_LevelIndex) +
-                                " at once");
+        engine.GetLog().Warning("no canvas to fade over; loading " + Describe(m_LevelName, m_LevelIndex) + " at once");
         Finish();
         return;
     }
@@ -81,7 +80,8 @@ void FadeOut::Finish() {
 void FadeOut::Update() {
     if (m_Fading && !plate_) {
         m_Fading = false;
-        GetEngine().GetLog().Info("the fade to " + Describe(m_LevelName, m_LevelIndex) + " was cut short by a scene load");
+        GetEngine().GetLog().Info("the fade to " + Describe(m_LevelName, m_LevelIndex) +
+                                  " was cut short by a scene load");
     }
 }
 

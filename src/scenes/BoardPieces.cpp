@@ -38,9 +38,8 @@ Image& Ring(GameObject& object, Color color, float thickness) {
 GameObject& Cross(Engine& engine, GameObject& parent, Color color) {
     GameObject& cross = Piece(engine, "MagentaX", parent, {kMagentaSignSize, kMagentaSignSize});
     for (const float angle : {45.0f, -45.0f}) {
-        GameObject& bar =
-            UiBuilder::ImageObject(engine, "Bar", cross, {.size = {kMagentaSignSize * 1.1f, 14}},
-                                   {.shape = ShapeKind::RoundedRect, .color = color, .cornerRadius = 7});
+        GameObject& bar = UiBuilder::ImageObject(engine, "Bar", cross, {.size = {kMagentaSignSize * 1.1f, 14}},
+                                                 {.shape = ShapeKind::RoundedRect, .color = color, .cornerRadius = 7});
         bar.GetTransform().SetLocalRotation(angle);
     }
     return cross;
@@ -69,7 +68,8 @@ GameObject& PulsingRing(Engine& engine, const char* name, GameObject& parent, fl
 GameObject& SolutionMarker(Engine& engine, GameObject& parent) {
     GameObject& marker = Piece(engine, "Solution", parent, {kMarkerSize, kMarkerSize});
     Ring(marker, Colors::White, 14);
-    GameObject& tip = UiBuilder::ImageObject(engine, "Tip", marker, {.position = {0, kMarkerSize * 0.62f}, .size = {52, 44}},
+    GameObject& tip = UiBuilder::ImageObject(engine, "Tip", marker,
+                                             {.position = {0, kMarkerSize * 0.62f}, .size = {52, 44}},
                                              {.shape = ShapeKind::Triangle});
     tip.GetTransform().SetLocalRotation(180);  // points down at the node
     Animation& animation = marker.AddComponent<Animation>();

@@ -24,8 +24,8 @@ struct BoardMarkerObjects {
     GameObject* currentSelected = nullptr;  // Animation, restarted at each new node
     GameObject* hint = nullptr;
     GameObject* solution = nullptr;
-    GameObject* selectedEffect = nullptr;   // Animator with "Select"
-    GameObject* warpEffect = nullptr;       // Animator with "Select"
+    GameObject* selectedEffect = nullptr;  // Animator with "Select"
+    GameObject* warpEffect = nullptr;      // Animator with "Select"
 };
 
 struct BoardPieces final {

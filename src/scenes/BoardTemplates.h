@@ -3,8 +3,8 @@
 // node's anchored position is its place in the level file's layout.
 #pragma once
 
-#include "engine/Prefab.h"
 #include "engine/Math.h"
+#include "engine/Prefab.h"
 
 namespace ryn::BoardTemplates {
 

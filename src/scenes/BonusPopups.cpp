@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "coins/StarCoins.h"
 #include "economy/DailyBonus.h"
 #include "economy/FacebookReq.h"
 #include "economy/GetCoin.h"
 #include "economy/MoreBonus.h"
 #include "economy/RequestPopups.h"
-#include "coins/StarCoins.h"
 #include "engine/Animator.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
@@ -68,16 +68,17 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& t
     UiBuilder::TextObject(engine, name + "CounterStar", panel,
                           {.position = kCounterCoin + Vec2{0, 2}, .size = {90, 90}}, Sign{"\u2605"},
                           {.fontSize = 60, .color = Colors::White, .bold = true});
-    GameObject& balance =
-        UiBuilder::TextObject(engine, name + "Balance", panel, {.position = {60, 70}, .size = {180, 90}}, Sign{""},
-                              {.fontSize = 70, .color = theme.panelText, .bold = true});
+    GameObject& balance = UiBuilder::TextObject(engine, name + "Balance", panel,
+                                                {.position = {60, 70}, .size = {180, 90}}, Sign{""},
+                                                {.fontSize = 70, .color = theme.panelText, .bold = true});
     GameObject& granted = UiBuilder::TextObject(
         engine, name + "Granted", panel, {.position = kGrantedAt + Vec2{110, 0}, .size = {160, 90}},
         Sign{"+" + std::to_string(amount)}, {.fontSize = 64, .color = kCoin, .bold = true});
     GetCoin& counter = panel.AddComponent<GetCoin>();
     counter.StarCoin = &balance;
     counter.GetCoinNum = &granted;
-    GameObject& coin = UiBuilder::ImageObject(engine, name + "FlyingCoin", panel, {.position = kGrantedAt, .size = {80, 80}},
+    GameObject& coin = UiBuilder::ImageObject(engine, name + "FlyingCoin", panel,
+                                              {.position = kGrantedAt, .size = {80, 80}},
                                               {.shape = ShapeKind::Circle, .color = kCoin});
     Animator& animator = coin.AddComponent<Animator>();
     animator.AddClip(CoinFlight(&panel));
@@ -114,7 +115,8 @@ MoreBonus& More(Engine& engine, GameObject& canvas, const ThemePalette& theme, c
     UiBuilder::TextObject(engine, "MoreGamesCaption", canvas,
                           {.anchor = UiBuilder::TopCenter, .position = kMoreButtonAt - Vec2{0, 100}, .size = {230, 50}},
                           Words{"MoreGames"}, {.fontSize = 34, .color = theme.caption});
-    GameObject& badge = UiBuilder::ImageObject(engine, "MoreGamesBadge", *button, {.position = {48, 48}, .size = {56, 56}},
+    GameObject& badge = UiBuilder::ImageObject(engine, "MoreGamesBadge", *button,
+                                               {.position = {48, 48}, .size = {56, 56}},
                                                {.shape = ShapeKind::Circle, .color = kCoin});
     UiBuilder::TextObject(engine, "MoreGamesBadgeText", badge, {.size = {56, 56}}, Sign{"\u2605"},
                           {.fontSize = 38, .color = Colors::White, .bold = true});
@@ -142,9 +144,9 @@ ReviewReq& Review(Engine& engine, GameObject& canvas, const ThemePalette& theme,
         Panel(engine, canvas, theme, PopupId::ReviewReq, "ReviewReq", "ReviewReqTitle", "ReviewReqText");
     ReviewReq& request = panel.AddComponent<ReviewReq>();
     request.storePage = links.storePage;
-    request.OkBtn =
-        &PopupPanel::Button(engine, panel, "ReviewReqOk", theme, {.y = -120, .labelKey = "Rate", .sound = nullptr},
-                            [&request] { request.Ok(); });
+    request.OkBtn = &PopupPanel::Button(engine, panel, "ReviewReqOk", theme,
+                                        {.y = -120, .labelKey = "Rate", .sound = nullptr},
+                                        [&request] { request.Ok(); });
     PopupPanel::Button(engine, panel, "ReviewReqCancel", theme,
                        {.y = -280, .labelKey = "Later", .primary = false, .sound = nullptr},
                        [&request] { request.Cancel(); });
@@ -181,13 +183,14 @@ void Themed(BonusPopupObjects& objects) {
     follow(&more, &ThemePalette::buttonFill);
     follow(more.FindChild("MoreGamesGlyph"), &ThemePalette::buttonGlyph);
     follow(more.Parent()->FindChild("MoreGamesCaption"), &ThemePalette::caption);
-    GameObject* panels[] = {&objects.daily->GetGameObject(),    &objects.more->GetGameObject(),
-                            &objects.facebook->GetGameObject(), &objects.review->GetGameObject(),
+    GameObject* panels[] = {&objects.daily->GetGameObject(),        &objects.more->GetGameObject(),
+                            &objects.facebook->GetGameObject(),     &objects.review->GetGameObject(),
                             &objects.notification->GetGameObject(), &objects.blockMode->GetGameObject()};
     for (GameObject* panel : panels) {
         const std::string name = panel->Name();
         follow(panel->FindChild(name + "Card"), &ThemePalette::panel);
-        for (const char* text : {"Title", "Text", "Balance"}) follow(panel->FindChild(name + text), &ThemePalette::panelText);
+        for (const char* text : {"Title", "Text", "Balance"})
+            follow(panel->FindChild(name + text), &ThemePalette::panelText);
         follow(panel->FindChild(name + "Ok"), &ThemePalette::accent);
         if (GameObject* cancel = panel->FindChild(name + "Cancel")) {
             follow(cancel, &ThemePalette::buttonFill);

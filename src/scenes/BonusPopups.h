@@ -42,7 +42,8 @@ struct BonusLinks {
 };
 
 struct BonusPopups final {
-    static BonusPopupObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BonusLinks& links);
+    static BonusPopupObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
+                                   const BonusLinks& links);
 };
 
 }  // namespace ryn

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "scenes/PlayLayout.h"
-#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -26,7 +25,7 @@ struct ButtonLook {
 };
 
 GameObject& RoundButton(Engine& engine, GameObject& row, const ThemePalette& theme, const ButtonLook& look, float x,
-                 const std::function<void()>& action) {
+                        const std::function<void()>& action) {
     GameObject& button = UiBuilder::ButtonObject(
         engine, look.name, row,
         {.anchor = BottomCenter, .position = {x, kButtonRowY}, .size = {kButtonSize, kButtonSize}},
@@ -43,7 +42,8 @@ GameObject& RoundButton(Engine& engine, GameObject& row, const ThemePalette& the
 
 }  // namespace
 
-BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions) {
+BottomButtonObjects BottomButtons::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
+                                         const BottomButtonActions& actions) {
     GameObject& row = UiBuilder::Filling(engine, "BottomButtons", canvas);
     const ButtonLook looks[] = {
         {"HintButton", "?", "Hint"},

@@ -24,7 +24,8 @@ struct BottomButtonObjects {
 };
 
 struct BottomButtons final {
-    static BottomButtonObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const BottomButtonActions& actions);
+    static BottomButtonObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
+                                     const BottomButtonActions& actions);
 };
 
 }  // namespace ryn

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "scenes/InitLayout.h"
-#include "engine/UiBuilder.h"
 #include "settings/AgreeTermsPrivacy.h"
 #include "settings/AudioManager.h"
 #include "state/Popups.h"
@@ -44,12 +43,14 @@ ConsentRow Row(Engine& engine, GameObject& panel, const ThemePalette& theme, con
         {.face = {.color = Colors::Clear}, .sound = AudioManager::ButtonSound}, std::move(toggle));
     // A ring round the box, so an empty box stands out on the card in both themes.
     UiBuilder::ImageObject(engine, "CheckFrame" + name, *row.button,
-                           {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0},
+                           {.anchor = {0, 0.5f},
+                            .position = {kBoxSize / 2 + 10, 0},
                             .size = {kBoxSize + 2 * kFrameWidth, kBoxSize + 2 * kFrameWidth}},
                            {.shape = ShapeKind::RoundedRect, .color = theme.caption, .cornerRadius = 18 + kFrameWidth});
-    row.check = &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
-                                        {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
-                                        {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
+    row.check =
+        &UiBuilder::ImageObject(engine, "Check" + name, *row.button,
+                                {.anchor = {0, 0.5f}, .position = {kBoxSize / 2 + 10, 0}, .size = {kBoxSize, kBoxSize}},
+                                {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 18});
     UiBuilder::TextObject(engine, "Tick", *row.check, {.position = {0, 2}, .size = {kBoxSize, kBoxSize}},
                           Sign{"\u2713"}, {.fontSize = 64, .color = Colors::White, .bold = true})
         .SetActive(false);
@@ -70,15 +71,16 @@ ConsentRow Row(Engine& engine, GameObject& panel, const ThemePalette& theme, con
 
 }  // namespace
 
-GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, SceneChange changeScene) {
+GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
+                                SceneChange changeScene) {
     GameObject& panel = UiBuilder::Object(engine, kName, canvas, {.size = kConsentCardSize});
     Popups::Place(PopupId::AgreeTermsPrivacy, &panel);
     // The title behind stays untouched while the pop-up is up.
     UiBuilder::ImageObject(engine, "ConsentBackdrop", panel, {.size = kBackdropSize},
                            {.color = kBackdrop, .catchesTouches = true});
-    UiBuilder::ImageObject(engine, "ConsentCard", panel, {.position = kConsentCardPosition, .size = kConsentCardSize},
-                           {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                            .catchesTouches = true});
+    UiBuilder::ImageObject(
+        engine, "ConsentCard", panel, {.position = kConsentCardPosition, .size = kConsentCardSize},
+        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
     AgreeTermsPrivacy& consent = panel.AddComponent<AgreeTermsPrivacy>();
     consent.CheckOff = {theme.buttonFill, false};
     consent.CheckOn = {theme.accent, true};
@@ -88,10 +90,12 @@ GameObject& ConsentPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
                                                {.position = {0, kConsentTitleY}, .size = {kConsentRowWidth, 100}},
                                                Sign{" "},  // AgreeTermsPrivacy writes it in the system language
                                                {.fontSize = 60, .color = theme.panelText, .bold = true});
-    const ConsentRow terms = Row(engine, panel, theme, "Terms", kTermsRowY, [&consent] { consent.TermsOfUse(); },
-                                 [&consent] { consent.SeeAllTermsOfUse(); });
-    const ConsentRow privacy = Row(engine, panel, theme, "Privacy", kPrivacyRowY, [&consent] { consent.PrivacyPolicy(); },
-                                   [&consent] { consent.SeeAllPrivacyPolicy(); });
+    const ConsentRow terms = Row(
+        engine, panel, theme, "Terms", kTermsRowY, [&consent] { consent.TermsOfUse(); },
+        [&consent] { consent.SeeAllTermsOfUse(); });
+    const ConsentRow privacy = Row(
+        engine, panel, theme, "Privacy", kPrivacyRowY, [&consent] { consent.PrivacyPolicy(); },
+        [&consent] { consent.SeeAllPrivacyPolicy(); });
     GameObject& agreeAll = UiBuilder::ButtonObject(
         engine, "AgreeAll", panel, {.position = kAgreeAllPosition, .size = kAgreeAllSize},
         {.face = {.shape = ShapeKind::RoundedRect, .color = theme.accent, .cornerRadius = kAgreeAllSize.y / 2},

@@ -65,7 +65,7 @@ GameObject& QuitCover(Engine& engine, GameObject& canvas, const ThemePalette& th
 }  // namespace
 
 ExitDialogColor& ExitDialogPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
-                                       AndroidBackButtonCtrl& back) {
+                                        AndroidBackButtonCtrl& back) {
     const PopupPanelObjects objects =
         PopupPanel::Build(engine, canvas, PopupId::ExitDialog, kName, theme,
                           {.size = AdsOn() ? kDialogWithAd : kDialogWithoutAd, .card = &ThemePalette::lightCard});

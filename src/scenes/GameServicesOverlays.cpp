@@ -16,7 +16,6 @@
 #include "engine/UiBuilder.h"
 #include "platform/SavedGamePicker.h"
 #include "scenes/SceneFrame.h"
-#include "engine/UiBuilder.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/ThemePalette.h"
@@ -28,11 +27,11 @@ namespace {
 using namespace UiBuilder;
 
 constexpr Vec2 kPanelSize{960, 1500};
-constexpr float kTitleY = -110;        // from the panel's top
+constexpr float kTitleY = -110;  // from the panel's top
 constexpr Vec2 kBodySize{880, 1080};
-constexpr float kBodyY = 20;           // centre of the body above the panel's centre
+constexpr float kBodyY = 20;  // centre of the body above the panel's centre
 constexpr Vec2 kCloseSize{420, 130};
-constexpr float kCloseY = 110;         // from the panel's bottom
+constexpr float kCloseY = 110;  // from the panel's bottom
 constexpr float kRowHeight = 160;
 constexpr float kRowGap = 20;
 constexpr Vec2 kDeleteSize{170, 110};
@@ -84,7 +83,8 @@ std::string Percent(double percent) {
 }
 
 // One row of a list: a rounded strip, its top `index` rows down the body.
-GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::size_t index, const ThemePalette& theme) {
+GameObject& Row(Engine& engine, GameObject& body, const std::string& name, std::size_t index,
+                const ThemePalette& theme) {
     const float y = -kRowHeight / 2 - static_cast<float>(index) * (kRowHeight + kRowGap);
     return ImageObject(engine, name, body, {.anchor = TopCenter, .position = {0, y}, .size = {kBodySize.x, kRowHeight}},
                        {.shape = ShapeKind::RoundedRect, .color = theme.background, .cornerRadius = 24});
@@ -113,9 +113,9 @@ std::optional<GameServicesOverlays::Panel> GameServicesOverlays::Open(const std:
     GameObject& root = Filling(engine_, kObjectName, *canvas);
     root.SetAsLastSibling();
     AddImage(root, {.color = kBackdrop, .catchesTouches = true});
-    GameObject& panel = ImageObject(engine_, "GameServicesPanel", root, {.size = kPanelSize},
-                                    {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                                     .catchesTouches = true});
+    GameObject& panel = ImageObject(
+        engine_, "GameServicesPanel", root, {.size = kPanelSize},
+        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
     TextObject(engine_, "GameServicesTitle", panel, {.anchor = TopCenter, .position = {0, kTitleY}, .size = {880, 110}},
                Words{titleKey}, {.fontSize = 64, .color = theme.panelText, .bold = true});
     GameObject& body = Object(engine_, "GameServicesBody", panel, {.position = {0, kBodyY}, .size = kBodySize});
@@ -188,7 +188,8 @@ void GameServicesOverlays::ShowSavedGamePicker(std::shared_ptr<SavedGamePicker> 
     FillPicker(*panel->root, *panel->body, picker);
 }
 
-void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker) {
+void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body,
+                                      const std::shared_ptr<SavedGamePicker>& picker) {
     const ThemePalette& theme = ThemePalette::Current();
     for (GameObject* child : body.Children()) engine_.Destroy(child);
     const auto& entries = picker->Entries();
@@ -199,11 +200,13 @@ void GameServicesOverlays::FillPicker(GameObject& root, GameObject& body, const 
                    {.fontSize = 44, .color = theme.caption});
     }
     // The "none" line takes the first row's place.
-    if (picker->Options().allowCreate) NewSavedGameRow(root, body, picker, std::max<std::size_t>(entries.size(), 1), theme);
+    if (picker->Options().allowCreate)
+        NewSavedGameRow(root, body, picker, std::max<std::size_t>(entries.size(), 1), theme);
 }
 
-void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body, const std::shared_ptr<SavedGamePicker>& picker,
-                                        std::size_t row, const ThemePalette& theme) {
+void GameServicesOverlays::SavedGameRow(GameObject& root, GameObject& body,
+                                        const std::shared_ptr<SavedGamePicker>& picker, std::size_t row,
+                                        const ThemePalette& theme) {
     const SavedGameMetadata& entry = picker->Entries()[row];
     const std::string n = std::to_string(row + 1);
     GameObject& strip = Row(engine_, body, "SavedGame" + n, row, theme);

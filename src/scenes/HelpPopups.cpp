@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "coins/StarCoins.h"
 #include "economy/HintController.h"
 #include "economy/SolutionController.h"
-#include "coins/StarCoins.h"
 #include "economy/StarRewardinGame.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -63,7 +63,8 @@ GameObject& Panel(Engine& engine, GameObject& canvas, const ThemePalette& theme,
 }
 
 // The price beside the coin, as the top bar shows coins.
-void Price(Engine& engine, GameObject& panel, const ThemePalette& theme, const char* name, CoinPrice price, int buttons) {
+void Price(Engine& engine, GameObject& panel, const ThemePalette& theme, const char* name, CoinPrice price,
+           int buttons) {
     const float y = PanelHeight(buttons) / 2 - kPriceDown;
     UiBuilder::ImageObject(engine, std::string(name) + "Coin", panel, {.position = {-60, y}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
@@ -81,11 +82,11 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const ThemePale
     group.alpha = 0;
     group.blocksRaycasts = false;
     notice.AddComponent<ScreenCover>().onBack = [&hint] { hint.NetworkError(); };  // as its OK
-    UiBuilder::AddImage(notice, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40,
-                                 .catchesTouches = true});
-    UiBuilder::ImageObject(engine, "NetworkErrorFrame", notice, {.size = {760, 560}},
-                           {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f),
-                            .cornerRadius = 40});
+    UiBuilder::AddImage(
+        notice, {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40, .catchesTouches = true});
+    UiBuilder::ImageObject(
+        engine, "NetworkErrorFrame", notice, {.size = {760, 560}},
+        {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0.12f), .cornerRadius = 40});
     UiBuilder::TextObject(engine, "NetworkErrorText", notice, {.position = {0, 90}, .size = {660, 200}},
                           Words{"NoVideo"}, {.fontSize = 50, .color = theme.panelText});
     UiBuilder::PillButton(engine, "NetworkErrorOk", notice, {.position = {0, -150}, .size = kButtonSize},
@@ -133,12 +134,12 @@ SolutionController& SolutionPanel(Engine& engine, GameObject& canvas, const Them
 }
 
 StarRewardinGame& FreeCoinOffer(Engine& engine, GameObject& canvas) {
-    GameObject& offer = UiBuilder::Object(
-        engine, "StarRewardinGame", canvas,
-        {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
+    GameObject& offer =
+        UiBuilder::Object(engine, "StarRewardinGame", canvas,
+                          {.anchor = UiBuilder::TopCenter, .position = kOfferPosition, .size = kOfferSize});
     offer.AddComponent<CanvasGroup>();
-    UiBuilder::AddImage(offer, {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75,
-                                .catchesTouches = true});
+    UiBuilder::AddImage(offer,
+                        {.shape = ShapeKind::RoundedRect, .color = kCoin, .cornerRadius = 75, .catchesTouches = true});
     UiBuilder::TextObject(engine, "StarRewardinGameStar", offer, {.position = {-180, 2}, .size = {100, 100}},
                           Sign{"\u2605"}, {.fontSize = 80, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, "StarRewardinGameText", offer, {.position = {45, 0}, .size = {360, 110}},

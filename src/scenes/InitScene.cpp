@@ -3,15 +3,14 @@
 
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
-#include "routing/FadeOut.h"
 #include "flow/InitController.h"
 #include "flow/StartupSteps.h"
-#include "state/RynData.h"
+#include "routing/FadeOut.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/InitLayout.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TitleArt.h"
-#include "engine/UiBuilder.h"
+#include "state/RynData.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -46,9 +45,8 @@ void InitScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.background = &ThemePalette::plainBackground});
     GameObject& canvas = *frame.canvas;
     GameObject& title = TitleCard(engine, canvas);
-    GameObject& consent = ConsentPanel::Build(engine, canvas, *frame.theme, [&engine](const std::string& scene) {
-        FadeOut::LoadScene(engine, scene);
-    });
+    GameObject& consent = ConsentPanel::Build(
+        engine, canvas, *frame.theme, [&engine](const std::string& scene) { FadeOut::LoadScene(engine, scene); });
     InitController& controller = engine.CreateObject("InitController").AddComponent<InitController>();
     controller.Title = &title;
     controller.AgreeTermsPrivacy = &consent;

@@ -58,10 +58,10 @@ Instruction& InstructionTexts::Build(Engine& engine, GameObject& canvas) {
             {.fontSize = kTextFont, .color = kHidden, .bold = true});
     }
     for (const GuideMark& mark : kGuide) {
-        GameObject& arrow = UiBuilder::ImageObject(engine, std::string(mark.key) + "Arrow", root,
-                                                   {.anchor = mark.anchor, .position = {mark.x, mark.arrowY},
-                                                    .size = kGuideArrowSize},
-                                                   {.shape = ShapeKind::Triangle, .color = kHidden});
+        GameObject& arrow =
+            UiBuilder::ImageObject(engine, std::string(mark.key) + "Arrow", root,
+                                   {.anchor = mark.anchor, .position = {mark.x, mark.arrowY}, .size = kGuideArrowSize},
+                                   {.shape = ShapeKind::Triangle, .color = kHidden});
         arrow.GetTransform().SetLocalRotation(mark.arrowTurn);
         instruction.Arrows.push_back(&arrow);
         instruction.Menus.push_back(&UiBuilder::TextObject(

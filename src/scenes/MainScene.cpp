@@ -12,20 +12,20 @@
 #include "engine/Engine.h"
 #include "engine/ScreenCover.h"
 #include "engine/UiBuilder.h"
+#include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
-#include "flow/AndroidBackButtonCtrl.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ThemePainter.h"
+#include "scenes/TitleArt.h"
 #include "settings/AudioManager.h"
 #include "settings/ExitDialogColor.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
-#include "scenes/TitleArt.h"
 #include "state/GameLinks.h"
 #include "state/ThemePalette.h"
 
@@ -106,9 +106,9 @@ CanvasGroup& Overlay(Engine& engine, GameObject& canvas, const ThemePalette& the
     group.blocksRaycasts = false;
     UiBuilder::ImageObject(engine, std::string(name) + "Backdrop", overlay, {.size = kBackdropSize},
                            {.color = kBackdrop, .catchesTouches = true});
-    card = &UiBuilder::ImageObject(engine, std::string(name) + "Card", overlay, {.size = cardSize},
-                                   {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48,
-                                    .catchesTouches = true});
+    card = &UiBuilder::ImageObject(
+        engine, std::string(name) + "Card", overlay, {.size = cardSize},
+        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
     return group;
 }
 
@@ -179,7 +179,8 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
-void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu, ThemePainter& painter) {
+void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
+             ThemePainter& painter) {
     const NoticeLook signIn{"GameCenterSignInReq", "SignInRequest"};
     const NoticeLook noAnswer{"NoAnswerNotice", "ServicesNoAnswer"};
     const NoticeLook notSaving{"NotSaving", "NotSaving"};
@@ -223,7 +224,12 @@ void MainScene::Build(Engine& engine) {
     TitleAndPlay(engine, canvas, theme, menu, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
-    RoundButtons(engine, canvas, theme, menu, [settings] { if (*settings) (*settings)->Settings(); }, painter);
+    RoundButtons(
+        engine, canvas, theme, menu,
+        [settings] {
+            if (*settings) (*settings)->Settings();
+        },
+        painter);
     PopupsAndAds(engine, canvas, theme, painter);
     // Over every button of the menu, the more-games one too; under the exit dialog. While the menu
     // waits its cover holds the back key, so the dialog does not open over the wait.

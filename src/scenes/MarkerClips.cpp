@@ -19,7 +19,9 @@ float Wave(float t) { return 0.5f - 0.5f * std::cos(kTwoPi * t); }  // 0 at both
 }  // namespace
 
 AnimationClip Pulse(const char* name, float amount, float period) {
-    return {name, period, true,
+    return {name,
+            period,
+            true,
             [amount](GameObject& o, float t) {
                 const float s = 1 + amount * Wave(t);
                 o.GetTransform().SetLocalScale({s, s, 1});
@@ -41,7 +43,9 @@ AnimationClip Burst(const char* name, float growth, float duration) {
 }
 
 AnimationClip Bob(const char* name, const char* tipChild, float height, float period) {
-    return {name, period, true,
+    return {name,
+            period,
+            true,
             [tipChild, height](GameObject& o, float t) {
                 GameObject* tip = o.FindChild(tipChild);
                 const Image* ring = o.GetComponent<Image>();
@@ -54,7 +58,9 @@ AnimationClip Bob(const char* name, const char* tipChild, float height, float pe
 }
 
 AnimationClip SettleIn(const char* name, float duration) {
-    return {name, duration, false,
+    return {name,
+            duration,
+            false,
             [](GameObject& o, float t) {
                 const float s = 0.86f + 0.14f * Evaluate(Ease::OutCubic, t);
                 o.GetTransform().SetLocalScale({s, s, 1});

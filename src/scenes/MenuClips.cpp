@@ -10,7 +10,9 @@
 namespace ryn::MenuClips {
 
 AnimationClip Glow(const char* name, float peakAlpha, float period) {
-    return {name, period, true,
+    return {name,
+            period,
+            true,
             [peakAlpha](GameObject& o, float t) {
                 const float wave = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * t);
                 if (Image* image = o.GetComponent<Image>()) image->color.a = peakAlpha * wave;

@@ -13,7 +13,6 @@
 #include "flow/PageSnap.h"
 #include "scenes/SelectLayout.h"
 #include "scenes/SelectScreenParts.h"
-#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -47,8 +46,9 @@ public:
 
 GameObject& PageDots::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, const PagedRow& paged,
                             int pages) {
-    GameObject& strip = UiBuilder::Object(engine, "PageDots", canvas,
-                                          {.position = kDotsPosition, .size = {kDotSpacing * static_cast<float>(pages), kDotSize}});
+    GameObject& strip =
+        UiBuilder::Object(engine, "PageDots", canvas,
+                          {.position = kDotsPosition, .size = {kDotSpacing * static_cast<float>(pages), kDotSize}});
     PageDotsView& view = strip.AddComponent<PageDotsView>();
     view.view = paged.view;
     view.row = paged.row;
@@ -56,10 +56,10 @@ GameObject& PageDots::Build(Engine& engine, GameObject& canvas, const ThemePalet
     view.off = theme.buttonFill;
     const float first = -kDotSpacing * static_cast<float>(pages - 1) / 2;
     for (int i = 0; i < pages; ++i) {
-        view.dots.push_back(&UiBuilder::ImageObject(engine, "PageDot" + std::to_string(i), strip,
-                                                    {.position = {first + kDotSpacing * static_cast<float>(i), 0},
-                                                     .size = {kDotSize, kDotSize}},
-                                                    {.shape = ShapeKind::Circle, .color = theme.buttonFill}));
+        view.dots.push_back(&UiBuilder::ImageObject(
+            engine, "PageDot" + std::to_string(i), strip,
+            {.position = {first + kDotSpacing * static_cast<float>(i), 0}, .size = {kDotSize, kDotSize}},
+            {.shape = ShapeKind::Circle, .color = theme.buttonFill}));
     }
     return strip;
 }

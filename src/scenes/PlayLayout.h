@@ -15,14 +15,14 @@ inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it cover
 inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
 inline constexpr float kPointerLineWidth = 0.07f;
 inline constexpr float kPointerLineHalo = 0.025f;  // the band in the board's colour on each side
-inline constexpr Vec2 kArrowSize{62, 54};        // one-way arrows, pointing along +x
+inline constexpr Vec2 kArrowSize{62, 54};          // one-way arrows, pointing along +x
 inline constexpr Vec2 kGreenArrowSize{78, 66};
 inline constexpr float kMagentaSignSize = 64;
-inline constexpr float kMarkerSize = 168;        // hint and solution rings
+inline constexpr float kMarkerSize = 168;  // hint and solution rings
 inline constexpr float kCurrentMarkerSize = 150;
 inline constexpr float kEffectSize = 130;
 inline constexpr float kPointerSize = 46;
-inline constexpr float kNodeLabelSize = 58;      // start label and purple counter
+inline constexpr float kNodeLabelSize = 58;  // start label and purple counter
 
 // Top bar, anchored at the top centre. The pause button and the star-coin display sit lower while
 // advertising is on (room for the banner); the game moves them up when it is off. The level text sits

@@ -17,7 +17,7 @@ constexpr float kButtonHeight = 136;
 }  // namespace
 
 PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name,
-                              const ThemePalette& theme, const PopupPanelStyle& style) {
+                                    const ThemePalette& theme, const PopupPanelStyle& style) {
     GameObject& panel = UiBuilder::Object(engine, name, canvas, {.size = style.size});
     Popups::Place(id, &panel);
     GameObject& backdrop = UiBuilder::ImageObject(engine, name + "Backdrop", panel, {.size = kBackdropSize},
@@ -25,7 +25,8 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
     panel.AddComponent<PopupBackdrop>().Bind(id, backdrop);  // parked, it would still reach over the screen
     GameObject& card = UiBuilder::Filling(engine, name + "Card", panel);
     UiBuilder::AddImage(
-        card, {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
+        card,
+        {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
     if (!style.titleKey.empty()) {
         UiBuilder::TextObject(
             engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},

@@ -40,8 +40,8 @@ struct PopupPanelObjects {
 
 namespace PopupPanel {
 
-PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name, const ThemePalette& theme,
-                  const PopupPanelStyle& style);
+PopupPanelObjects Build(Engine& engine, GameObject& canvas, PopupId id, const std::string& name,
+                        const ThemePalette& theme, const PopupPanelStyle& style);
 // A button on the panel: the button sound (unless `style.sound` is none), then `action`.
 GameObject& Button(Engine& engine, GameObject& panel, const std::string& name, const ThemePalette& theme,
                    const PopupButtonStyle& style, std::function<void()> action);

@@ -10,8 +10,8 @@ namespace ryn {
 
 class ResultsCardFit final : public Component {
 public:
-    ObjectRef offer;              // shown and hidden through its canvas group
-    float top = 0;                // the card's edges in the panel's local space
+    ObjectRef offer;  // shown and hidden through its canvas group
+    float top = 0;    // the card's edges in the panel's local space
     float bottomWithOffer = 0;
     float bottomWithoutOffer = 0;
 

@@ -18,7 +18,6 @@
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/ResultsCardFit.h"
-#include "engine/UiBuilder.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
@@ -50,7 +49,8 @@ constexpr float kCardMargin = (kPanelSize.x - kOfferSize.x) / 2;
 
 // Five upward triangles turned to point outwards around a round core.
 GameObject& Star(Engine& engine, GameObject& panel, const ThemePalette& theme) {
-    GameObject& star = UiBuilder::Object(engine, "StarImage", panel, {.position = kStarAt, .size = {2 * kStarRadius, 2 * kStarRadius}});
+    GameObject& star = UiBuilder::Object(engine, "StarImage", panel,
+                                         {.position = kStarAt, .size = {2 * kStarRadius, 2 * kStarRadius}});
     ProgressStar& steps = star.AddComponent<ProgressStar>();
     steps.filled = kStarGold;
     steps.empty = theme.starEmpty;
@@ -64,10 +64,10 @@ GameObject& Star(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     for (int i = 0; i < ProgressStar::kSteps; ++i) {
         const float angle = 2 * half * static_cast<float>(i);  // clockwise from straight up
         const float d = baseDistance + height / 2;
-        GameObject& point = UiBuilder::ImageObject(engine, "StarPoint" + std::to_string(i), star,
-                                                   {.position = {d * std::sin(angle), d * std::cos(angle)},
-                                                    .size = {width, height}},
-                                                   {.shape = ShapeKind::Triangle, .color = steps.empty});
+        GameObject& point =
+            UiBuilder::ImageObject(engine, "StarPoint" + std::to_string(i), star,
+                                   {.position = {d * std::sin(angle), d * std::cos(angle)}, .size = {width, height}},
+                                   {.shape = ShapeKind::Triangle, .color = steps.empty});
         point.GetTransform().SetLocalRotation(-angle * 180 / std::numbers::pi_v<float>);
         steps.points.push_back(&point);
     }
@@ -91,7 +91,8 @@ void CoinAnimation(GameObject& star, ClearController& results) {
     animator.MapTrigger("GetCoin", "GetCoin");
 }
 
-GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed, float size) {
+GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed,
+                  float size) {
     GameObject& burst = UiBuilder::Object(engine, name, panel, {.position = kStarAt, .size = {10, 10}});
     ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
     particles.burstCount = count;
@@ -105,8 +106,9 @@ GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color col
 }
 
 GameObject& CoinPill(Engine& engine, GameObject& panel, const ThemePalette& theme) {
-    GameObject& pill = UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = kCoinsAt, .size = {240, 90}},
-                                              {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
+    GameObject& pill =
+        UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = kCoinsAt, .size = {240, 90}},
+                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
     UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
                            {.shape = ShapeKind::Circle, .color = kStarGold});
     UiBuilder::TextObject(engine, "ResultCoinStar", pill, {.position = {-75, 2}, .size = {64, 64}}, Sign{"\u2605"},
@@ -124,7 +126,8 @@ CanvasGroup& Hidden(GameObject& object) {
 
 // "3 ★ for a video" under the panel's buttons.
 GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& results) {
-    GameObject& offer = UiBuilder::Object(engine, "ResultStarReward", panel, {.position = kOfferAt, .size = kOfferSize});
+    GameObject& offer =
+        UiBuilder::Object(engine, "ResultStarReward", panel, {.position = kOfferAt, .size = kOfferSize});
     Hidden(offer);
     UiBuilder::PillButton(engine, "ResultStarRewardButton", offer, {.size = kOfferSize},
                           {.fill = kStarGold,
@@ -137,9 +140,9 @@ GameObject& CoinOffer(Engine& engine, GameObject& panel, ClearController& result
 }
 
 GameObject& NetworkErrorNotice(Engine& engine, GameObject& panel, const ThemePalette& theme, ClearController& results) {
-    GameObject& notice = UiBuilder::ImageObject(engine, "ResultNetworkError", panel, {.size = {760, 520}},
-                                                {.shape = ShapeKind::RoundedRect, .color = theme.panel,
-                                                 .cornerRadius = 40, .catchesTouches = true});
+    GameObject& notice = UiBuilder::ImageObject(
+        engine, "ResultNetworkError", panel, {.size = {760, 520}},
+        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 40, .catchesTouches = true});
     Hidden(notice);
     UiBuilder::TextObject(engine, "ResultNetworkErrorText", notice, {.position = {0, 80}, .size = {660, 240}},
                           Words{"NoVideo"}, {.fontSize = 52, .color = theme.panelText});
@@ -179,9 +182,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     // The backdrop keeps the board behind untouched while the panel is up.
     UiBuilder::ImageObject(engine, "ClearBackdrop", panel, {.size = kBackdropSize},
                            {.color = kBackdrop, .catchesTouches = true});
-    GameObject& card = UiBuilder::ImageObject(engine, "ClearCard", panel, {.size = kPanelSize},
-                                              {.shape = ShapeKind::RoundedRect, .color = theme.panel,
-                                               .cornerRadius = 48, .catchesTouches = true});
+    GameObject& card = UiBuilder::ImageObject(
+        engine, "ClearCard", panel, {.size = kPanelSize},
+        {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
     Animator& animator = panel.AddComponent<Animator>();
     animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
     animator.MapTrigger("Clear", "SettleIn");
@@ -189,9 +192,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
 
     UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}},
                           Words{"LevelCleared"}, {.fontSize = 72, .color = theme.panelText, .bold = true});
-    results.LevelLabel =
-        &UiBuilder::TextObject(engine, "ClearedLevel", panel, {.position = {0, 380}, .size = {800, 80}}, Sign{""},
-                               {.fontSize = 56, .color = theme.accent, .bold = true});
+    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel,
+                                                {.position = {0, 380}, .size = {800, 80}}, Sign{""},
+                                                {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);

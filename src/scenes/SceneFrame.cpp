@@ -4,8 +4,8 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
+#include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
 
 namespace ryn {

@@ -28,9 +28,9 @@ struct SceneFrameOptions {
 };
 
 struct SceneFrameObjects {
-    const ThemePalette* theme = nullptr;  // the colours of the theme in force
-    GameObject* canvas = nullptr;      // "Canvas": every UI object of the scene goes under it
-    GameObject* backKey = nullptr;     // "BackKeyController": the object of the scene's one back-key controller
+    const ThemePalette* theme = nullptr;    // the colours of the theme in force
+    GameObject* canvas = nullptr;           // "Canvas": every UI object of the scene goes under it
+    GameObject* backKey = nullptr;          // "BackKeyController": the object of the scene's one back-key controller
     AndroidBackButtonCtrl* back = nullptr;  // register the scene's pop-up panels here (SetPanel)
 };
 

@@ -32,10 +32,9 @@ constexpr Color kMarkText = Color::FromBytes(50, 50, 50);
 // Button j: its face, then its shade, number and mark, so the page counts them as the selection does.
 void LevelButton(GameObject& page, int j) {
     Engine& engine = page.GetEngine();
-    GameObject& button = UiBuilder::ImageObject(engine, "LevelButton" + std::to_string(j), page,
-                                                {.size = kLevelButtonSize},
-                                                {.shape = ShapeKind::RoundedRect, .color = Colors::White,
-                                                 .cornerRadius = 40, .catchesTouches = true});
+    GameObject& button = UiBuilder::ImageObject(
+        engine, "LevelButton" + std::to_string(j), page, {.size = kLevelButtonSize},
+        {.shape = ShapeKind::RoundedRect, .color = Colors::White, .cornerRadius = 40, .catchesTouches = true});
     UiBuilder::ImageObject(engine, "Shade", button, {.size = kLevelButtonSize},
                            {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}, .cornerRadius = 40});
     UiBuilder::TextObject(engine, "Number", button, {.size = kLevelButtonSize}, Sign{""},

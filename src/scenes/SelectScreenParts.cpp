@@ -10,7 +10,6 @@
 #include "flow/PageFade.h"
 #include "flow/PageSnap.h"
 #include "scenes/SelectLayout.h"
-#include "engine/UiBuilder.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
@@ -43,7 +42,8 @@ GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const
 }
 
 PagedRow SelectScreenParts::PagedView(Engine& engine, GameObject& canvas, const std::string& rowName, int pages) {
-    GameObject& view = UiBuilder::Object(engine, rowName + "View", canvas, {.position = kViewPosition, .size = kPageSize});
+    GameObject& view =
+        UiBuilder::Object(engine, rowName + "View", canvas, {.position = kViewPosition, .size = kPageSize});
     // The view catches drags between the pages' buttons too.
     UiBuilder::AddImage(view, {.color = Color{0, 0, 0, 0}, .catchesTouches = true});
     GameObject& row = engine.CreateUIObject(rowName, &view);

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
-#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
+#include "linerules/BoardStyle.h"
 #include "scenes/PlayLayout.h"
 
 namespace ryn {
@@ -26,7 +26,8 @@ constexpr int kPlainEdgeColor = 0;
 // A bar from a to b (card pixels from the centre) standing for a drawn line.
 void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
     const Vec2 d = b - a;
-    GameObject& bar = UiBuilder::ImageObject(engine, "Line", card, {.position = (a + b) * 0.5f, .size = {d.Length(), 24}},
+    GameObject& bar = UiBuilder::ImageObject(engine, "Line", card,
+                                             {.position = (a + b) * 0.5f, .size = {d.Length(), 24}},
                                              {.shape = ShapeKind::RoundedRect, .color = color, .cornerRadius = 12});
     bar.GetTransform().SetLocalRotation(std::atan2(d.y, d.x) * kRadToDeg);
 }
@@ -34,8 +35,8 @@ void Bar(Engine& engine, GameObject& card, Vec2 a, Vec2 b, Color color) {
 }  // namespace
 
 GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
-    GameObject& card = UiBuilder::Object(engine, "SharePicture", canvas,
-                                          {.position = kSharePictureParked, .size = kSharePictureSize});
+    GameObject& card =
+        UiBuilder::Object(engine, "SharePicture", canvas, {.position = kSharePictureParked, .size = kSharePictureSize});
     UiBuilder::AddImage(card, {.color = kCard});
     UiBuilder::TextObject(engine, "ShareTitle", card, {.position = {0, 320}, .size = {800, 200}}, Sign{"Ryn"},
                           {.fontSize = 180, .color = kInk, .bold = true});

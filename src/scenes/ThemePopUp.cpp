@@ -27,13 +27,12 @@ void Swatch(Engine& engine, GameObject& card, const char* key, float x, THEME th
     UiBuilder::ImageObject(engine, name + "Outline", card,
                            {.position = {x, kSwatchY}, .size = kSwatchSize + Vec2{10, 10}},
                            {.shape = ShapeKind::RoundedRect, .color = shown.outline, .cornerRadius = 45});
-    UiBuilder::ButtonObject(engine, name, card, {.position = {x, kSwatchY}, .size = kSwatchSize},
-                            {.face = {.shape = ShapeKind::RoundedRect,
-                                      .color = shown.plainBackground,
-                                      .cornerRadius = 40},
-                             .label = Words{key},
-                             .text = {.fontSize = 60, .color = shown.plainText, .bold = true}},
-                            std::move(action));
+    UiBuilder::ButtonObject(
+        engine, name, card, {.position = {x, kSwatchY}, .size = kSwatchSize},
+        {.face = {.shape = ShapeKind::RoundedRect, .color = shown.plainBackground, .cornerRadius = 40},
+         .label = Words{key},
+         .text = {.fontSize = 60, .color = shown.plainText, .bold = true}},
+        std::move(action));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/UiBuilder.h"
-#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
+#include "linerules/BoardStyle.h"
 
 namespace ryn {
 

@@ -12,8 +12,8 @@ class GameObject;
 struct TitleArt final {
     // The art centred at `center` of `parent`, `scale` times its 600 x 600 reference size; its name
     // text object is named `nameObject`.
-    static GameObject& Build(Engine& engine, GameObject& parent, const char* name, Vec2 center, float scale,
-                             Color ink, const char* nameObject);
+    static GameObject& Build(Engine& engine, GameObject& parent, const char* name, Vec2 center, float scale, Color ink,
+                             const char* nameObject);
 };
 
 }  // namespace ryn

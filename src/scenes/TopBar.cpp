@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "scenes/PlayLayout.h"
-#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -33,8 +32,8 @@ GameObject& PauseButton(Engine& engine, GameObject& bar, const ThemePalette& the
 GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const ThemePalette& theme, GameObject*& numStarCoin) {
     GameObject& menu = UiBuilder::Object(engine, "StarCoinMenu", bar,
                                          {.anchor = TopCenter, .position = kStarCoinPosition, .size = kStarCoinSize});
-    UiBuilder::AddImage(menu, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
-                               .cornerRadius = kStarCoinSize.y / 2});
+    UiBuilder::AddImage(
+        menu, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kStarCoinSize.y / 2});
     const float coinX = -kStarCoinSize.x / 2 + kStarCoinSize.y / 2;
     UiBuilder::ImageObject(engine, "StarCoinIcon", menu, {.position = {coinX, 0}, .size = {74, 74}},
                            {.shape = ShapeKind::Circle, .color = kCoinGold});

@@ -11,8 +11,8 @@ class GameObject;
 struct ThemePalette;
 
 struct TopBarObjects {
-    GameObject* level = nullptr;          // text
-    GameObject* numStarCoin = nullptr;    // text
+    GameObject* level = nullptr;        // text
+    GameObject* numStarCoin = nullptr;  // text
     GameObject* pauseButton = nullptr;
     GameObject* starCoinMenu = nullptr;
 };

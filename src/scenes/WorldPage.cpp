@@ -12,7 +12,6 @@
 #include "flow/Progression.h"
 #include "flow/SelectWorldController.h"
 #include "scenes/SelectLayout.h"
-#include "engine/UiBuilder.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -46,17 +45,17 @@ void Marks(Engine& engine, GameObject& page, const ThemePalette& theme, int worl
                           Words{"WorldComplete"}, {.fontSize = 60, .color = kCompleteGold, .bold = true});
     UiBuilder::TextObject(engine, "NewLevels", page, {.position = kNewLevelsPosition, .size = {700, 90}},
                           Words{"NewLevels"}, {.fontSize = 54, .color = kNewRed, .bold = true});
-    GameObject& name =
-        UiBuilder::TextObject(engine, "WorldName", page, {.position = kWorldNamePosition, .size = kWorldNameSize},
-                              Sign{""}, {.fontSize = 150, .color = WorldColor(world), .bold = true});
+    GameObject& name = UiBuilder::TextObject(engine, "WorldName", page,
+                                             {.position = kWorldNamePosition, .size = kWorldNameSize}, Sign{""},
+                                             {.fontSize = 150, .color = WorldColor(world), .bold = true});
     name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
 }
 
 // The lock covers the card in the card's own colour, so fading it out uncovers the world.
 void Lock(Engine& engine, GameObject& page, const ThemePalette& theme, int world) {
-    GameObject& lock = UiBuilder::ImageObject(engine, "Lock", page, {.size = kCardSize},
-                                              {.shape = ShapeKind::RoundedRect, .color = theme.panel,
-                                               .cornerRadius = 56});
+    GameObject& lock =
+        UiBuilder::ImageObject(engine, "Lock", page, {.size = kCardSize},
+                               {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 56});
     GameObject& shackle = UiBuilder::ImageObject(engine, "LockShackle", lock,
                                                  {.position = kLockShacklePosition, .size = {150, 170}},
                                                  {.shape = ShapeKind::Ring, .color = kLockGlyph});

@@ -33,8 +33,10 @@ RectTransform& CornerPlaced(GameObject& object, Vec2 corner, Vec2 size) {
 Vec2 CellCorner(int row, int column) { return {kCell * static_cast<float>(column), -kCell * static_cast<float>(row)}; }
 
 Image& CellImage(GameObject& object, bool catchesTouches) {
-    return UiBuilder::AddImage(object, {.shape = ShapeKind::RoundedRect, .color = Colors::Clear,
-                                        .cornerRadius = kCellCorner, .catchesTouches = catchesTouches});
+    return UiBuilder::AddImage(object, {.shape = ShapeKind::RoundedRect,
+                                        .color = Colors::Clear,
+                                        .cornerRadius = kCellCorner,
+                                        .catchesTouches = catchesTouches});
 }
 
 // A cell template: an 84 x 84 image anchored by its top-left corner.
@@ -55,11 +57,11 @@ GameObject& ZelBoard::Build(Engine& engine, GameObject& canvas) {
     for (int r = 0; r < ZelData::Row; ++r) {
         for (int c = 0; c < ZelData::Column; ++c) {
             GameObject& outline = engine.CreateUIObject(ZelNames::Cell(ZelNames::kMapOutline, r, c), &board);
-            RectTransform& rect = CornerPlaced(outline, CellCorner(r, c) + Vec2{kCell / 2, -kCell / 2},
-                                               {kOutlineSize, kOutlineSize});
+            RectTransform& rect =
+                CornerPlaced(outline, CellCorner(r, c) + Vec2{kCell / 2, -kCell / 2}, {kOutlineSize, kOutlineSize});
             rect.pivot = {0.5f, 0.5f};
-            UiBuilder::AddImage(outline, {.shape = ShapeKind::RoundedRect, .color = Colors::Clear,
-                                          .cornerRadius = kCellCorner + 6});
+            UiBuilder::AddImage(
+                outline, {.shape = ShapeKind::RoundedRect, .color = Colors::Clear, .cornerRadius = kCellCorner + 6});
         }
     }
     const int mapLayer = LayerMask::NameToLayer(ZelNames::kMapLayer);
@@ -99,8 +101,8 @@ ZelTemplates ZelBoard::Templates() {
         GameObject& frame = root.GetEngine().CreateUIObject("Frame", &root);
         RectTransform& rect = CornerPlaced(frame, {kCell / 2, -kCell / 2}, {kBlockOutlineSize, kBlockOutlineSize});
         rect.pivot = {0.5f, 0.5f};
-        UiBuilder::AddImage(frame, {.shape = ShapeKind::RoundedRect, .color = Colors::Clear,
-                                    .cornerRadius = kCellCorner + 4});
+        UiBuilder::AddImage(frame,
+                            {.shape = ShapeKind::RoundedRect, .color = Colors::Clear, .cornerRadius = kCellCorner + 4});
     };
     return t;
 }

@@ -36,7 +36,8 @@ CanvasGroup& HiddenGroup(GameObject& object) {
 }
 
 GameObject& Particles(Engine& engine, const char* name, GameObject& canvas, Vec2 position, Color color) {
-    GameObject& object = UiBuilder::Object(engine, name, canvas, {.anchor = Center, .position = position, .size = {10, 10}});
+    GameObject& object =
+        UiBuilder::Object(engine, name, canvas, {.anchor = Center, .position = position, .size = {10, 10}});
     ParticleSystem& particles = object.AddComponent<ParticleSystem>();
     particles.burstCount = 36;
     particles.lifetime = 1.4f;
@@ -50,7 +51,9 @@ GameObject& Particles(Engine& engine, const char* name, GameObject& canvas, Vec2
 
 // The reward notice pops up, overshoots and settles.
 AnimationClip GetCoinClip() {
-    return {"GetCoin", 0.6f, false,
+    return {"GetCoin",
+            0.6f,
+            false,
             [](GameObject& o, float t) {
                 const float s = t < 0.6f ? 1.25f * t / 0.6f : 1.25f - 0.25f * (t - 0.6f) / 0.4f;
                 o.GetTransform().SetLocalScale({s, s, 1});
@@ -62,8 +65,8 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const ThemePalette& theme
     GameObject& clear = UiBuilder::Filling(engine, "Clear", canvas);
     HiddenGroup(clear);
     image = &UiBuilder::ImageObject(engine, std::string(ZelNames::kClearImage), clear,
-                                               {.size = {kClearImageSize, kClearImageSize}},
-                                               {.shape = ShapeKind::Circle, .color = Colors::Clear});
+                                    {.size = {kClearImageSize, kClearImageSize}},
+                                    {.shape = ShapeKind::Circle, .color = Colors::Clear});
     image->GetTransform().SetLocalScale({0, 0, 1});
     // In the accent colour it reads on the board and, once the last block is home, on the white wash
     // over it, in both themes.
@@ -73,9 +76,9 @@ GameObject& Banner(Engine& engine, GameObject& canvas, const ThemePalette& theme
 }
 
 GameObject& Menu(Engine& engine, GameObject& canvas, const ThemePalette& theme, const ZelClearActions& actions) {
-    GameObject& menu = UiBuilder::ImageObject(engine, "ClearMenu", canvas, {.size = kClearMenuSize},
-                                              {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
-                                               .cornerRadius = 48, .catchesTouches = true});
+    GameObject& menu = UiBuilder::ImageObject(
+        engine, "ClearMenu", canvas, {.size = kClearMenuSize},
+        {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 48, .catchesTouches = true});
     HiddenGroup(menu);
     menu.GetTransform().SetLocalScale({0, 0, 1});
     UiBuilder::TextObject(engine, "ClearTitle", menu, {.position = {0, 170}, .size = {740, 140}}, Words{"LevelCleared"},
@@ -96,8 +99,9 @@ GameObject& Menu(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
 }
 
 GameObject& RewardNotice(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
-    GameObject& reward = UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, -440}, .size = {420, 150}},
-                                                {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 75});
+    GameObject& reward =
+        UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, -440}, .size = {420, 150}},
+                               {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 75});
     HiddenGroup(reward);
     UiBuilder::ImageObject(engine, "RewardStar", reward, {.position = {-110, 0}, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kGold});

@@ -5,9 +5,9 @@
 #include "blockpuzzle/BlockController.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/GuideColorSelect.h"
-#include "blockrules/ZelNames.h"
 #include "blockpuzzle/Zel_Loader.h"
 #include "blockpuzzle/Zel_MenuController.h"
+#include "blockrules/ZelNames.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
@@ -65,10 +65,10 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& the
         engine, "NextLevel", canvas,
         {.anchor = UiBuilder::TopCenter, .position = {kStepButtonX, kRow0Y}, .size = kStepButtonSize},
         Flat(theme, Sign{"\u25B6"}, 44, nullptr), [&menu] { menu.NextLevel(); });
-    top.hintDescription = &UiBuilder::TextObject(
-        engine, std::string(ZelNames::kHintDescription), canvas,
-        {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}}, Words{"ZelHintDescription"},
-        {.fontSize = 36, .color = Colors::Clear});
+    top.hintDescription =
+        &UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
+                               {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
+                               Words{"ZelHintDescription"}, {.fontSize = 36, .color = Colors::Clear});
     const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
     UiBuilder::ImageObject(engine, "CoinIcon", canvas,
                            {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
@@ -103,9 +103,9 @@ void BottomButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme
 }
 
 GameObject& Swatch(Engine& engine, const char* name, GameObject& parent, Vec2 position) {
-    GameObject& swatch = UiBuilder::ImageObject(engine, name, parent, {.position = position, .size = {kSwatch, kSwatch}},
-                                                {.shape = ShapeKind::RoundedRect, .color = Colors::Clear,
-                                                 .cornerRadius = 12});
+    GameObject& swatch =
+        UiBuilder::ImageObject(engine, name, parent, {.position = position, .size = {kSwatch, kSwatch}},
+                               {.shape = ShapeKind::RoundedRect, .color = Colors::Clear, .cornerRadius = 12});
     swatch.AddComponent<GuideColorSelect>();
     return swatch;
 }
@@ -125,10 +125,10 @@ void Legend(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     }
 }
 
-GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, const char* text,
-                       const char* key) {
-    GameObject& panel = UiBuilder::Object(engine, name, canvas,
-                                          {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
+GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name,
+                       const char* text, const char* key) {
+    GameObject& panel = UiBuilder::Object(
+        engine, name, canvas, {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
     UiBuilder::TextObject(engine, "Text", panel, {.position = {0, 70}, .size = {kGuideSize.x, 150}}, Words{key},
                           {.fontSize = 40, .color = theme.text});
     return panel;
@@ -190,8 +190,8 @@ void ZelPlayScene::Build(Engine& engine) {
                                                    {.fontSize = 56, .color = theme.text});
     loadFailed.SetActive(false);
 
-    const ZelClearObjects clear = ZelClearPanels::Build(
-        engine, canvas, theme, {[&menu] { menu.Next(); }, [&menu] { menu.SelectLevel(); }});
+    const ZelClearObjects clear =
+        ZelClearPanels::Build(engine, canvas, theme, {[&menu] { menu.Next(); }, [&menu] { menu.SelectLevel(); }});
 
     menu.numHint = top.coins;
     menu.currentLevel = top.level;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "blockrules/ZelData.h"
 #include "blockpuzzle/Zel_SelectLevelController.h"
+#include "blockrules/ZelData.h"
 #include "engine/Animation.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -41,12 +41,15 @@ Vec2 ButtonCentre(int n) {
 
 // Button n: its face (image 2n - 1 of the list), an inner plate (image 2n), its number (text 2n - 2)
 // and its marker (text 2n - 1), in this hierarchy order.
-void LevelButton(Engine& engine, GameObject& list, const ThemePalette& theme, int n, Zel_SelectLevelController& controller) {
-    GameObject& button = UiBuilder::Object(engine, "Level", list,
-                                           {.anchor = UiBuilder::TopCenter, .position = ButtonCentre(n),
-                                            .size = {kListButton, kListButton}});
-    UiBuilder::AddImage(button, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill,
-                                 .cornerRadius = kFaceCorner, .catchesTouches = true});
+void LevelButton(Engine& engine, GameObject& list, const ThemePalette& theme, int n,
+                 Zel_SelectLevelController& controller) {
+    GameObject& button = UiBuilder::Object(
+        engine, "Level", list,
+        {.anchor = UiBuilder::TopCenter, .position = ButtonCentre(n), .size = {kListButton, kListButton}});
+    UiBuilder::AddImage(button, {.shape = ShapeKind::RoundedRect,
+                                 .color = theme.buttonFill,
+                                 .cornerRadius = kFaceCorner,
+                                 .catchesTouches = true});
     UiBuilder::AddButton(
         button, [&controller, &button] { controller.SelectLevel(button.Name()); }, AudioManager::ButtonSound);
     UiBuilder::ImageObject(engine, "Plate", button, {.size = {kListButton - 28, kListButton - 28}},

@@ -52,9 +52,7 @@ void AgreeTermsPrivacy::Show() {
 
 void AgreeTermsPrivacy::TermsOfUse() { Toggle(RynData::AgreeTermsOfUse, RynData::AgreePrivacyPolicy, CheckTerms); }
 
-void AgreeTermsPrivacy::PrivacyPolicy() {
-    Toggle(RynData::AgreePrivacyPolicy, RynData::AgreeTermsOfUse, CheckPrivacy);
-}
+void AgreeTermsPrivacy::PrivacyPolicy() { Toggle(RynData::AgreePrivacyPolicy, RynData::AgreeTermsOfUse, CheckPrivacy); }
 
 void AgreeTermsPrivacy::Toggle(std::string_view key, std::string_view otherKey, ObjectRef& check) {
     if (SecurePlayerPrefs::GetInt(key, 0) != 0) {

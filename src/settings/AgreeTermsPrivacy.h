@@ -40,7 +40,7 @@ public:
     ObjectRef ButtonTerms, ButtonPrivacy;  // their buttons
     ObjectRef TitleText;                   // the card's heading
     ObjectRef AgreeTermsText, AgreePrivacyPolicyText, ShowTermsText, ShowPrivacyPolicyText, AgreeAllText;
-    SceneChange changeScene;               // the fade; without one the scene loads directly
+    SceneChange changeScene;  // the fade; without one the scene loads directly
 
     void Start() override;
 

@@ -15,7 +15,6 @@ namespace ryn {
 
 class AudioManager final : public SingleInstance<AudioManager, Lifetime::Run> {
 public:
-
     bool sound = false;   // music is on
     bool effect = false;  // sound effects are on
 

@@ -22,8 +22,14 @@ struct Chord {
 
 // C, A minor, F, G, C, E minor, F, G.
 constexpr std::array<Chord, 8> kChords = {{
-    {36, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}},
-    {36, {60, 64, 67}}, {40, {55, 59, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}},
+    {36, {60, 64, 67}},
+    {45, {57, 60, 64}},
+    {41, {57, 60, 65}},
+    {43, {55, 59, 62}},
+    {36, {60, 64, 67}},
+    {40, {55, 59, 64}},
+    {41, {57, 60, 65}},
+    {43, {55, 59, 62}},
 }};
 
 struct MelodyNote {
@@ -33,21 +39,20 @@ struct MelodyNote {
 
 // Four beats per bar, eight bars.
 constexpr std::array<MelodyNote, 27> kMelody = {{
-    {76, 1}, {79, 1}, {84, 1}, {83, 1},
-    {81, 2}, {76, 1}, {79, 1},
-    {77, 1}, {81, 1}, {84, 1}, {81, 1},
-    {79, 3}, {74, 1},
-    {76, 1}, {79, 1}, {84, 1}, {88, 1},
-    {86, 2}, {83, 1}, {79, 1},
-    {81, 1}, {84, 1}, {77, 1}, {81, 1},
-    {79, 2}, {83, 1}, {74, 1},
+    {76, 1}, {79, 1}, {84, 1}, {83, 1}, {81, 2}, {76, 1}, {79, 1}, {77, 1}, {81, 1},
+    {84, 1}, {81, 1}, {79, 3}, {74, 1}, {76, 1}, {79, 1}, {84, 1}, {88, 1}, {86, 2},
+    {83, 1}, {79, 1}, {81, 1}, {84, 1}, {77, 1}, {81, 1}, {79, 2}, {83, 1}, {74, 1},
 }};
 
 void AddPads(SampleBuffer& music) {
     for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
         for (const int note : kChords[bar].triad) {
-            music.Add(Tone{.frequency = Tone::MidiFrequency(note), .duration = kBar + 0.4, .attack = 0.35,
-                           .release = 0.6, .amplitude = 0.16f, .partials = {1, 0.2f, 0.05f}},
+            music.Add(Tone{.frequency = Tone::MidiFrequency(note),
+                           .duration = kBar + 0.4,
+                           .attack = 0.35,
+                           .release = 0.6,
+                           .amplitude = 0.16f,
+                           .partials = {1, 0.2f, 0.05f}},
                       static_cast<double>(bar) * kBar);
         }
     }
@@ -56,8 +61,12 @@ void AddPads(SampleBuffer& music) {
 void AddBass(SampleBuffer& music) {
     for (std::size_t bar = 0; bar < kChords.size(); ++bar) {
         for (int half = 0; half < 2; ++half) {
-            music.Add(Tone{.frequency = Tone::MidiFrequency(kChords[bar].root), .duration = kBar / 2,
-                           .attack = 0.01, .decay = 0.6, .release = 0.1, .amplitude = 0.45f,
+            music.Add(Tone{.frequency = Tone::MidiFrequency(kChords[bar].root),
+                           .duration = kBar / 2,
+                           .attack = 0.01,
+                           .decay = 0.6,
+                           .release = 0.1,
+                           .amplitude = 0.45f,
                            .partials = {1, 0.35f, 0.1f}},
                       static_cast<double>(bar) * kBar + half * kBar / 2);
         }
@@ -72,8 +81,13 @@ void AddArpeggio(SampleBuffer& music) {
         for (std::size_t step = 0; step < kPattern.size(); ++step) {
             const int index = kPattern[step];
             const int note = index < 3 ? triad[static_cast<std::size_t>(index)] + 12 : triad[0] + 24;
-            music.Add(Tone{.frequency = Tone::MidiFrequency(note), .duration = kBeat, .attack = 0.003,
-                           .decay = 0.18, .release = 0.05, .amplitude = 0.1f, .partials = {1, 0.4f, 0.15f},
+            music.Add(Tone{.frequency = Tone::MidiFrequency(note),
+                           .duration = kBeat,
+                           .attack = 0.003,
+                           .decay = 0.18,
+                           .release = 0.05,
+                           .amplitude = 0.1f,
+                           .partials = {1, 0.4f, 0.15f},
                            .damping = 1.0},
                       static_cast<double>(bar) * kBar + static_cast<double>(step) * kBeat / 2);
         }
@@ -83,8 +97,13 @@ void AddArpeggio(SampleBuffer& music) {
 void AddMelody(SampleBuffer& music) {
     double at = 0;
     for (const auto& [midi, beats] : kMelody) {
-        music.Add(Tone{.frequency = Tone::MidiFrequency(midi), .duration = beats * kBeat + 0.3, .attack = 0.01,
-                       .decay = 0.9, .release = 0.3, .amplitude = 0.3f, .partials = {1, 0.3f, 0.12f, 0.05f},
+        music.Add(Tone{.frequency = Tone::MidiFrequency(midi),
+                       .duration = beats * kBeat + 0.3,
+                       .attack = 0.01,
+                       .decay = 0.9,
+                       .release = 0.3,
+                       .amplitude = 0.3f,
+                       .partials = {1, 0.3f, 0.12f, 0.05f},
                        .damping = 0.6},
                   at);
         at += beats * kBeat;
@@ -95,8 +114,8 @@ void AddMelody(SampleBuffer& music) {
 
 AudioClip ComposeBackgroundMusic(std::stop_token stop) {
     // Tails that run past the last bar continue at the start, so the loop point is inaudible.
-    SampleBuffer music(SampleBuffer::kMusicRate, static_cast<double>(kChords.size()) * kBar, SampleBuffer::Overflow::Wrap,
-                       stop);
+    SampleBuffer music(SampleBuffer::kMusicRate, static_cast<double>(kChords.size()) * kBar,
+                       SampleBuffer::Overflow::Wrap, stop);
     AddPads(music);
     AddBass(music);
     AddArpeggio(music);

@@ -13,8 +13,8 @@ public:
     static constexpr Vec2 kTitleWithoutAd{0, 160};
     static constexpr Vec2 kMenusWithoutAd{0, 0};
 
-    ObjectRef Title;           // the dialog's title block
-    ObjectRef Menus;           // the dialog's menu block
+    ObjectRef Title;  // the dialog's title block
+    ObjectRef Menus;  // the dialog's menu block
 
     void Start() override;
     void More();

@@ -18,22 +18,34 @@ AudioClip Render(std::initializer_list<std::pair<Tone, double>> tones) {
 
 // A short, bright tick.
 AudioClip Button() {
-    return Render({{Tone{.frequency = 1320, .endFrequency = 990, .duration = 0.06, .attack = 0.002, .decay = 0.02,
-                         .release = 0.01, .partials = {1, 0.3f, 0.1f}},
+    return Render({{Tone{.frequency = 1320,
+                         .endFrequency = 990,
+                         .duration = 0.06,
+                         .attack = 0.002,
+                         .decay = 0.02,
+                         .release = 0.01,
+                         .partials = {1, 0.3f, 0.1f}},
                     0}});
 }
 
 // A bell-like rising major arpeggio that rings out.
 AudioClip Clear() {
-    const Tone bell{.duration = 1.0, .attack = 0.004, .decay = 0.35, .release = 0.1,
-                    .partials = {1, 0.5f, 0.25f, 0.12f}, .damping = 0.8};
+    const Tone bell{.duration = 1.0,
+                    .attack = 0.004,
+                    .decay = 0.35,
+                    .release = 0.1,
+                    .partials = {1, 0.5f, 0.25f, 0.12f},
+                    .damping = 0.8};
     auto note = [&](int midi, float amplitude) {
         Tone t = bell;
         t.frequency = Tone::MidiFrequency(midi);
         t.amplitude = amplitude;
         return t;
     };
-    return Render({{note(72, 0.8f), 0.0}, {note(76, 0.8f), 0.09}, {note(79, 0.8f), 0.18}, {note(84, 1.0f), 0.27},
+    return Render({{note(72, 0.8f), 0.0},
+                   {note(76, 0.8f), 0.09},
+                   {note(79, 0.8f), 0.18},
+                   {note(84, 1.0f), 0.27},
                    {note(88, 0.5f), 0.27}});
 }
 
@@ -52,41 +64,71 @@ AudioClip GetCoin() {
 
 // A soft falling sweep: the board is wiped.
 AudioClip Reset() {
-    return Render({{Tone{.frequency = 880, .endFrequency = 220, .duration = 0.32, .attack = 0.01, .decay = 0.15,
-                         .release = 0.06, .partials = {1, 0.4f, 0.2f}},
+    return Render({{Tone{.frequency = 880,
+                         .endFrequency = 220,
+                         .duration = 0.32,
+                         .attack = 0.01,
+                         .decay = 0.15,
+                         .release = 0.06,
+                         .partials = {1, 0.4f, 0.2f}},
                     0},
-                   {Tone{.frequency = 1320, .endFrequency = 330, .duration = 0.32, .attack = 0.01, .decay = 0.1,
-                         .release = 0.06, .amplitude = 0.3f},
+                   {Tone{.frequency = 1320,
+                         .endFrequency = 330,
+                         .duration = 0.32,
+                         .attack = 0.01,
+                         .decay = 0.1,
+                         .release = 0.06,
+                         .amplitude = 0.3f},
                     0.02}});
 }
 
 // A quick upward chirp.
 AudioClip BlockUp() {
-    return Render({{Tone{.frequency = 500, .endFrequency = 1000, .duration = 0.09, .attack = 0.003, .decay = 0.05,
-                         .release = 0.02, .partials = {1, 0.25f}},
+    return Render({{Tone{.frequency = 500,
+                         .endFrequency = 1000,
+                         .duration = 0.09,
+                         .attack = 0.003,
+                         .decay = 0.05,
+                         .release = 0.02,
+                         .partials = {1, 0.25f}},
                     0}});
 }
 
 // A low, short knock.
 AudioClip BlockDown() {
-    return Render({{Tone{.frequency = 260, .endFrequency = 150, .duration = 0.12, .attack = 0.002, .decay = 0.035,
-                         .release = 0.02, .partials = {1, 0.5f, 0.2f}},
+    return Render({{Tone{.frequency = 260,
+                         .endFrequency = 150,
+                         .duration = 0.12,
+                         .attack = 0.002,
+                         .decay = 0.035,
+                         .release = 0.02,
+                         .partials = {1, 0.5f, 0.2f}},
                     0}});
 }
 
 // A soft, low, very short click: gentle enough to hear often.
 AudioClip Refuse() {
     SampleBuffer buffer;
-    buffer.Add(Tone{.frequency = 190, .endFrequency = 150, .duration = 0.05, .attack = 0.002, .decay = 0.02,
-                    .release = 0.015, .partials = {1, 0.3f}},
+    buffer.Add(Tone{.frequency = 190,
+                    .endFrequency = 150,
+                    .duration = 0.05,
+                    .attack = 0.002,
+                    .decay = 0.02,
+                    .release = 0.015,
+                    .partials = {1, 0.3f}},
                0);
     return buffer.ToClip(kRefusePeak);
 }
 
 // Piano-like: a quick attack, bright partials that fade faster than the fundamental.
 AudioClip PianoNote(int midi) {
-    return Render({{Tone{.frequency = Tone::MidiFrequency(midi), .duration = 0.9, .attack = 0.004, .decay = 0.4,
-                         .release = 0.12, .partials = {1, 0.6f, 0.3f, 0.18f, 0.1f, 0.05f}, .damping = 0.7},
+    return Render({{Tone{.frequency = Tone::MidiFrequency(midi),
+                         .duration = 0.9,
+                         .attack = 0.004,
+                         .decay = 0.4,
+                         .release = 0.12,
+                         .partials = {1, 0.6f, 0.3f, 0.18f, 0.1f, 0.05f},
+                         .damping = 0.7},
                     0}});
 }
 

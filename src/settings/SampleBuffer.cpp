@@ -57,7 +57,11 @@ void SampleBuffer::Add(const Tone& tone, double startSeconds) {
 // Per-sample factors keep exponentials and divisions out of the loop: the music renders in milliseconds.
 std::vector<float> SampleBuffer::Render(const Tone& tone) const {
     const auto count = static_cast<std::size_t>(std::lround(tone.duration * sampleRate_));
-    struct Partial { std::uint32_t multiple; float level; float fadeStep; };
+    struct Partial {
+        std::uint32_t multiple;
+        float level;
+        float fadeStep;
+    };
     std::vector<Partial> partials;
     for (std::size_t k = 0; k < tone.partials.size(); ++k) {
         if (tone.partials[k] == 0) continue;

@@ -23,9 +23,9 @@ public:
     ObjectRef AutoReset_img, AutoReset_text;
     ObjectRef Noti_img, Noti_text;
     ObjectRef Theme_img, Theme_text;
-    ObjectRef panel;           // the object shown and parked; this component's own object when unset
-    SceneChange changeScene;   // the fade; a direct load when unset
-    Signal themeChanged;       // a theme flip on the main menu, after the panel's own repaint
+    ObjectRef panel;          // the object shown and parked; this component's own object when unset
+    SceneChange changeScene;  // the fade; a direct load when unset
+    Signal themeChanged;      // a theme flip on the main menu, after the panel's own repaint
 
     void Settings();
     void Close();

@@ -30,8 +30,12 @@ public:
     std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> sealed) const;
 
 private:
-    struct CipherFree { void operator()(evp_cipher_st* cipher) const; };
-    struct ContextFree { void operator()(evp_cipher_ctx_st* context) const; };
+    struct CipherFree {
+        void operator()(evp_cipher_st* cipher) const;
+    };
+    struct ContextFree {
+        void operator()(evp_cipher_ctx_st* context) const;
+    };
 
     Key key_;
     Iv iv_;

@@ -36,9 +36,8 @@ const SecretText& RequireText(const SecretJson& section, const char* field, cons
 
 SecretText PassPhrase(const SecretJson& section, const char* field, const std::string& origin) {
     const SecretText& phrase = RequireText(section, field, origin);
-    const bool ascii = std::all_of(phrase.begin(), phrase.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80;
-    });
+    const bool ascii =
+        std::all_of(phrase.begin(), phrase.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (phrase.size() != kPassPhraseLength || !ascii) {
         Fail(origin, std::string(kSecretsSection) + "." + field + " must be exactly 32 ASCII characters");
     }
@@ -103,7 +102,8 @@ Config::Config(StoreSecrets secrets, nlohmann::json values)
 Config Config::Load(const AssetSource& assets) {
     const char* overridden = std::getenv(kPathVariable);
     if (overridden != nullptr && *overridden != '\0') return Load(std::filesystem::path(overridden));
-    return ParseRead(assets.Read(kAssetName, kMaxConfigBytes), assets.LocalPath(kAssetName).value_or(kAssetName).string());
+    return ParseRead(assets.Read(kAssetName, kMaxConfigBytes),
+                     assets.LocalPath(kAssetName).value_or(kAssetName).string());
 }
 
 Config Config::Load(const std::filesystem::path& file) {

@@ -20,10 +20,10 @@ struct GameLinks final {
     static inline std::string TermsOfServiceKo;
     static inline std::string PrivacyPolicy;
     static inline std::string PrivacyPolicyKo;
-    static inline std::string StorePage;      // the game's page in the app store
-    static inline std::string SocialAppLink;  // the maker's page, opened in the social network's app
-    static inline std::string SocialWebPage;  // the same page in the browser
-    static inline std::string DeveloperPage;  // the maker's other games in the app store (more games)
+    static inline std::string StorePage;            // the game's page in the app store
+    static inline std::string SocialAppLink;        // the maker's page, opened in the social network's app
+    static inline std::string SocialWebPage;        // the same page in the browser
+    static inline std::string DeveloperPage;        // the maker's other games in the app store (more games)
     static inline std::string ZelFullVersion;       // the full block colour game's page in the app store
     static inline std::string ZelFullVersionChina;  // its page in a Chinese app store
 

@@ -43,7 +43,9 @@ struct PreferenceRange {
 
     static constexpr PreferenceRange Between(std::int32_t low, std::int32_t high) { return {low, high, 0}; }
     static constexpr PreferenceRange Flag() { return Between(0, 1); }
-    static constexpr PreferenceRange UpFrom(std::int32_t low) { return {low, std::numeric_limits<std::int32_t>::max(), 0}; }
+    static constexpr PreferenceRange UpFrom(std::int32_t low) {
+        return {low, std::numeric_limits<std::int32_t>::max(), 0};
+    }
     // From 1 (nothing cleared) to the world's level count + 1 (every level cleared).
     static constexpr PreferenceRange ProgressOfWorld(std::int32_t world) { return {1, 0, world}; }
     // Every number: a text key, or one whose readers give each stored value its meaning.

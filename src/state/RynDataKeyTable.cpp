@@ -17,7 +17,7 @@ constexpr R kFlag = R::Flag();
 constexpr R kCoins = R::Between(0, RynData::MaxStarCoins);
 constexpr R kNewClears = R::Between(0, 4);  // new clears since the last coin; the fifth pays one
 constexpr R kCount = R::UpFrom(0);
-constexpr R kDayOfYear = R::Between(0, 366);  // 0: never
+constexpr R kDayOfYear = R::Between(0, 366);                                                    // 0: never
 constexpr R kLevelCode = R::Between(0, RynData::_num_World * 1000 + RynData::MaxLevelOfWorld);  // 0: none
 constexpr R kLevelCount = R::Between(0, RynData::MaxLevelOfWorld);
 // The settings toggles, the theme and the advertising flag: the game's rules give every other stored
@@ -38,7 +38,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataNoti, Int, V::Int(0), V::Int(1), V::Absent(), kComparedOnly},
     PreferenceKey{RynData::dataNotiRequest, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::dataAds, Int, V::Int(1), V::Int(1), V::Absent(), kComparedOnly},
-    PreferenceKey{RynData::dataCurrentWorld, Int, V::Int(1), V::Int(1), V::Absent(), R::Between(1, RynData::_num_World)},
+    PreferenceKey{RynData::dataCurrentWorld, Int, V::Int(1), V::Int(1), V::Absent(),
+                  R::Between(1, RynData::_num_World)},
     PreferenceKey{RynData::GPGDenied, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::dataLaunchDay, Int, V::TodaysDayOfYear(), V::Int(0), V::Absent(), kDayOfYear},
     PreferenceKey{RynData::dataMoreBonusDay, Int, V::TodaysDayOfYear(), V::Int(0), V::Absent(), kDayOfYear},
@@ -46,22 +47,30 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataSolutionLevel, Int, V::Int(0), V::Int(0), V::Absent(), kLevelCode},
     PreferenceKey{RynData::dataFreeStarTimer, Int, V::Int(0), V::Absent(), V::Absent(), kCount},
     PreferenceKey{RynData::dataTheme, Int, V::Int(1), V::Int(1), V::Absent(), kComparedOnly},
-    PreferenceKey{RynData::dataLevel, Int, V::Int(1), V::Absent(), V::Absent(), R::Between(1, RynData::MaxLevelOfWorld)},
+    PreferenceKey{RynData::dataLevel, Int, V::Int(1), V::Absent(), V::Absent(),
+                  R::Between(1, RynData::MaxLevelOfWorld)},
     PreferenceKey{RynData::dataClearedLevelWorld1, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(1)},
     PreferenceKey{RynData::dataClearedLevelWorld2, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(2)},
     PreferenceKey{RynData::dataClearedLevelWorld3, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(3)},
     PreferenceKey{RynData::dataClearedLevelWorld4, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(4)},
     PreferenceKey{RynData::dataClearedLevelWorld5, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(5)},
     PreferenceKey{RynData::dataClearedLevelWorld6, Int, V::Int(1), V::Int(1), V::Absent(), R::ProgressOfWorld(6)},
-    PreferenceKey{RynData::dataNumLevelWorld1, Int, V::LevelCountOfWorld(1), V::LevelCountOfWorld(1), V::Absent(), kLevelCount},
-    PreferenceKey{RynData::dataNumLevelWorld2, Int, V::LevelCountOfWorld(2), V::LevelCountOfWorld(2), V::Absent(), kLevelCount},
-    PreferenceKey{RynData::dataNumLevelWorld3, Int, V::LevelCountOfWorld(3), V::LevelCountOfWorld(3), V::Absent(), kLevelCount},
-    PreferenceKey{RynData::dataNumLevelWorld4, Int, V::LevelCountOfWorld(4), V::LevelCountOfWorld(4), V::Absent(), kLevelCount},
-    PreferenceKey{RynData::dataNumLevelWorld5, Int, V::LevelCountOfWorld(5), V::LevelCountOfWorld(5), V::Absent(), kLevelCount},
-    PreferenceKey{RynData::dataNumLevelWorld6, Int, V::LevelCountOfWorld(6), V::LevelCountOfWorld(6), V::Absent(), kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld1, Int, V::LevelCountOfWorld(1), V::LevelCountOfWorld(1), V::Absent(),
+                  kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld2, Int, V::LevelCountOfWorld(2), V::LevelCountOfWorld(2), V::Absent(),
+                  kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld3, Int, V::LevelCountOfWorld(3), V::LevelCountOfWorld(3), V::Absent(),
+                  kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld4, Int, V::LevelCountOfWorld(4), V::LevelCountOfWorld(4), V::Absent(),
+                  kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld5, Int, V::LevelCountOfWorld(5), V::LevelCountOfWorld(5), V::Absent(),
+                  kLevelCount},
+    PreferenceKey{RynData::dataNumLevelWorld6, Int, V::LevelCountOfWorld(6), V::LevelCountOfWorld(6), V::Absent(),
+                  kLevelCount},
     PreferenceKey{RynData::PlayedTime, Text, V::Text("0"), V::Text("0"), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataZelRequest, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
-    PreferenceKey{RynData::Zel_ClearedLevel, Int, V::Int(1), V::Int(1), V::Absent(), R::Between(1, RynData::_level_Zel + 1)},
+    PreferenceKey{RynData::Zel_ClearedLevel, Int, V::Int(1), V::Int(1), V::Absent(),
+                  R::Between(1, RynData::_level_Zel + 1)},
     PreferenceKey{RynData::Zel_GetStar10, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::Zel_GetStar20, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::dataLanguageSet, Int, V::Int(0), V::Int(0), V::Absent(), kFlag},
@@ -80,7 +89,8 @@ constexpr std::array kKeys = {
 std::span<const PreferenceKey> RynData::PreferenceKeys() { return kKeys; }
 
 const PreferenceKey* RynData::FindPreferenceKey(std::string_view key) {
-    const auto it = std::find_if(kKeys.begin(), kKeys.end(), [key](const PreferenceKey& row) { return row.key == key; });
+    const auto it =
+        std::find_if(kKeys.begin(), kKeys.end(), [key](const PreferenceKey& row) { return row.key == key; });
     return it == kKeys.end() ? nullptr : &*it;
 }
 

@@ -13,8 +13,8 @@
 #include "state/Base64.h"
 #include "state/Md5Hex.h"
 #include "state/Pbkdf2.h"
-#include "state/SecretText.h"
 #include "state/RynData.h"
+#include "state/SecretText.h"
 
 namespace ryn {
 
@@ -150,7 +150,9 @@ std::int32_t SecurePlayerPrefs::GetInt(std::string_view key, std::int32_t defaul
     return value;
 }
 
-void SecurePlayerPrefs::SetLong(std::string_view key, std::int64_t value) { SetSecurityValue(key, FormatNumber(value)); }
+void SecurePlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
+    SetSecurityValue(key, FormatNumber(value));
+}
 
 std::int64_t SecurePlayerPrefs::GetLong(std::string_view key, std::int64_t defaultValue) {
     return ParseWhole<std::int64_t>(GetSecurityValue(key)).value_or(defaultValue);

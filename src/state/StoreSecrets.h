@@ -10,9 +10,9 @@
 namespace ryn {
 
 struct StoreSecrets {
-    SecretText passPhraseA;                // 32 ASCII characters: derives the entry-name suffix
-    SecretText passPhraseB;                // 32 ASCII characters: derives the cipher key and vector
-    std::array<std::uint8_t, 8> salt{};    // used with both phrases
+    SecretText passPhraseA;              // 32 ASCII characters: derives the entry-name suffix
+    SecretText passPhraseB;              // 32 ASCII characters: derives the cipher key and vector
+    std::array<std::uint8_t, 8> salt{};  // used with both phrases
 
     // Overwrites both phrases and the salt: what is left is empty and zero.
     void Wipe() {

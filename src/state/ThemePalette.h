@@ -21,7 +21,7 @@ struct ThemePalette {
     Color caption;
     Color panel;
     Color panelText;
-    Color accent;  // the panel's main button
+    Color accent;           // the panel's main button
     Color plainBackground;  // the title, the main menu and the fade
     Color plainText;        // the main menu's title on the plain background
     Color lightCard;        // the settings' cards and the exit dialog

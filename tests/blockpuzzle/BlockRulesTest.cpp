@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "blockrules/BlockRules.h"
 #include "blockpuzzle/DragArea.h"
+#include "blockrules/BlockRules.h"
 #include "blockrules/ZelLevel.h"
 
 namespace ryn {
@@ -36,18 +36,19 @@ TEST_F(SmallBoard, CheckMoveAvailableRefusesAnyCellAboveThreeOrOutsideTheGrid) {
         bool fits;
     };
     const Case cases[] = {
-        {0, 3, 0, true},    // empty cells: 2
-        {0, 2, 0, true},    // 1 + 2 = 3
-        {1, 2, 0, true},    // STEP1 over the pre-filled 1
-        {0, 10, 4, true},   // 1 + 2 on the square
-        {0, 10, 3, true},   // half on the square
-        {0, 19, 10, true},  // last cells of the grid
-        {0, 19, 11, false}, // its second cell past the right edge
-        {1, 19, 0, false},  // its second row past the bottom
+        {0, 3, 0, true},     // empty cells: 2
+        {0, 2, 0, true},     // 1 + 2 = 3
+        {1, 2, 0, true},     // STEP1 over the pre-filled 1
+        {0, 10, 4, true},    // 1 + 2 on the square
+        {0, 10, 3, true},    // half on the square
+        {0, 19, 10, true},   // last cells of the grid
+        {0, 19, 11, false},  // its second cell past the right edge
+        {1, 19, 0, false},   // its second row past the bottom
         {0, -1, 0, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rules.CheckMoveAvailable(c.block, c.row, c.col), c.fits) << c.block << " at " << c.row << "," << c.col;
+        EXPECT_EQ(rules.CheckMoveAvailable(c.block, c.row, c.col), c.fits)
+            << c.block << " at " << c.row << "," << c.col;
     }
     map[3][1] = 2;
     EXPECT_FALSE(rules.CheckMoveAvailable(0, 3, 0)) << "2 + 2 exceeds 3";
@@ -65,13 +66,13 @@ TEST(DragClamp, KeepsTheBlockRectangleInsideTheArea) {
         AnchoredCorner out;
     };
     const Case cases[] = {
-        {{100, -300}, 168, 84, {100, -300}},     // inside
-        {{-50, -300}, 168, 84, {0, -300}},       // past the left
-        {{950, -300}, 168, 84, {840, -300}},     // past the right
-        {{100, -100}, 168, 84, {100, -168}},     // into rows 0 and 1
-        {{100, -1650}, 168, 84, {100, -1596}},   // past the bottom
-        {{-9, -9}, 252, 252, {0, -168}},         // a corner
-        {{0, -168}, 1100, 84, {-92, -168}},      // wider than the area ends at right - width
+        {{100, -300}, 168, 84, {100, -300}},    // inside
+        {{-50, -300}, 168, 84, {0, -300}},      // past the left
+        {{950, -300}, 168, 84, {840, -300}},    // past the right
+        {{100, -100}, 168, 84, {100, -168}},    // into rows 0 and 1
+        {{100, -1650}, 168, 84, {100, -1596}},  // past the bottom
+        {{-9, -9}, 252, 252, {0, -168}},        // a corner
+        {{0, -168}, 1100, 84, {-92, -168}},     // wider than the area ends at right - width
     };
     for (const Case& c : cases) {
         const AnchoredCorner p = ClampToDragArea(c.in, c.width, c.height, area);

@@ -78,24 +78,25 @@ void IsTheLevel(const ZelLevel& l) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZelReaderReads,
-    testing::Values(
-        ReadCase{"LineFeeds", kLevel, IsTheLevel},
-        ReadCase{"CarriageReturns", WithLineEnds(kLevel, "\r"), IsTheLevel},
-        ReadCase{"CrLf", WithLineEnds(kLevel, "\r\n"), IsTheLevel},
-        ReadCase{"NoFinalLineEnd", kLevel.substr(0, kLevel.size() - 1), IsTheLevel},
-        ReadCase{"TrailingSpacesAndExtraFields",
-                 Replace(Replace(Replace(Replace(kLevel, "2 4 3 6\n", "2 4 3 6 \n"), "\n2\n", "\n 2 \n"),
-                                 "0 0 1 0 1 1\n", "0 0 1 0 1 1 9 9\n"), "3 3\n", "3 3 7 \n"),
-                 IsTheLevel},
-        ReadCase{"SingleCellRectangle", "5 5 5 5\n1\n2\n1\n0 STEP1 1 1 5 5 10 0 1\n0 0\n",
-                 [](const ZelLevel& l) {
-                     EXPECT_EQ(l.shape[5][5], 1);
-                     EXPECT_EQ(l.values[5][5], 2);
-                     EXPECT_EQ(l.blocks.size(), 1u);
-                 }},
-        ReadCase{"NoBlocks", "2 0 2 1\n1 1\n3 3\n0\n", [](const ZelLevel& l) { EXPECT_TRUE(l.blocks.empty()); }},
-        ReadCase{"BlockAtTheGridsFarCorner", "2 0 2 0\n1\n0\n1\n0 STEP3 2 2 18 10 18 10 1\n1 1\n",
-                 [](const ZelLevel& l) { EXPECT_EQ(l.blocks[0].singleBlockList[0].rowId, 1); }}));
+    testing::Values(ReadCase{"LineFeeds", kLevel, IsTheLevel},
+                    ReadCase{"CarriageReturns", WithLineEnds(kLevel, "\r"), IsTheLevel},
+                    ReadCase{"CrLf", WithLineEnds(kLevel, "\r\n"), IsTheLevel},
+                    ReadCase{"NoFinalLineEnd", kLevel.substr(0, kLevel.size() - 1), IsTheLevel},
+                    ReadCase{"TrailingSpacesAndExtraFields",
+                             Replace(Replace(Replace(Replace(kLevel, "2 4 3 6\n", "2 4 3 6 \n"), "\n2\n", "\n 2 \n"),
+                                             "0 0 1 0 1 1\n", "0 0 1 0 1 1 9 9\n"),
+                                     "3 3\n", "3 3 7 \n"),
+                             IsTheLevel},
+                    ReadCase{"SingleCellRectangle", "5 5 5 5\n1\n2\n1\n0 STEP1 1 1 5 5 10 0 1\n0 0\n",
+                             [](const ZelLevel& l) {
+                                 EXPECT_EQ(l.shape[5][5], 1);
+                                 EXPECT_EQ(l.values[5][5], 2);
+                                 EXPECT_EQ(l.blocks.size(), 1u);
+                             }},
+                    ReadCase{"NoBlocks", "2 0 2 1\n1 1\n3 3\n0\n",
+                             [](const ZelLevel& l) { EXPECT_TRUE(l.blocks.empty()); }},
+                    ReadCase{"BlockAtTheGridsFarCorner", "2 0 2 0\n1\n0\n1\n0 STEP3 2 2 18 10 18 10 1\n1 1\n",
+                             [](const ZelLevel& l) { EXPECT_EQ(l.blocks[0].singleBlockList[0].rowId, 1); }}));
 
 struct RefuseCase {
     const char* name;
@@ -117,32 +118,30 @@ TEST_P(ZelReaderRefuses, WholeFileWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZelReaderRefuses,
-    testing::Values(
-        RefuseCase{"Empty", "", 1},
-        RefuseCase{"LeadingSpace", Replace(kLevel, "2 4 3 6", " 2 4 3 6"), 1},
-        RefuseCase{"DoubleSpace", Replace(kLevel, "1 1 1 1 1 0", "1 1  1 1 1 0"), 2},
-        RefuseCase{"NotANumber", Replace(kLevel, "1 0 0 0 0 0", "1 0 x 0 0 0"), 3},
-        RefuseCase{"RectangleBelowTheGrid", Replace(kLevel, "2 4 3 6", "2 4 20 6"), 1},
-        RefuseCase{"RectangleRightOfTheGrid", Replace(kLevel, "2 4 3 6", "2 4 3 12"), 1},
-        RefuseCase{"RectangleUpsideDown", Replace(kLevel, "2 4 3 6", "3 4 2 6"), 1},
-        RefuseCase{"NegativeCorner", Replace(kLevel, "2 4 3 6", "-1 4 3 6"), 1},
-        RefuseCase{"ShapeTooShort", Replace(kLevel, "1 1 1 1 1 0\n", "1 1 1 1 1\n"), 2},
-        RefuseCase{"ShapeNotZeroOrOne", Replace(kLevel, "1 1 1 1 1 0", "1 1 2 1 1 0"), 2},
-        RefuseCase{"ValueAboveThree", Replace(kLevel, "1 0 0 0 0 0", "4 0 0 0 0 0"), 3},
-        RefuseCase{"CountNotANumber", Replace(kLevel, "\n2\n", "\n2 1\n"), 4},
-        RefuseCase{"FewerBlocksThanCounted", Replace(kLevel, "\n2\n", "\n3\n"), 9},
-        RefuseCase{"WrongBlockId", Replace(kLevel, "1 STEP1", "5 STEP1"), 7},
-        RefuseCase{"UnknownStep", Replace(kLevel, "STEP2", "step2"), 5},
-        RefuseCase{"StepFour", Replace(kLevel, "STEP2", "STEP4"), 5},
-        RefuseCase{"BlockLineTooShort", Replace(kLevel, "0 STEP2 2 2 2 4 8 0 3", "0 STEP2 2 2 2 4 8 0"), 5},
-        RefuseCase{"InitialPositionOutsideTheGrid", Replace(kLevel, "4 12 3 3", "4 12 10 3"), 7},
-        RefuseCase{"InitialRowOutsideTheGrid", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 2 4 19 0 3"), 5},
-        RefuseCase{"FitPositionOutsideTheGrid", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 2 11 8 0 3"), 5},
-        RefuseCase{"NegativeFitPosition", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 -1 4 8 0 3"), 5},
-        RefuseCase{"OffsetOutsideItsRectangle", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0 3"), 8},
-        RefuseCase{"CellListedTwice", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0 1"), 8},
-        RefuseCase{"CellLineTooShort", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0"), 8},
-        RefuseCase{"NoCells", Replace(Replace(kLevel, "3 4 12 3 3", "3 4 12 3 0"), "0 0 0 1 0 2", ""), 7}));
+    testing::Values(RefuseCase{"Empty", "", 1}, RefuseCase{"LeadingSpace", Replace(kLevel, "2 4 3 6", " 2 4 3 6"), 1},
+                    RefuseCase{"DoubleSpace", Replace(kLevel, "1 1 1 1 1 0", "1 1  1 1 1 0"), 2},
+                    RefuseCase{"NotANumber", Replace(kLevel, "1 0 0 0 0 0", "1 0 x 0 0 0"), 3},
+                    RefuseCase{"RectangleBelowTheGrid", Replace(kLevel, "2 4 3 6", "2 4 20 6"), 1},
+                    RefuseCase{"RectangleRightOfTheGrid", Replace(kLevel, "2 4 3 6", "2 4 3 12"), 1},
+                    RefuseCase{"RectangleUpsideDown", Replace(kLevel, "2 4 3 6", "3 4 2 6"), 1},
+                    RefuseCase{"NegativeCorner", Replace(kLevel, "2 4 3 6", "-1 4 3 6"), 1},
+                    RefuseCase{"ShapeTooShort", Replace(kLevel, "1 1 1 1 1 0\n", "1 1 1 1 1\n"), 2},
+                    RefuseCase{"ShapeNotZeroOrOne", Replace(kLevel, "1 1 1 1 1 0", "1 1 2 1 1 0"), 2},
+                    RefuseCase{"ValueAboveThree", Replace(kLevel, "1 0 0 0 0 0", "4 0 0 0 0 0"), 3},
+                    RefuseCase{"CountNotANumber", Replace(kLevel, "\n2\n", "\n2 1\n"), 4},
+                    RefuseCase{"FewerBlocksThanCounted", Replace(kLevel, "\n2\n", "\n3\n"), 9},
+                    RefuseCase{"WrongBlockId", Replace(kLevel, "1 STEP1", "5 STEP1"), 7},
+                    RefuseCase{"UnknownStep", Replace(kLevel, "STEP2", "step2"), 5},
+                    RefuseCase{"StepFour", Replace(kLevel, "STEP2", "STEP4"), 5},
+                    RefuseCase{"BlockLineTooShort", Replace(kLevel, "0 STEP2 2 2 2 4 8 0 3", "0 STEP2 2 2 2 4 8 0"), 5},
+                    RefuseCase{"InitialPositionOutsideTheGrid", Replace(kLevel, "4 12 3 3", "4 12 10 3"), 7},
+                    RefuseCase{"InitialRowOutsideTheGrid", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 2 4 19 0 3"), 5},
+                    RefuseCase{"FitPositionOutsideTheGrid", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 2 11 8 0 3"), 5},
+                    RefuseCase{"NegativeFitPosition", Replace(kLevel, "2 2 2 4 8 0 3", "2 2 -1 4 8 0 3"), 5},
+                    RefuseCase{"OffsetOutsideItsRectangle", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0 3"), 8},
+                    RefuseCase{"CellListedTwice", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0 1"), 8},
+                    RefuseCase{"CellLineTooShort", Replace(kLevel, "0 0 0 1 0 2", "0 0 0 1 0"), 8},
+                    RefuseCase{"NoCells", Replace(Replace(kLevel, "3 4 12 3 3", "3 4 12 3 0"), "0 0 0 1 0 2", ""), 7}));
 
 TEST(ZelLevelWriter, WritesWhatTheReaderReads) {
     const ZelLevelReadResult read = ReadZelLevel(kLevel);

@@ -33,8 +33,8 @@ protected:
         harness_ = std::make_unique<HeadlessHarness>();
         Engine& engine = harness_->GetEngine();
         engine.SetWallClock(&harness_->Clock());
-        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
-                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(harness_->Store(),
+                               StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
         local_ = std::make_unique<LocalGameServices>(LocalGameServicesOptions{}, engine.GetMainThread(),
                                                      engine.GetLog(), harness_->Clock());
         services_ = std::make_unique<ScriptedGameServices>(*local_, engine.GetMainThread());
@@ -59,7 +59,9 @@ protected:
         run_->NewCloudSave();
         CountEnds();
     }
-    void CountEnds() { Saves().OperationEnded().AddListener([this] { ++loadDone_; }); }
+    void CountEnds() {
+        Saves().OperationEnded().AddListener([this] { ++loadDone_; });
+    }
 
     void SignIn() {
         services_->SignIn({});
@@ -86,7 +88,9 @@ protected:
         game.data.assign(json.begin(), json.end());
         ASSERT_TRUE(local_->Store().WriteSavedGame(game));
     }
-    void PutCloud(const SavedGameData& record, PlayedDuration played = PlayedDuration(0)) { PutCloud(record.ToJson(), played); }
+    void PutCloud(const SavedGameData& record, PlayedDuration played = PlayedDuration(0)) {
+        PutCloud(record.ToJson(), played);
+    }
     std::optional<SavedGameData> Cloud(const std::string& name = std::string(RynData::SavedGame)) {
         StoredSavedGame game;
         if (local_->Store().LoadSavedGame(name, game) != LocalCloudStore::LoadStatus::Found) return std::nullopt;

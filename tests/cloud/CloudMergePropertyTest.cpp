@@ -107,12 +107,14 @@ protected:
             Switch(d);
             const SavedGameData local = SavedGameData::FromPreferences(SavedGames::GameVersion());
             for (int w = 1; w <= kWorlds; ++w) {
-                EXPECT_EQ(local.Progress()[static_cast<std::size_t>(w - 1)], expected_.progress[static_cast<std::size_t>(w - 1)]);
+                EXPECT_EQ(local.Progress()[static_cast<std::size_t>(w - 1)],
+                          expected_.progress[static_cast<std::size_t>(w - 1)]);
             }
             EXPECT_EQ(local.Progress(), cloud.Progress());
             EXPECT_EQ(local.Zel_ClearedLevel, expected_.blockProgress);
             EXPECT_EQ(local.Zel_GetStar10, expected_.rewardPaid ? 1 : 0);
-            EXPECT_EQ(local.Coins, cloud.Coins) << local.Coins.ToText() << " against the cloud's " << cloud.Coins.ToText();
+            EXPECT_EQ(local.Coins, cloud.Coins)
+                << local.Coins.ToText() << " against the cloud's " << cloud.Coins.ToText();
             EXPECT_EQ(local.NumStarcoin, std::clamp<long long>(expected_.coins, 0, CoinLedger::kMaxBalance));
         }
     }

@@ -42,8 +42,8 @@ public:
 
     // The game in front: the static store points at it.
     void Activate() {
-        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
-                                                              {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(harness_.Store(),
+                               StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     void SignInAndSync() {
         Activate();
@@ -112,7 +112,7 @@ TEST_F(CloudRoundTripTest, TwoGamesOnOneCloudEndWithTheLargerProgressOfEveryWorl
     a.Clear(1, 30, 0);
     b.SignInAndSync();  // takes (31, 1, ...) over
     b.Clear(2, 7, 0);
-    a.Clear(3, 4, 0);   // a's save keeps b's world 2 in the cloud: (31, 8, 5, ...)
+    a.Clear(3, 4, 0);  // a's save keeps b's world 2 in the cloud: (31, 8, 5, ...)
     a.SignInAndSync();
     b.SignInAndSync();
     a.Activate();

@@ -83,7 +83,7 @@ TEST(PlayedTimeTest, TextRoundTripsInTheCLocaleWhateverTheDevicesLocale) {
         {"1.00005", 10'000, "1"},  // finer than a tick is dropped
         {"922337203685477.5807", max, "922337203685477.5807"},
         {"99999999999999999999", max, "922337203685477.5807"},  // saturates
-        {"1,5", 0, "0"},  // a decimal comma is not ours
+        {"1,5", 0, "0"},                                        // a decimal comma is not ours
         {"-5", 0, "0"},
         {"abc", 0, "0"},
         {"", 0, "0"},

@@ -33,15 +33,33 @@ TEST_F(SavedGamesTest, SyncMergesEveryValueAndWritesWhatTheCloudLacks) {
     const CoinLedger start = Ledger({{"first", 15, 0}});
     const Case cases[] = {
         {"each side ahead in a world: each world keeps the larger, coins of both devices count",
-         {5, 1, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"A", 10, 5}}), {3, 2, 1, 1, 1, 1},
-         Ledger({{"first", 15, 0}, {"B", 3, 6}}), {5, 2, 1, 1, 1, 1}, 17},
-        {"local ahead everywhere: the cloud gets the local record", {5, 2, 1, 1, 1, 1},
-         Ledger({{"first", 15, 0}, {"A", 4, 0}}), {3, 2, 1, 1, 1, 1}, start, {5, 2, 1, 1, 1, 1}, 19},
-        {"cloud ahead everywhere: the local values come up to it", {3, 1, 1, 1, 1, 1}, start,
-         {3, 2, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"B", 0, 6}}), {3, 2, 1, 1, 1, 1}, 9},
-        {"the same device seen twice: its larger totals, not their sum", {4, 4, 1, 1, 1, 1},
-         Ledger({{"first", 15, 0}, {"A", 9, 3}}), {4, 4, 1, 1, 1, 1}, Ledger({{"first", 15, 0}, {"A", 6, 3}}),
-         {4, 4, 1, 1, 1, 1}, 21},
+         {5, 1, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 10, 5}}),
+         {3, 2, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"B", 3, 6}}),
+         {5, 2, 1, 1, 1, 1},
+         17},
+        {"local ahead everywhere: the cloud gets the local record",
+         {5, 2, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 4, 0}}),
+         {3, 2, 1, 1, 1, 1},
+         start,
+         {5, 2, 1, 1, 1, 1},
+         19},
+        {"cloud ahead everywhere: the local values come up to it",
+         {3, 1, 1, 1, 1, 1},
+         start,
+         {3, 2, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"B", 0, 6}}),
+         {3, 2, 1, 1, 1, 1},
+         9},
+        {"the same device seen twice: its larger totals, not their sum",
+         {4, 4, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 9, 3}}),
+         {4, 4, 1, 1, 1, 1},
+         Ledger({{"first", 15, 0}, {"A", 6, 3}}),
+         {4, 4, 1, 1, 1, 1},
+         21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +115,7 @@ TEST_F(SavedGamesTest, MergingFollowsEachMembersRule) {
     SecurePlayerPrefs::SetString(RynData::PlayedTime, "500");
     SavedGameData record = Record({2, 1, 1, 1, 1, 1}, 4);
     record.IsAds = 0;
-    record.FbRequest = 0;     // never sets a flag back to 0
+    record.FbRequest = 0;  // never sets a flag back to 0
     record.ReviewReuqest = 1;
     record.Zel_ClearedLevel = 4;  // behind: the local 6 stays
     record.Zel_GetStar10 = 1;
@@ -167,7 +185,6 @@ TEST_F(SavedGamesTest, ASaveWhoseReadFailsWritesNothingAndTheNextSaveMergesFirst
     RunToFinish();
     EXPECT_EQ(Cloud()->Progress(), (Progress{4, 7, 1, 1, 1, 1}));
 }
-
 
 TEST_F(SavedGamesTest, AnUnreadableRecordIsSetAsideBeforeTheLocalRecordIsWritten) {
     SetLocalProgress({2, 1, 1, 1, 1, 1});
@@ -285,17 +302,18 @@ TEST_F(SavedGamesTest, EveryResultArrivesOnTheMainThreadInALaterFrame) {
     SignIn();
     std::vector<std::thread::id> threads;
     bool insideCall = true;
-    services_->OpenSavedGame("savedgamedata", SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
-                             [&](SavedGameStatus, const SavedGameMetadata& opened) {
-                                 EXPECT_FALSE(insideCall);
-                                 threads.push_back(std::this_thread::get_id());
-                                 services_->ReadSavedGame(opened, [&](SavedGameStatus, const std::vector<std::uint8_t>&) {
-                                     threads.push_back(std::this_thread::get_id());
-                                 });
-                                 services_->CommitSavedGame(opened, {}, {}, [&](SavedGameStatus, const SavedGameMetadata&) {
-                                     threads.push_back(std::this_thread::get_id());
-                                 });
-                             });
+    services_->OpenSavedGame(
+        "savedgamedata", SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
+        [&](SavedGameStatus, const SavedGameMetadata& opened) {
+            EXPECT_FALSE(insideCall);
+            threads.push_back(std::this_thread::get_id());
+            services_->ReadSavedGame(opened, [&](SavedGameStatus, const std::vector<std::uint8_t>&) {
+                threads.push_back(std::this_thread::get_id());
+            });
+            services_->CommitSavedGame(opened, {}, {}, [&](SavedGameStatus, const SavedGameMetadata&) {
+                threads.push_back(std::this_thread::get_id());
+            });
+        });
     services_->ReportScore("board", 1, [&](bool) { threads.push_back(std::this_thread::get_id()); });
     services_->ReportProgress("world", 100, [&](bool) { threads.push_back(std::this_thread::get_id()); });
     insideCall = false;

@@ -1,7 +1,7 @@
 // The rewarded-video handlers: what each purpose earns, what the close does to touch and purpose,
 // registration once per run, and the load requests with their test devices.
-#include "support/StoredBalance.h"
 #include "economy/RewardAdController.h"
+#include "support/StoredBalance.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,10 @@ namespace {
 
 class RewardAdControllerTest : public ::testing::Test {
 protected:
-    RewardAdControllerTest()
-        : provider_(std::make_shared<ScriptedAdProvider>(harness_.GetEngine())), ads_(provider_) {
+    RewardAdControllerTest() : provider_(std::make_shared<ScriptedAdProvider>(harness_.GetEngine())), ads_(provider_) {
         RynData::Reset();
-        SecurePlayerPrefs::Use(harness_.Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
-                                                              {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(harness_.Store(),
+                               StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
         RynData::AdRewardID = "rewarded-unit";
         RynData::AdTestDeviceFirst = "device-1";
         RynData::AdTestDeviceSecond = "device-2";

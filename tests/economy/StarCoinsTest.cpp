@@ -17,7 +17,8 @@ namespace {
 class StarCoinsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SecurePlayerPrefs::Use(store_, StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(store_,
+                               StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     void TearDown() override { SecurePlayerPrefs::Release(store_); }
     // A balance as a store from before the coin ledger kept it.
@@ -57,9 +58,12 @@ TEST_F(StarCoinsTest, SpendingNeedsTheWholePriceAndNeverGoesBelowZero) {
         std::optional<int> after;
     };
     const Case cases[] = {
-        {"hint with 0", CoinPrice::Hint, 0, std::nullopt},      {"hint with 1", CoinPrice::Hint, 1, 0},
-        {"solution with 2", CoinPrice::Solution, 2, std::nullopt}, {"solution with 3", CoinPrice::Solution, 3, 0},
-        {"solution with 10", CoinPrice::Solution, 10, 7},       {"hint with a negative stored balance", CoinPrice::Hint, -4, std::nullopt},
+        {"hint with 0", CoinPrice::Hint, 0, std::nullopt},
+        {"hint with 1", CoinPrice::Hint, 1, 0},
+        {"solution with 2", CoinPrice::Solution, 2, std::nullopt},
+        {"solution with 3", CoinPrice::Solution, 3, 0},
+        {"solution with 10", CoinPrice::Solution, 10, 7},
+        {"hint with a negative stored balance", CoinPrice::Hint, -4, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

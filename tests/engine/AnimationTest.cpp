@@ -11,7 +11,10 @@ namespace {
 
 AnimationClip Grow(std::string name, float duration, bool loop = false) {
     return {std::move(name), duration, loop,
-            [](GameObject& o, float t) { o.GetTransform().SetLocalScale({t, t, 1}); }, nullptr};
+            [](GameObject& o, float t) {
+                o.GetTransform().SetLocalScale({t, t, 1});
+            },
+            nullptr};
 }
 
 TEST(Animation, PlaysAClipOverItsDurationAndRewindRestartsIt) {

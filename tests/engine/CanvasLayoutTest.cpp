@@ -106,7 +106,8 @@ TEST(Camera, ScreenPixelsMapToWorldUnitsWithYUp) {
         Vec2 screen;
         Vec2 world;
     };
-    const Case cases[] = {{{270, 480}, {0, 0}}, {{0, 0}, {-2.8125f, 5}}, {{540, 960}, {2.8125f, -5}}, {{270, 0}, {0, 5}}};
+    const Case cases[] = {
+        {{270, 480}, {0, 0}}, {{0, 0}, {-2.8125f, 5}}, {{540, 960}, {2.8125f, -5}}, {{270, 0}, {0, 5}}};
     for (const Case& c : cases) {
         ExpectNear(camera.ScreenToWorldPoint(c.screen).xy(), c.world);
         ExpectNear(camera.WorldToScreenPoint({c.world, 0}), c.screen, 1e-3f);
@@ -130,12 +131,15 @@ TEST(Grid, PlacesActiveChildrenRowByRowFromTheUpperLeft) {
     struct Case {
         GridLayoutGroup::Constraint constraint;
         int count;
-        int index;       // into cells
-        Vec2 topLeft;    // of the cell, in the grid's local space
+        int index;     // into cells
+        Vec2 topLeft;  // of the cell, in the grid's local space
     };
     const Case cases[] = {
         {GridLayoutGroup::Constraint::Flexible, 0, 0, {-475, 460}},
-        {GridLayoutGroup::Constraint::Flexible, 0, 5, {-475, 460 - 160}},  // 4 fit a row: the 5th active cell starts row 2
+        {GridLayoutGroup::Constraint::Flexible,
+         0,
+         5,
+         {-475, 460 - 160}},  // 4 fit a row: the 5th active cell starts row 2
         {GridLayoutGroup::Constraint::FixedColumnCount, 2, 3, {-475, 460 - 160}},
         {GridLayoutGroup::Constraint::FixedRowCount, 1, 5, {-475 + 4 * 250, 460}},
     };

@@ -50,7 +50,9 @@ protected:
         o.AddComponent<Image>();
         return o;
     }
-    GameObject* TopAt(Vec2 reference) { return h.GetEngine().GetEvents().RaycastTopmost(h.ReferenceToScreen(reference)); }
+    GameObject* TopAt(Vec2 reference) {
+        return h.GetEngine().GetEvents().RaycastTopmost(h.ReferenceToScreen(reference));
+    }
 
     HeadlessHarness h;
     GameObject* canvas = nullptr;
@@ -97,8 +99,7 @@ TEST_F(Pointer, EventsBubbleToTheNearestHandlerAndUpGoesToThePress) {
     h.Press(Vec2{540, 960});
     h.DragTo(Vec2{540, 1400}, 2);
     h.Release();
-    EXPECT_EQ(handler->events,
-              (std::vector<std::string>{"down 1", "drag Board", "drag Board", "up Board"}));
+    EXPECT_EQ(handler->events, (std::vector<std::string>{"down 1", "drag Board", "drag Board", "up Board"}));
 }
 
 TEST_F(Pointer, SmallMovesStayBelowTheDragThreshold) {
@@ -208,8 +209,8 @@ TEST(Physics, RaycastHitsCollidersOnTheMaskedLayersOnly) {
     };
     const Case cases[] = {
         {{1.3f, 1.3f}, nodes, "3"},
-        {{1.4f, 1.4f}, nodes, nullptr},      // outside the radius
-        {{-1, 0}, nodes, nullptr},           // a box, not on the mask
+        {{1.4f, 1.4f}, nodes, nullptr},  // outside the radius
+        {{-1, 0}, nodes, nullptr},       // a box, not on the mask
         {{-1, 0}, LayerMask::GetMask({"Map"}), "MapBG_0_0"},
         {{-0.4f, 0.6f}, LayerMask::Everything, "MapBG_0_0"},  // only inside once the box is turned
         {{-0.1f, 0}, LayerMask::Everything, nullptr},

@@ -68,8 +68,8 @@ TEST_F(KeyValueStoreTest, EntriesSurviveAReopen) {
         store.Set("", "empty name");
     }  // the destructor writes
     KeyValueStore reopened(file_, &log_);
-    EXPECT_EQ(reopened.Entries(), (std::map<std::string, std::string>{
-                                      {"", "empty name"}, {"a", "1"}, {"awkward", awkward}}));
+    EXPECT_EQ(reopened.Entries(),
+              (std::map<std::string, std::string>{{"", "empty name"}, {"a", "1"}, {"awkward", awkward}}));
     EXPECT_FALSE(reopened.HasKey("gone"));
     EXPECT_TRUE(lines_.empty());
 }
@@ -137,9 +137,8 @@ TEST_F(KeyValueStoreTest, AFailedRenameKeepsTheChangesAndLeavesNoTempFile) {
 TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
         "{\"a\": \"1\", \"b\": \"2",  // cut off mid-write
-        "\x89PNG\r\n\x1a\n garbage",
-        "",
-        "[\"a\", \"b\"]",       // not an object
+        "\x89PNG\r\n\x1a\n garbage", "",
+        "[\"a\", \"b\"]",  // not an object
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -160,7 +159,8 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
 
 // One odd entry must not cost the player every other value, nor be dropped by the next write.
 TEST_F(KeyValueStoreTest, EntriesThatAreNotTextAreSkippedAndWrittenBackAsTheyWere) {
-    WriteAll(file_, R"({"coins": "15", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": 3, "dropped": false})");
+    WriteAll(file_,
+             R"({"coins": "15", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": 3, "dropped": false})");
     KeyValueStore store(file_, &log_);
     EXPECT_EQ(store.Entries(), (std::map<std::string, std::string>{{"coins", "15"}}));
     EXPECT_FALSE(store.HasKey("count"));
@@ -173,7 +173,8 @@ TEST_F(KeyValueStoreTest, EntriesThatAreNotTextAreSkippedAndWrittenBackAsTheyWer
     store.Set("coins", "16");
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(nlohmann::json::parse(ReadAll(file_)),
-              nlohmann::json::parse(R"({"coins": "16", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": "text now"})"));
+              nlohmann::json::parse(
+                  R"({"coins": "16", "count": 7, "nested": {"x": [1.5, true, null]}, "replaced": "text now"})"));
 }
 
 TEST_F(KeyValueStoreTest, ASkippedEntryIsGoneOnlyWhenDeleted) {
@@ -199,7 +200,11 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheStoreKeepsToMemo
         {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
         {"endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink},
-        {"huge file", [](const fs::path& p) { WriteAll(p, "{}"); fs::resize_file(p, 64u << 20); },
+        {"huge file",
+         [](const fs::path& p) {
+             WriteAll(p, "{}");
+             fs::resize_file(p, 64u << 20);
+         },
          fs::file_type::regular},
     };
     for (const Case& c : cases) {

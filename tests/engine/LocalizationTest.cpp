@@ -38,8 +38,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() / ("ryn-tables-" + std::to_string(::getpid()));
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("ryn-tables-" + std::to_string(::getpid()));
 };
 
 TEST(Localization, AnIndexEntryWithAFieldOfTheWrongTypeIsLeftOutAndTheGameRunsInEnglish) {
@@ -58,7 +57,8 @@ TEST(Localization, AnIndexEntryWithAFieldOfTheWrongTypeIsLeftOutAndTheGameRunsIn
     };
     for (const auto& c : cases) {
         WrittenTables tables;
-        tables.Write("languages", std::string(R"({"languages": [{"code": "en", "name": "English"}, )") + c.entry + "]}");
+        tables.Write("languages",
+                     std::string(R"({"languages": [{"code": "en", "name": "English"}, )") + c.entry + "]}");
         HeadlessHarness h(tables.Options());
         h.Device().language = "ko";
         Localization& loc = h.GetEngine().GetLocalization();
@@ -124,9 +124,8 @@ TEST(Localization, FindsEnabledLanguagesWithOrWithoutTheRegionPart) {
         const char* name;
         bool found;
     } cases[] = {
-        {"ko", true},     {"ko-KR", true}, {"KO_kr", true}, {"en-US", true},
-        {"fr", false},    // disabled in the index
-        {"fr-FR", false}, {"de", false},   // listed, but its table is missing
+        {"ko", true},     {"ko-KR", true}, {"KO_kr", true}, {"en-US", true}, {"fr", false},  // disabled in the index
+        {"fr-FR", false}, {"de", false},  // listed, but its table is missing
         {"ja", false},    {"", false},     {"k", false},
     };
     for (const auto& c : cases) EXPECT_EQ(loc.HasLanguage(c.name), c.found) << c.name;
@@ -158,9 +157,9 @@ TEST(Localization, StartsInTheKeptChoiceElseTheDeviceLanguageElseEnglish) {
         const char* device;
         const char* expected;
     } cases[] = {
-        {nullptr, "en", "en"}, {nullptr, "ko-KR", "ko"}, {nullptr, "fr", "en"},
-        {nullptr, "ja", "en"}, {"ko", "en", "ko"},       {"en", "ko", "en"},
-        {"fr", "ko", "ko"},  // a kept language since disabled falls through to the device's
+        {nullptr, "en", "en"}, {nullptr, "ko-KR", "ko"}, {nullptr, "fr", "en"}, {nullptr, "ja", "en"},
+        {"ko", "en", "ko"},    {"en", "ko", "en"},       {"fr", "ko", "ko"},  // a kept language since disabled falls
+                                                                              // through to the device's
     };
     for (const auto& c : cases) {
         HeadlessHarness h(WithTables());

@@ -47,7 +47,9 @@ TEST_F(SceneLoad, KeepsDontDestroyOnLoadObjectsAndDestroysTheRestWithTheirTweens
     ASSERT_TRUE(h.LoadScene("First"));
     TweenPosition(*mover, {3, 0, 0}, 1.0f);
     TweenPosition(*h.Find("Keeper"), {1, 0, 0}, 1.0f);
-    auto forever = []() -> Sequence { for (;;) co_await NextFrame(); };
+    auto forever = []() -> Sequence {
+        for (;;) co_await NextFrame();
+    };
     engine().StartSequence(*mover, forever());
     engine().StartSequence(*h.Find("Keeper"), forever());
 
@@ -77,9 +79,7 @@ TEST_F(SceneLoad, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
 
 TEST_F(SceneLoad, AppliesAtTheEndOfTheFrameSoTheRestOfTheFrameStillRuns) {
     std::vector<std::string> log;
-    engine().RegisterScene("Probe", [&log](Engine& e) {
-        e.CreateObject("p").AddComponent<Probe>(&log).label = "p";
-    });
+    engine().RegisterScene("Probe", [&log](Engine& e) { e.CreateObject("p").AddComponent<Probe>(&log).label = "p"; });
     ASSERT_TRUE(h.LoadScene("Probe"));
     h.RunFrames(1);
     log.clear();
@@ -143,7 +143,6 @@ TEST(Lifecycle, OneFrameRunsQueueInputStartUpdateSequencesTweensThenDestroys) {
     e.Tick(HeadlessHarness::kFrame);
     EXPECT_EQ(order, (std::vector<std::string>{"queue", "input", "start", "update", "sequence", "tween", "destroy"}));
 }
-
 
 // An OnDestroy that adds a child to its dying object, or moves a child out to the roots, must not
 // leave an object behind that points at (or is listed under) freed memory.

@@ -28,7 +28,7 @@ public:
 
 struct ResumeCase {
     double wait;
-    int startFrame;     // frames run before the sequence starts
+    int startFrame;  // frames run before the sequence starts
     std::int64_t expected;
 };
 
@@ -53,9 +53,8 @@ TEST_P(SequenceResume, ResumesOnFirstFrameAtOrAfterTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SequenceResume,
-                         ::testing::Values(ResumeCase{0.0, 0, 1}, ResumeCase{0.0, 5, 6},
-                                           ResumeCase{1.0 / 60, 0, 1}, ResumeCase{0.5, 0, 30},
-                                           ResumeCase{0.5, 7, 37}, ResumeCase{0.51, 0, 31},
+                         ::testing::Values(ResumeCase{0.0, 0, 1}, ResumeCase{0.0, 5, 6}, ResumeCase{1.0 / 60, 0, 1},
+                                           ResumeCase{0.5, 0, 30}, ResumeCase{0.5, 7, 37}, ResumeCase{0.51, 0, 31},
                                            ResumeCase{0.3, 18, 36}, ResumeCase{1.0, 1, 61}));
 
 TEST(Sequence, RunsAtOnceUpToItsFirstWait) {
@@ -107,7 +106,10 @@ TEST(Sequence, WaitUntilChecksOncePerFrameAfterItStarts) {
     int checks = 0;
     bool done = false;
     auto body = [&]() -> Sequence {
-        co_await WaitUntil([&] { ++checks; return flag; });
+        co_await WaitUntil([&] {
+            ++checks;
+            return flag;
+        });
         done = true;
     };
     h.GetEngine().StartSequence(object, body());
@@ -184,8 +186,14 @@ TEST(Sequence, ScaledWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     Engine& e = h.GetEngine();
     GameObject& object = e.CreateObject("o");
     bool scaled = false, realtime = false;
-    auto scaledBody = [&]() -> Sequence { co_await WaitSeconds(0.5); scaled = true; };
-    auto realBody = [&]() -> Sequence { co_await WaitSecondsRealtime(0.5); realtime = true; };
+    auto scaledBody = [&]() -> Sequence {
+        co_await WaitSeconds(0.5);
+        scaled = true;
+    };
+    auto realBody = [&]() -> Sequence {
+        co_await WaitSecondsRealtime(0.5);
+        realtime = true;
+    };
     e.SetTimeScale(0);
     e.StartSequence(object, scaledBody());
     e.StartSequence(object, realBody());

@@ -56,7 +56,8 @@ TEST(Assets, TheAssetFolderIsLookedForBesideTheExecutableFirst) {
     EXPECT_EQ(FileAssetSource::FirstFolder(installed), prefix / "share" / "ryn");
     std::filesystem::create_directories(prefix / "plain-file-parent");
     std::ofstream(prefix / "plain-file-parent" / "assets") << "not a folder";
-    EXPECT_EQ(FileAssetSource::FirstFolder({prefix / "missing", prefix / "plain-file-parent" / "assets"}), std::nullopt);
+    EXPECT_EQ(FileAssetSource::FirstFolder({prefix / "missing", prefix / "plain-file-parent" / "assets"}),
+              std::nullopt);
     std::filesystem::remove_all(prefix);
 }
 

@@ -79,8 +79,9 @@ TEST(Tween, MovesFromTheNextFrameAndCompletesOnTheFrameItsTimeIsUp) {
     GameObject& o = e.CreateObject("o");
     std::vector<float> values;
     int completions = 0;
-    TweenValue(o, 0.0f, 12.0f, 0.2f, [&values](float v) { values.push_back(v); })
-        .OnComplete([&completions] { ++completions; });
+    TweenValue(o, 0.0f, 12.0f, 0.2f, [&values](float v) { values.push_back(v); }).OnComplete([&completions] {
+        ++completions;
+    });
     ASSERT_EQ(values, std::vector<float>{0.0f});  // the start value shows at once
     h.RunFrames(11);
     EXPECT_EQ(completions, 0);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/LevelFile.h"
 #include "levelgen/LayoutFamily.h"
+#include "levelgen/LevelFile.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelWriter.h"
 #include "levelgen/PlayArea.h"
@@ -54,8 +54,10 @@ TEST(LevelGeneratorTest, EveryLayoutFamilyPlacesRoomyNodesInThePlayArea) {
                 ++placed;
                 ASSERT_EQ(layout.nodes.size(), static_cast<std::size_t>(count));
                 for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
-                    EXPECT_TRUE(PlayArea::Contains(static_cast<int>(layout.nodes[i].x), static_cast<int>(layout.nodes[i].y)));
-                    for (std::size_t j = 0; j < i; ++j) EXPECT_GE(Distance(layout.nodes[i], layout.nodes[j]), PlayArea::kMinNodeDistance);
+                    EXPECT_TRUE(
+                        PlayArea::Contains(static_cast<int>(layout.nodes[i].x), static_cast<int>(layout.nodes[i].y)));
+                    for (std::size_t j = 0; j < i; ++j)
+                        EXPECT_GE(Distance(layout.nodes[i], layout.nodes[j]), PlayArea::kMinNodeDistance);
                 }
                 if (family == LayoutFamily::Mirror) {
                     for (std::size_t i = 0; i < layout.nodes.size(); ++i) {

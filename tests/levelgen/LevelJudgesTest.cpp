@@ -30,12 +30,14 @@ TestLevel Paw() { return TestLevel(4).Plain(0, 1).Plain(1, 2).Plain(2, 0).Plain(
 TEST(LevelJudgesTest, SameGraphIgnoresNumberingAndPlaceButNotKindsOrCodes) {
     const LevelModel paw = Paw().Read();
     // The same paw numbered the other way round and drawn elsewhere.
-    const LevelModel renumbered = TestLevel(4).At(0, 700, 1300).Plain(3, 2).Plain(2, 1).Plain(1, 3).Plain(1, 0).EdgeCount(4).Read();
+    const LevelModel renumbered =
+        TestLevel(4).At(0, 700, 1300).Plain(3, 2).Plain(2, 1).Plain(1, 3).Plain(1, 0).EdgeCount(4).Read();
     EXPECT_EQ(GraphKey(paw), GraphKey(renumbered));
     EXPECT_TRUE(SameGraph(paw, renumbered));
     EXPECT_FALSE(SameGraph(paw, Paw().Type(3, NODE_TYPE::YELLOW).Read()));
     EXPECT_FALSE(SameGraph(paw, Paw().Edge(2, 3, 1, 0).Read()));
-    EXPECT_FALSE(SameGraph(paw, Paw().Edge(2, 3, 0, 1).Read()) && SameGraph(Paw().Edge(2, 3, 1, 0).Read(), Paw().Edge(2, 3, 0, 1).Read()));
+    EXPECT_FALSE(SameGraph(paw, Paw().Edge(2, 3, 0, 1).Read()) &&
+                 SameGraph(Paw().Edge(2, 3, 1, 0).Read(), Paw().Edge(2, 3, 0, 1).Read()));
     // Two 6-cycles against two triangles: every node looks alike, the graphs differ.
     TestLevel cycle(6), triangles(6);
     for (int i = 0; i < 6; ++i) cycle.Plain(i, (i + 1) % 6);
@@ -61,15 +63,23 @@ TEST(LevelJudgesTest, AMechanicIsNeededWhenTheLevelFailsOrOpensUpWithoutIt) {
     // the path still clears; a star of three plain lines needs its orange line to reach the third.
     const TestLevel star = TestLevel(4).Plain(0, 1).Plain(0, 2).Plain(0, 3).EdgeCount(3);
     const std::vector<Case> cases{
-        {"double line a star needs", TestLevel(4).Plain(0, 1).Plain(0, 2).Edge(0, 3, 2, 2).EdgeCount(4), Mechanic::Double, true},
+        {"double line a star needs", TestLevel(4).Plain(0, 1).Plain(0, 2).Edge(0, 3, 2, 2).EdgeCount(4),
+         Mechanic::Double, true},
         {"double line a triangle does not need", Triangle().Edge(0, 1, 2, 2).EdgeCount(4), Mechanic::Double, false},
         {"orange line a star needs", TestLevel(star).Edge(1, 2, 8, 8), Mechanic::Orange, true},
-        {"orange line beside a path", TestLevel(4).Plain(0, 1).Plain(1, 2).Plain(2, 3).Edge(0, 3, 8, 8).EdgeCount(3), Mechanic::Orange, false},
+        {"orange line beside a path", TestLevel(4).Plain(0, 1).Plain(1, 2).Plain(2, 3).Edge(0, 3, 8, 8).EdgeCount(3),
+         Mechanic::Orange, false},
         // A one-way line on a triangle keeps one way round out of two; a one-way tail only forbids
         // strokes that could not clear anyway... except starting at its end.
         {"one-way line that halves the strokes", Triangle().Edge(0, 1, 1, 0), Mechanic::OneWay, true},
         {"warp pair a split board needs",
-         TestLevel(4).Plain(0, 1).Plain(2, 3).Type(1, NODE_TYPE::YELLOW).Type(2, NODE_TYPE::YELLOW).Edge(1, 2, 5, 5).EdgeCount(2),
+         TestLevel(4)
+             .Plain(0, 1)
+             .Plain(2, 3)
+             .Type(1, NODE_TYPE::YELLOW)
+             .Type(2, NODE_TYPE::YELLOW)
+             .Edge(1, 2, 5, 5)
+             .EdgeCount(2),
          Mechanic::WarpPair, true},
         {"no element of the mechanic", Triangle(), Mechanic::Purple, false},
     };
@@ -83,8 +93,16 @@ TEST(LevelJudgesTest, EveryMeasureFindsATrickyBoardHarderThanATriangleAndGradesT
     const Difficulty triangle = MeasureDifficulty(Triangle().Read());
     EXPECT_NEAR(triangle.player.difficulty, 1.0, 0.05);
     // Two triangles joined at node 2 with a tail: most starts and many turns lose.
-    const LevelModel tricky =
-        TestLevel(6).Plain(0, 1).Plain(1, 2).Plain(2, 0).Plain(2, 3).Plain(3, 4).Plain(4, 2).Plain(4, 5).EdgeCount(7).Read();
+    const LevelModel tricky = TestLevel(6)
+                                  .Plain(0, 1)
+                                  .Plain(1, 2)
+                                  .Plain(2, 0)
+                                  .Plain(2, 3)
+                                  .Plain(3, 4)
+                                  .Plain(4, 2)
+                                  .Plain(4, 5)
+                                  .EdgeCount(7)
+                                  .Read();
     const Difficulty hard = MeasureDifficulty(tricky);
     EXPECT_GT(hard.player.difficulty, 1.3 * triangle.player.difficulty);
     EXPECT_GT(hard.player.clearChance[2], hard.player.clearChance[0]);  // skill helps
@@ -111,8 +129,16 @@ TEST(LevelJudgesTest, UninformedWalksDrawEveryAcceptedStepAlike) {
 
 TEST(LevelJudgesTest, RenumberedLevelIsTheSameBoardUnderTheSameRules) {
     // A warp pair 1-2, named by node numbers outside the matrix, leads from a line to a triangle.
-    const LevelModel level = TestLevel(5).Plain(0, 1).Plain(2, 3).Plain(3, 4).Plain(4, 2).Type(1, NODE_TYPE::YELLOW)
-                                 .Type(2, NODE_TYPE::YELLOW).Edge(1, 2, 5, 5).EdgeCount(4).Read();
+    const LevelModel level = TestLevel(5)
+                                 .Plain(0, 1)
+                                 .Plain(2, 3)
+                                 .Plain(3, 4)
+                                 .Plain(4, 2)
+                                 .Type(1, NODE_TYPE::YELLOW)
+                                 .Type(2, NODE_TYPE::YELLOW)
+                                 .Edge(1, 2, 5, 5)
+                                 .EdgeCount(4)
+                                 .Read();
     const LevelModel renumbered = Renumbered(level, {4, 2, 0, 1, 3});
     EXPECT_TRUE(SameGraph(level, renumbered));
     EXPECT_EQ(renumbered.warp1 + renumbered.warp2, 2);  // nodes 2 and 0
@@ -175,7 +201,8 @@ TEST(LevelJudgesTest, RampNamesTheMeasureThatDisagreesWithTheOrder) {
     EXPECT_LT(r.measureCorrelation[2], 0.85);
     const std::vector<std::string> shortfalls = RampShortfalls(r, 3);
     ASSERT_EQ(shortfalls.size(), 1u);
-    EXPECT_NE(shortfalls[0].find("world 3: the solver effort rises with rank correlation"), std::string::npos) << shortfalls[0];
+    EXPECT_NE(shortfalls[0].find("world 3: the solver effort rises with rank correlation"), std::string::npos)
+        << shortfalls[0];
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ nlohmann::json Replay(const LevelModel& level, const std::vector<std::string>& s
 LevelModel Triangle() { return TestLevel(3).Plain(0, 1).Plain(1, 2).Plain(2, 0).EdgeCount(3).Read(); }
 
 // Node 0 makes warps; 1 leads to it; 2-3 can only be reached through a made warp.
-LevelModel WarpMakerLevel() { return TestLevel(4).Type(0, NODE_TYPE::SILVER).Plain(0, 1).Plain(2, 3).EdgeCount(2).Read(); }
+LevelModel WarpMakerLevel() {
+    return TestLevel(4).Type(0, NODE_TYPE::SILVER).Plain(0, 1).Plain(2, 3).EdgeCount(2).Read();
+}
 
 TEST(ReplayCommandTest, ReportsExactlyTheRuleStateKeysInOrder) {
     const nlohmann::ordered_json out = nlohmann::ordered_json::parse(ReplaySteps(Triangle(), {"0", "1"}).json);
@@ -50,10 +52,10 @@ TEST(ReplayCommandTest, StepsStartStepUndoAndReset) {
         {{"0", "1"}, {0, 1}, 1, 1, false},
         {{"0", "1", "2", "0", "1"}, {0, 1, 2, 0}, 0, 3, true},  // steps after the clear are ignored
         {{"0", "1", "2", "u"}, {0, 1}, 1, 1, false},
-        {{"0", "1", "u"}, {}, -1, 0, false},                     // undoing the first step resets
-        {{"0", "1", "2", "r", "2"}, {2}, 2, 0, false},           // after a reset a node starts anew
-        {{"0", "0"}, {0}, 0, 0, false},                          // a refused step changes nothing
-        {{"7", "0"}, {0}, 0, 0, false},                          // no node 7: no stroke starts
+        {{"0", "1", "u"}, {}, -1, 0, false},            // undoing the first step resets
+        {{"0", "1", "2", "r", "2"}, {2}, 2, 0, false},  // after a reset a node starts anew
+        {{"0", "0"}, {0}, 0, 0, false},                 // a refused step changes nothing
+        {{"7", "0"}, {0}, 0, 0, false},                 // no node 7: no stroke starts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.steps));

@@ -19,7 +19,8 @@ public:
     // Nodes on a wide grid (x = 200 + 300 * column, y = 500 + 300 * row), all BLUE, no edges.
     explicit TestLevel(int nodes) {
         model_.numNode = nodes;
-        for (int i = 0; i < nodes; ++i) model_.nodeList.push_back({NODE_TYPE::BLUE, 200 + 300 * (i % 3), 500 + 300 * (i / 3)});
+        for (int i = 0; i < nodes; ++i)
+            model_.nodeList.push_back({NODE_TYPE::BLUE, 200 + 300 * (i % 3), 500 + 300 * (i / 3)});
     }
 
     TestLevel& Type(int node, NODE_TYPE type) {

@@ -63,13 +63,22 @@ TEST_F(PlayBoard, EveryEdgeIsDrawnOnceWithItsNameAndColour) {
     // 5-2 plain both ways, 0->1 plain one way, 1-3 double, 4->3 double one way, orange 2-4 stored
     // only above the diagonal, magenta 6 with open edge to 0 and closed edge to 1, green 3->5,
     // warp pair 7-8 (never drawn).
-    WriteLevel(1, LevelBuilder(9).Type(6, "MAGENTA")
-                      .Edge(5, 2, 1, 1).Edge(0, 1, 1, 0).Edge(1, 3, 2, 2).Edge(4, 3, 2, 0).Edge(2, 4, 8, 0)
-                      .Edge(6, 0, 3, 1).Edge(6, 1, 4, 0).Edge(3, 5, 7, 0).Edge(7, 8, 5, 5).Xml());
+    WriteLevel(1, LevelBuilder(9)
+                      .Type(6, "MAGENTA")
+                      .Edge(5, 2, 1, 1)
+                      .Edge(0, 1, 1, 0)
+                      .Edge(1, 3, 2, 2)
+                      .Edge(4, 3, 2, 0)
+                      .Edge(2, 4, 8, 0)
+                      .Edge(6, 0, 3, 1)
+                      .Edge(6, 1, 4, 0)
+                      .Edge(3, 5, 7, 0)
+                      .Edge(7, 8, 5, 5)
+                      .Xml());
     Play(1);
     const GameObject& edges = Container("Edges");
     EXPECT_EQ(ChildNames(edges), (std::set<std::string>{"Edge_5_2", "Edge_0_1", "Edge_3_1", "Edge_4_3", "Edge_6_0",
-                                                         "Edge_6_1", "Edge_3_5"}));
+                                                        "Edge_6_1", "Edge_3_5"}));
     EXPECT_EQ(edges.ChildCount(), 7u) << "a line drawn twice";
     const std::pair<const char*, int> colours[] = {{"Edge_5_2", 0}, {"Edge_0_1", 0}, {"Edge_3_1", 1}, {"Edge_4_3", 1},
                                                    {"Edge_6_0", 4}, {"Edge_6_1", 4}, {"Edge_3_5", 3}};
@@ -99,8 +108,15 @@ TEST_F(PlayBoard, BlackThemeAndColourBlindColours) {
 
 TEST_F(PlayBoard, ArrowsSitThreeEighthsAlongAndPointAlongTheEdge) {
     // From node 0: node 1 straight above, node 2 straight left, node 3 down and left at 45 degrees.
-    WriteLevel(1, LevelBuilder(4).At(0, 540, 900).At(1, 540, 1300).At(2, 140, 900).At(3, 340, 700)
-                      .Edge(0, 1, 1, 0).Edge(0, 2, 2, 0).Edge(0, 3, 1, 0).Xml());
+    WriteLevel(1, LevelBuilder(4)
+                      .At(0, 540, 900)
+                      .At(1, 540, 1300)
+                      .At(2, 140, 900)
+                      .At(3, 340, 700)
+                      .Edge(0, 1, 1, 0)
+                      .Edge(0, 2, 2, 0)
+                      .Edge(0, 3, 1, 0)
+                      .Xml());
     Play(1);
     const GameObject& arrows = Container("Arrows");
     ASSERT_EQ(arrows.ChildCount(), 3u);
@@ -118,8 +134,16 @@ TEST_F(PlayBoard, ArrowsSitThreeEighthsAlongAndPointAlongTheEdge) {
 }
 
 TEST_F(PlayBoard, GreenAndMagentaSignsArePlaced) {
-    WriteLevel(1, LevelBuilder(4).Type(0, "MAGENTA").At(0, 540, 900).At(1, 940, 900).At(2, 540, 500).At(3, 140, 900)
-                      .Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Edge(3, 0, 7, 0).Xml());
+    WriteLevel(1, LevelBuilder(4)
+                      .Type(0, "MAGENTA")
+                      .At(0, 540, 900)
+                      .At(1, 940, 900)
+                      .At(2, 540, 500)
+                      .At(3, 140, 900)
+                      .Edge(0, 1, 3, 1)
+                      .Edge(0, 2, 4, 0)
+                      .Edge(3, 0, 7, 0)
+                      .Xml());
     Play(1);
     const MapData& map = *MapData::instance;
     const Transform& green = Find("GreenArrow")->GetTransform();
@@ -191,13 +215,13 @@ TEST_P(RefusedLevel, LeavesTheModelEmptyAndSaysSoOnTheBoard) {
     EXPECT_TRUE(RynData::TouchEnabled) << "the scene's buttons still work";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedLevel,
-    testing::Values(BrokenCase{"TooManyNodes", "<l><s>0 </s><g>31 0</g></l>", "\"31\""},
-                    BrokenCase{"MatrixPastTheEnd", "<l><s>0 </s><g>2 1 BLUE 1 1 BLUE 2 2 0 1 1</g></l>", "token"},
-                    BrokenCase{"BadToken", "<l><s>0 </s><g>1 0 BLUE x 1 0</g></l>", "\"x\""},
-                    BrokenCase{"Missing", "", "missing"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLevel,
+                         testing::Values(BrokenCase{"TooManyNodes", "<l><s>0 </s><g>31 0</g></l>", "\"31\""},
+                                         BrokenCase{"MatrixPastTheEnd",
+                                                    "<l><s>0 </s><g>2 1 BLUE 1 1 BLUE 2 2 0 1 1</g></l>", "token"},
+                                         BrokenCase{"BadToken", "<l><s>0 </s><g>1 0 BLUE x 1 0</g></l>", "\"x\""},
+                                         BrokenCase{"Missing", "", "missing"}),
+                         [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 // What stands where a level file should be is named in the log line, not taken for a missing file.
 TEST_F(PlayBoard, ALevelFileThatIsNoReadableFileSaysWhatItIs) {
@@ -207,9 +231,10 @@ TEST_F(PlayBoard, ALevelFileThatIsNoReadableFileSaysWhatItIs) {
     fs::create_symlink("/dev/zero", folder / "2.xml");
     WriteLevel(3, "");
     fs::resize_file(folder / "3.xml", (16u << 20) + 1);  // sparse: over the cap without writing it
-    const std::pair<int, const char*> cases[] = {
-        {1, "the file is not a regular file"}, {2, "the file is not a regular file"},
-        {3, "the file is larger than 16777216 bytes"}, {4, "the file is missing"}};
+    const std::pair<int, const char*> cases[] = {{1, "the file is not a regular file"},
+                                                 {2, "the file is not a regular file"},
+                                                 {3, "the file is larger than 16777216 bytes"},
+                                                 {4, "the file is missing"}};
     for (const auto& [level, says] : cases) {
         Play(level);
         EXPECT_TRUE(H().Logged("Levels/1/" + std::to_string(level) + " could not be loaded: " + says)) << level;

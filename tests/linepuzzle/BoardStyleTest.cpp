@@ -12,9 +12,9 @@ namespace {
 
 struct PairCase {
     const char* name;
-    int ab, ba;           // cells [a][b] and [b][a] of an edge from a to b
+    int ab, ba;  // cells [a][b] and [b][a] of an edge from a to b
     bool drawn;
-    bool fromForward;     // drawn from [a][b] whatever the order; else from the cell below the diagonal
+    bool fromForward;  // drawn from [a][b] whatever the order; else from the cell below the diagonal
     int color, colorBlack, colorBlind;
     bool arrow;
 };
@@ -29,9 +29,9 @@ TEST_P(EdgePair, IsDrawnOnceFromTheRightCell) {
     const PairCase& c = GetParam();
     for (const auto& [a, b] : {std::pair{2, 5}, std::pair{5, 2}}) {
         SCOPED_TRACE(testing::Message() << "edge from " << a << " to " << b);
-        for (const auto& [look, expected] : {std::pair{BoardLook{false, false}, c.color},
-                                             std::pair{BoardLook{true, false}, c.colorBlack},
-                                             std::pair{BoardLook{false, true}, c.colorBlind}}) {
+        for (const auto& [look, expected] :
+             {std::pair{BoardLook{false, false}, c.color}, std::pair{BoardLook{true, false}, c.colorBlack},
+              std::pair{BoardLook{false, true}, c.colorBlind}}) {
             const std::optional<EdgeLine> forward = EdgeLineOf(c.ab, c.ba, a, b, look);
             const std::optional<EdgeLine> backward = EdgeLineOf(c.ba, c.ab, b, a, look);
             EXPECT_EQ(forward.has_value() + backward.has_value(), c.drawn ? 1 : 0);
@@ -45,22 +45,20 @@ TEST_P(EdgePair, IsDrawnOnceFromTheRightCell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, EdgePair,
-    testing::Values(
-        PairCase{"PlainBothWays", 1, 1, true, false, 0, 9, 0, false},
-        PairCase{"PlainOneWay", 1, 0, true, true, 0, 9, 0, true},
-        PairCase{"DoubleBothWays", 2, 2, true, false, 1, 10, 1, false},
-        PairCase{"DoubleOneWay", 2, 0, true, true, 1, 10, 1, true},
-        PairCase{"MagentaOpen", 3, 1, true, true, 4, 4, 4, false},
-        PairCase{"MagentaClosed", 4, 0, true, true, 4, 4, 4, false},
-        PairCase{"GreenArrow", 7, 0, true, true, 3, 3, 8, false},
-        PairCase{"Orange", 8, 8, true, false, 2, 2, 2, false},
-        PairCase{"WarpLink", 5, 5, false, false, 0, 0, 0, false},
-        PairCase{"MadeWarpLink", 6, 6, false, false, 0, 0, 0, false},
-        PairCase{"Purple", 13, 13, false, false, 0, 0, 0, false},
-        PairCase{"OpenPurple", 10, 10, false, false, 0, 0, 0, false}),
-    [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pairs, EdgePair,
+                         testing::Values(PairCase{"PlainBothWays", 1, 1, true, false, 0, 9, 0, false},
+                                         PairCase{"PlainOneWay", 1, 0, true, true, 0, 9, 0, true},
+                                         PairCase{"DoubleBothWays", 2, 2, true, false, 1, 10, 1, false},
+                                         PairCase{"DoubleOneWay", 2, 0, true, true, 1, 10, 1, true},
+                                         PairCase{"MagentaOpen", 3, 1, true, true, 4, 4, 4, false},
+                                         PairCase{"MagentaClosed", 4, 0, true, true, 4, 4, 4, false},
+                                         PairCase{"GreenArrow", 7, 0, true, true, 3, 3, 8, false},
+                                         PairCase{"Orange", 8, 8, true, false, 2, 2, 2, false},
+                                         PairCase{"WarpLink", 5, 5, false, false, 0, 0, 0, false},
+                                         PairCase{"MadeWarpLink", 6, 6, false, false, 0, 0, 0, false},
+                                         PairCase{"Purple", 13, 13, false, false, 0, 0, 0, false},
+                                         PairCase{"OpenPurple", 10, 10, false, false, 0, 0, 0, false}),
+                         [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 TEST(EdgePair, OrangeStoredOnlyAboveTheDiagonalIsNotDrawn) {
     EXPECT_FALSE(EdgeLineOf(8, 0, 2, 5, {}));

@@ -16,7 +16,9 @@ namespace {
 using Verdict = DeadEndSearch::Verdict;
 
 // 0 - 1 - 2 - 3 in a row: a stroke from an inner node strands itself.
-LevelModel Row() { return test::LevelBuilder(4).Edge(0, 1, 1, 1).Edge(1, 2, 1, 1).Edge(2, 3, 1, 1).EdgeCount(3).Read(); }
+LevelModel Row() {
+    return test::LevelBuilder(4).Edge(0, 1, 1, 1).Edge(1, 2, 1, 1).Edge(2, 3, 1, 1).EdgeCount(3).Read();
+}
 
 StrokeState Played(const LevelModel& level, const std::vector<std::int32_t>& nodes) {
     StrokeRules rules(level);

@@ -48,7 +48,8 @@ public:
         if (solution_.empty()) solution = "none";  // a lone last token, never read: no entries
         std::string graph = std::to_string(Size()) + " " + std::to_string(edgeCount_);
         for (int i = 0; i < Size(); ++i) {
-            graph += " " + types_[i] + " " + std::to_string(positions_[i].first) + " " + std::to_string(positions_[i].second);
+            graph += " " + types_[i] + " " + std::to_string(positions_[i].first) + " " +
+                     std::to_string(positions_[i].second);
         }
         for (int cell : cells_) graph += " " + std::to_string(cell);
         return "<level><solution>" + solution + "</solution><graph>" + graph + "</graph></level>";

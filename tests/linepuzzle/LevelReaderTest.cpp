@@ -13,8 +13,7 @@
 namespace ryn {
 namespace {
 
-const std::string kTriangleGraph =
-    "3 3 BLUE 540 400 BLUE 240 1000 BLUE 840 1000 0 1 1 1 0 1 1 1 0";
+const std::string kTriangleGraph = "3 3 BLUE 540 400 BLUE 240 1000 BLUE 840 1000 0 1 1 1 0 1 1 1 0";
 
 std::string TwoTexts(const std::string& solution, const std::string& graph) {
     return "<level><solution>" + solution + "</solution><graph>" + graph + "</graph></level>";
@@ -62,7 +61,9 @@ const std::string kBlue6 = "BLUE BLUE BLUE BLUE BLUE BLUE";
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelReaderReads,
     testing::Values(
-        ReadCase{"Triangle", TwoTexts("0 1 2 0 ", kTriangleGraph), {},
+        ReadCase{"Triangle",
+                 TwoTexts("0 1 2 0 ", kTriangleGraph),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.numNode, 3);
                      EXPECT_EQ(m.numEdge, 3);
@@ -76,30 +77,51 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.purplesrc, -1);
                      EXPECT_EQ(m.redline, -1);
                  }},
-        ReadCase{"SolutionWithoutFinalSpaceLosesItsLastEntry", TwoTexts("0 1 2 0", kTriangleGraph), {},
-                 [](const LevelModel& m) { EXPECT_EQ(m.Solution, (V{0, 1, 2})); }},
-        ReadCase{"LineBreakAfterTheFinalSpaceIsTheUnreadToken", TwoTexts("0 1 2 0 \n", kTriangleGraph), {},
-                 [](const LevelModel& m) { EXPECT_EQ(m.Solution, (V{0, 1, 2, 0})); }},
-        ReadCase{"LineBreakInsteadOfTheFinalSpace", TwoTexts("0 1 2 0\n", kTriangleGraph), {},
-                 [](const LevelModel& m) { EXPECT_EQ(m.Solution, (V{0, 1, 2})); }},
-        ReadCase{"MarkedSolutionEntriesStayRaw", TwoTexts("0 101 1002 ", kTriangleGraph), {},
+        ReadCase{"SolutionWithoutFinalSpaceLosesItsLastEntry",
+                 TwoTexts("0 1 2 0", kTriangleGraph),
+                 {},
+                 [](const LevelModel& m) {
+                     EXPECT_EQ(m.Solution, (V{0, 1, 2}));
+                 }},
+        ReadCase{"LineBreakAfterTheFinalSpaceIsTheUnreadToken",
+                 TwoTexts("0 1 2 0 \n", kTriangleGraph),
+                 {},
+                 [](const LevelModel& m) {
+                     EXPECT_EQ(m.Solution, (V{0, 1, 2, 0}));
+                 }},
+        ReadCase{"LineBreakInsteadOfTheFinalSpace",
+                 TwoTexts("0 1 2 0\n", kTriangleGraph),
+                 {},
+                 [](const LevelModel& m) {
+                     EXPECT_EQ(m.Solution, (V{0, 1, 2}));
+                 }},
+        ReadCase{"MarkedSolutionEntriesStayRaw",
+                 TwoTexts("0 101 1002 ", kTriangleGraph),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.Solution, (V{0, 101, 1002}));
                      EXPECT_EQ(m.SolutionNode(1), 1);
                      EXPECT_EQ(m.SolutionNode(2), 2);
                      EXPECT_EQ(m.SolutionNode(3), -1);
                  }},
-        ReadCase{"MarginsAreAdded", TwoTexts("0 ", kTriangleGraph), {30, 120},
-                 [](const LevelModel& m) { EXPECT_EQ(m.nodeList[0], (Node{NODE_TYPE::BLUE, 570, 520})); }},
+        ReadCase{"MarginsAreAdded",
+                 TwoTexts("0 ", kTriangleGraph),
+                 {30, 120},
+                 [](const LevelModel& m) {
+                     EXPECT_EQ(m.nodeList[0], (Node{NODE_TYPE::BLUE, 570, 520}));
+                 }},
         ReadCase{"AnyElementStructureCommentsAndCdataAreIgnored",
                  "<?xml version=\"1.0\"?><a x=\"9 9\"><!-- 5 5 --><b><c>0 1 </c></b><![CDATA[7 7]]>"
-                 "<d>\n  </d><e>" + kTriangleGraph + "</e></a>", {},
+                 "<d>\n  </d><e>" +
+                     kTriangleGraph + "</e></a>",
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.Solution, (V{0, 1}));
                      EXPECT_EQ(m.numNode, 3);
                  }},
         ReadCase{"SignsAndWhiteSpaceAroundNumbersAndTypesByNumber",
-                 TwoTexts("+0 ", "2\n 1 5 -40 +7\n 4\t 10 20\n 0 10 10\n 0"), {},
+                 TwoTexts("+0 ", "2\n 1 5 -40 +7\n 4\t 10 20\n 0 10 10\n 0"),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.nodeList[0], (Node{NODE_TYPE::SILVER, -40, 7}));
                      EXPECT_EQ(m.nodeList[1].type, NODE_TYPE::PURPLE);
@@ -107,24 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.purplesrc, 1);
                      EXPECT_EQ(m.purplenum, 10);
                  }},
-        ReadCase{"TokensAfterTheMatrixAreNotRead", TwoTexts("0 ", "1 0 BLUE 1 2 0 junk 99"), {},
+        ReadCase{"TokensAfterTheMatrixAreNotRead",
+                 TwoTexts("0 ", "1 0 BLUE 1 2 0 junk 99"),
+                 {},
                  [](const LevelModel& m) { EXPECT_EQ(m.numNode, 1); }},
-        ReadCase{"EmptyLevelWithOnlyTheUnreadSolutionToken", TwoTexts("unread", "0 0"), {},
+        ReadCase{"EmptyLevelWithOnlyTheUnreadSolutionToken",
+                 TwoTexts("unread", "0 0"),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.numNode, 0);
                      EXPECT_TRUE(m.nodeList.empty());
                      EXPECT_TRUE(m.Solution.empty());
                  }},
         ReadCase{"LastSilverNodeIsTheWarpMaker",
-                 TwoTexts("0 ", SixNodes("BLUE SILVER BLUE SILVER BLUE BLUE", {})), {},
+                 TwoTexts("0 ", SixNodes("BLUE SILVER BLUE SILVER BLUE BLUE", {})),
+                 {},
                  [](const LevelModel& m) { EXPECT_EQ(m.warpmakersrc, 3); }},
-        ReadCase{"WarpPairFirstAndLastCodeFive", TwoTexts("0 ", SixNodes(kBlue6, {{2, 5, 5}, {5, 2, 5}})), {},
+        ReadCase{"WarpPairFirstAndLastCodeFive",
+                 TwoTexts("0 ", SixNodes(kBlue6, {{2, 5, 5}, {5, 2, 5}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.warp1, 2);
                      EXPECT_EQ(m.warp2, 5);
                  }},
         ReadCase{"GreenMagentaAndMarkers",
-                 TwoTexts("0 ", SixNodes(kBlue6, {{4, 1, 7}, {3, 0, 3}, {0, 3, 1}, {3, 5, 4}, {1, 2, 2}, {2, 0, 8}})), {},
+                 TwoTexts("0 ", SixNodes(kBlue6, {{4, 1, 7}, {3, 0, 3}, {0, 3, 1}, {3, 5, 4}, {1, 2, 2}, {2, 0, 8}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.greensrc, 4);
                      EXPECT_EQ(m.greendest, 1);
@@ -137,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.warpmakerdest, -1);
                  }},
         ReadCase{"PurpleCountsFromItsPurpleEnd",
-                 TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{5, 1, 13}, {1, 5, 13}})), {},
+                 TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{5, 1, 13}, {1, 5, 13}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.purplesrc, 1);
                      EXPECT_EQ(m.purpledest, 5);
@@ -145,19 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(m.GetPurpleEdge(), 13);
                  }},
         ReadCase{"PurpleRowEndWhenItIsPurple",
-                 TwoTexts("0 ", SixNodes("BLUE BLUE BLUE BLUE BLUE PURPLE", {{5, 1, 13}, {1, 5, 13}})), {},
+                 TwoTexts("0 ", SixNodes("BLUE BLUE BLUE BLUE BLUE PURPLE", {{5, 1, 13}, {1, 5, 13}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.purplesrc, 5);
                      EXPECT_EQ(m.purpledest, 1);
                  }},
         ReadCase{"PurpleWithNoPurpleEndTakesTheColumn",
-                 TwoTexts("0 ", SixNodes(kBlue6, {{5, 1, 13}, {1, 5, 13}})), {},
+                 TwoTexts("0 ", SixNodes(kBlue6, {{5, 1, 13}, {1, 5, 13}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.purplesrc, 1);
                      EXPECT_EQ(m.purpledest, 5);
                  }},
         ReadCase{"PurpleAboveTheDiagonalOnlyIsNotThePurpleEdge",
-                 TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{1, 5, 12}})), {},
+                 TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{1, 5, 12}})),
+                 {},
                  [](const LevelModel& m) {
                      EXPECT_EQ(m.purplesrc, -1);
                      EXPECT_EQ(m.purplenum, -1);
@@ -193,9 +227,11 @@ std::string NodesWithCount(int count, int nodesGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelReaderRefuses,
     testing::Values(
-        RefusedCase{"NodeCountAbove30", TwoTexts("0 ", NodesWithCount(31, 31) + std::string(31 * 31 * 2, ' ')), "\"31\""},
+        RefusedCase{"NodeCountAbove30", TwoTexts("0 ", NodesWithCount(31, 31) + std::string(31 * 31 * 2, ' ')),
+                    "\"31\""},
         RefusedCase{"NegativeNodeCount", TwoTexts("0 ", "-1 0 BLUE 1 1"), "\"-1\""},
-        RefusedCase{"MatrixPastTheLastToken", TwoTexts("0 ", "3 3 BLUE 1 1 BLUE 2 2 BLUE 3 3 0 1 1 1 0 1 1 1"), "token 18"},
+        RefusedCase{"MatrixPastTheLastToken", TwoTexts("0 ", "3 3 BLUE 1 1 BLUE 2 2 BLUE 3 3 0 1 1 1 0 1 1 1"),
+                    "token 18"},
         RefusedCase{"NodesPastTheLastToken", TwoTexts("0 ", "2 1 BLUE 1 1 BLUE"), "token 5"},
         RefusedCase{"CellThatIsNotANumber", TwoTexts("0 ", "2 1 BLUE 1 1 BLUE 2 2 0 x 1 0"), "\"x\""},
         RefusedCase{"DoubleSpaceMakesAnEmptyToken", TwoTexts("0 ", "2 1 BLUE 1 1 BLUE 2 2 0  1 1 0"), "token 9"},
@@ -223,12 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "reverse cell 1-4"},
         RefusedCase{"OpenPurpleEdgeAboveTheDiagonalAlone",
                     TwoTexts("0 ", SixNodes("BLUE PURPLE BLUE BLUE BLUE BLUE", {{1, 5, 10}})), "reverse cell 5-1"},
-        RefusedCase{"NotXml", "<level><solution>0 1 </solution>", "XML"},
-        RefusedCase{"EmptyFile", "", "XML"}),
+        RefusedCase{"NotXml", "<level><solution>0 1 </solution>", "XML"}, RefusedCase{"EmptyFile", "", "XML"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST(StepEntry, DecodesBothMarks) {
-    for (const auto& [entry, node] : std::vector<std::pair<int, int>>{{7, 7}, {107, 7}, {1007, 7}, {99, 99}, {100, 0}}) {
+    for (const auto& [entry, node] :
+         std::vector<std::pair<int, int>>{{7, 7}, {107, 7}, {1007, 7}, {99, 99}, {100, 0}}) {
         EXPECT_EQ(StepEntry::Decode(entry), node) << entry;
     }
 }

@@ -2,8 +2,8 @@
 // deuteranopia, simulated with the Machado, Oliveira and Fernandes (2009) matrices at full severity.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -16,12 +16,10 @@ using Matrix = std::array<std::array<double, 3>, 3>;
 using Triple = std::array<double, 3>;
 
 constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kProtanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
 
 double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
@@ -61,8 +59,12 @@ TEST(LinePalette, ColourBlindEntriesStandApartFromTheirNeighbours) {
     const Color black{0.08f, 0.08f, 0.1f, 1};
     const std::vector<Neighbourhood> cases{
         {"node 6 among the other nodes", n[6], {n[0], n[1], n[3], n[4], n[5], white, black}},
-        {"edge 6, the stroke, over and beside the edges", e[6], {e[0], e[1], e[2], e[4], e[5], e[8], e[9], e[10], white, black}},
-        {"edge 8, the green arrow, beside the edges and the stroke", e[8], {e[0], e[1], e[2], e[4], e[5], e[6], e[9], e[10], white, black}},
+        {"edge 6, the stroke, over and beside the edges",
+         e[6],
+         {e[0], e[1], e[2], e[4], e[5], e[8], e[9], e[10], white, black}},
+        {"edge 8, the green arrow, beside the edges and the stroke",
+         e[8],
+         {e[0], e[1], e[2], e[4], e[5], e[6], e[9], e[10], white, black}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < c.neighbours.size(); ++i) {

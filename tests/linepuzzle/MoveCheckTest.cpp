@@ -14,10 +14,10 @@ namespace {
 // row involves the magenta open edge.
 struct MoveCase {
     const char* name;
-    int a, b;            // level cells [0][1] and [1][0]
-    int magentaNode;     // -1, or the node whose closed edge goes to node 2
+    int a, b;         // level cells [0][1] and [1][0]
+    int magentaNode;  // -1, or the node whose closed edge goes to node 2
     bool accepted;
-    int liveA, liveB;    // cells [0][1], [1][0] afterwards
+    int liveA, liveB;  // cells [0][1], [1][0] afterwards
     MoveAction action;
     int entry;
 };
@@ -54,32 +54,31 @@ TEST_P(MoveCheck, ChangesCellsAndRecordsTheStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MoveCheck,
-    testing::Values(
-        // Forward cell a, reverse plain or double.
-        MoveCase{"PlainBothWays", 1, 1, -1, true, 0, 0, {-1, -1}, 1},
-        MoveCase{"DoubleBothWays", 2, 2, -1, true, 1, 1, {-1, -1}, 101},
-        MoveCase{"DoubleLastCrossing", 1, 2, -1, true, 0, 1, {-1, -1}, 1},
-        MoveCase{"PlainOneWay", 1, 0, -1, true, 0, 0, {-1, 0}, 1},
-        MoveCase{"DoubleOneWay", 2, 0, -1, true, 1, 0, {-1, 0}, 101},
-        // Reverse cell of a plain or double step.
-        MoveCase{"IntoMagentaThroughItsOpenEdge", 1, 3, 1, true, 0, 0, {-1, -3}, 1},
-        MoveCase{"BackwardsOverTheReversedGreenArrow", 1, 9, -1, true, 0, 0, {-1, -9}, 1},
-        MoveCase{"ReverseOfAnyOtherCodeIsLeftAlone", 1, 8, -1, true, 0, 8, {-1, 0}, 1},
-        // Other forward codes.
-        MoveCase{"OutOfMagentaThroughItsOpenEdge", 3, 1, 0, true, 0, 0, {-3, -1}, 1},
-        MoveCase{"GreenArrowForward", 7, 0, -1, true, 0, 0, {-7, 0}, 1},
-        MoveCase{"Orange", 8, 8, -1, true, 8, 8, {0, 0}, 1},
-        MoveCase{"OpenPurple", 10, 10, -1, true, 0, 0, {-10, -10}, 1},
-        // Refused codes.
-        MoveCase{"NoEdge", 0, 1, -1, false, 0, 1, {}, 0},
-        MoveCase{"MagentaClosed", 4, 0, -1, false, 4, 0, {}, 0},
-        MoveCase{"WarpLink", 5, 5, -1, false, 5, 5, {}, 0},
-        MoveCase{"MadeWarpLink", 6, 6, -1, false, 6, 6, {}, 0},
-        MoveCase{"GreenReversed", 9, 1, -1, false, 9, 1, {}, 0},
-        MoveCase{"LockedPurple", 11, 11, -1, false, 11, 11, {}, 0}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, MoveCheck,
+                         testing::Values(
+                             // Forward cell a, reverse plain or double.
+                             MoveCase{"PlainBothWays", 1, 1, -1, true, 0, 0, {-1, -1}, 1},
+                             MoveCase{"DoubleBothWays", 2, 2, -1, true, 1, 1, {-1, -1}, 101},
+                             MoveCase{"DoubleLastCrossing", 1, 2, -1, true, 0, 1, {-1, -1}, 1},
+                             MoveCase{"PlainOneWay", 1, 0, -1, true, 0, 0, {-1, 0}, 1},
+                             MoveCase{"DoubleOneWay", 2, 0, -1, true, 1, 0, {-1, 0}, 101},
+                             // Reverse cell of a plain or double step.
+                             MoveCase{"IntoMagentaThroughItsOpenEdge", 1, 3, 1, true, 0, 0, {-1, -3}, 1},
+                             MoveCase{"BackwardsOverTheReversedGreenArrow", 1, 9, -1, true, 0, 0, {-1, -9}, 1},
+                             MoveCase{"ReverseOfAnyOtherCodeIsLeftAlone", 1, 8, -1, true, 0, 8, {-1, 0}, 1},
+                             // Other forward codes.
+                             MoveCase{"OutOfMagentaThroughItsOpenEdge", 3, 1, 0, true, 0, 0, {-3, -1}, 1},
+                             MoveCase{"GreenArrowForward", 7, 0, -1, true, 0, 0, {-7, 0}, 1},
+                             MoveCase{"Orange", 8, 8, -1, true, 8, 8, {0, 0}, 1},
+                             MoveCase{"OpenPurple", 10, 10, -1, true, 0, 0, {-10, -10}, 1},
+                             // Refused codes.
+                             MoveCase{"NoEdge", 0, 1, -1, false, 0, 1, {}, 0},
+                             MoveCase{"MagentaClosed", 4, 0, -1, false, 4, 0, {}, 0},
+                             MoveCase{"WarpLink", 5, 5, -1, false, 5, 5, {}, 0},
+                             MoveCase{"MadeWarpLink", 6, 6, -1, false, 6, 6, {}, 0},
+                             MoveCase{"GreenReversed", 9, 1, -1, false, 9, 1, {}, 0},
+                             MoveCase{"LockedPurple", 11, 11, -1, false, 11, 11, {}, 0}),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST(MoveCheck, RefusesNodesOutsideTheLevelTheCurrentNodeAndAnIdleBoard) {
     const LevelModel level = test::LevelBuilder(3).Edge(0, 1, 1, 1).Edge(0, 0, 1, 1).Read();

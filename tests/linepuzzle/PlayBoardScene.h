@@ -109,9 +109,8 @@ class PlayBoard : public testing::Test {
 protected:
     PlayBoard() {
         RynData::Reset();
-        assets_ = std::filesystem::temp_directory_path() /
-                  ("ryn-linepuzzle-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        assets_ = std::filesystem::temp_directory_path() / ("ryn-linepuzzle-" + std::to_string(::getpid()) + "-" +
+                                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(assets_ / "Levels" / "1");
         // The shipped string tables, so the texts read as the player reads them.
         std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", assets_ / "i18n",
@@ -122,8 +121,8 @@ protected:
         harness_->GetEngine().RegisterScene("Play", BuildPlayBoard);
         harness_->GetEngine().RegisterScene("PlayControllerFirst", [](Engine& e) { BuildPlayBoardIn(e, true); });
         // Level play reads held hints and solutions, so every test binds the store it plays on.
-        SecurePlayerPrefs::Use(harness_->Store(), StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'),
-                                                               {1, 2, 3, 4, 5, 6, 7, 8}});
+        SecurePlayerPrefs::Use(harness_->Store(),
+                               StoreSecrets{SecretText(32, 'a'), SecretText(32, 'b'), {1, 2, 3, 4, 5, 6, 7, 8}});
     }
     ~PlayBoard() override {
         harness_.reset();

@@ -13,7 +13,9 @@ namespace ryn {
 namespace {
 
 // 0 - 1 - 2 - 3 in a row: only a stroke from an end clears it.
-LevelModel Row() { return test::LevelBuilder(4).Edge(0, 1, 1, 1).Edge(1, 2, 1, 1).Edge(2, 3, 1, 1).EdgeCount(3).Read(); }
+LevelModel Row() {
+    return test::LevelBuilder(4).Edge(0, 1, 1, 1).Edge(1, 2, 1, 1).Edge(2, 3, 1, 1).EdgeCount(3).Read();
+}
 
 StrokeState Played(const LevelModel& level, const std::vector<std::int32_t>& nodes) {
     StrokeRules rules(level);
@@ -28,7 +30,8 @@ TEST(SolveFromStrokeTest, TellsAStrokeThatCanStillClearFromADeadEnd) {
         std::vector<std::int32_t> stroke;
         bool canClear;
     };
-    for (const Case& c : {Case{{0}, true}, Case{{0, 1}, true}, Case{{1}, false}, Case{{1, 2}, false}, Case{{2, 3}, false}}) {
+    for (const Case& c :
+         {Case{{0}, true}, Case{{0, 1}, true}, Case{{1}, false}, Case{{1, 2}, false}, Case{{2, 3}, false}}) {
         SCOPED_TRACE(::testing::PrintToString(c.stroke));
         const SolveResult r = Solver(level, {}).SolveFrom(Played(level, c.stroke));
         EXPECT_EQ(r.solved, c.canClear);

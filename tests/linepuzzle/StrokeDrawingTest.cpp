@@ -118,49 +118,59 @@ TEST_F(Stroke, UndoIsIgnoredWithTouchOffOrInSolutionMode) {
 constexpr const char* kAttachOrders[] = {"Play", "PlayControllerFirst"};
 
 TEST_F(Stroke, GreenArrowTurnsHalfATurnOverAFifthOfASecondAndBackOnUndo) {
-  for (const char* scene : kAttachOrders) {
-    SCOPED_TRACE(scene);
-    // Green arrow 0 -> 1; the stroke arrives at its tail 0 from 3 over 2.
-    WriteLevel(1, LevelBuilder(4).At(0, 300, 900).At(1, 700, 900).Edge(0, 1, 7, 0).Edge(0, 2, 8, 8).Edge(3, 2, 1, 1).Xml());
-    Play(1, 1.0, scene);
-    const Transform& sign = Find("GreenArrow")->GetTransform();
-    const float loaded = sign.Rotation();
-    ASSERT_TRUE(Controller().BeginStroke(3));  // on the rules level play took at 0.5 s
-    Offer({2, 0});
-    H().Advance(0.1);
-    EXPECT_NEAR(Turn(sign.Rotation() - loaded), 90, 12) << "half-way through a linear turn";
-    H().Advance(0.15);
-    EXPECT_NEAR(Turn(sign.Rotation() - loaded), 180, 1e-3f);
-    Controller().Undo();
-    H().Advance(0.25);
-    EXPECT_NEAR(Turn(sign.Rotation() - loaded), 0, 1e-3f);
-  }
+    for (const char* scene : kAttachOrders) {
+        SCOPED_TRACE(scene);
+        // Green arrow 0 -> 1; the stroke arrives at its tail 0 from 3 over 2.
+        WriteLevel(
+            1,
+            LevelBuilder(4).At(0, 300, 900).At(1, 700, 900).Edge(0, 1, 7, 0).Edge(0, 2, 8, 8).Edge(3, 2, 1, 1).Xml());
+        Play(1, 1.0, scene);
+        const Transform& sign = Find("GreenArrow")->GetTransform();
+        const float loaded = sign.Rotation();
+        ASSERT_TRUE(Controller().BeginStroke(3));  // on the rules level play took at 0.5 s
+        Offer({2, 0});
+        H().Advance(0.1);
+        EXPECT_NEAR(Turn(sign.Rotation() - loaded), 90, 12) << "half-way through a linear turn";
+        H().Advance(0.15);
+        EXPECT_NEAR(Turn(sign.Rotation() - loaded), 180, 1e-3f);
+        Controller().Undo();
+        H().Advance(0.25);
+        EXPECT_NEAR(Turn(sign.Rotation() - loaded), 0, 1e-3f);
+    }
 }
 
 TEST_F(Stroke, MagentaSignsSwapAndASecondSwapMidwaySettlesBack) {
-  for (const char* scene : kAttachOrders) {
-    SCOPED_TRACE(scene);
-    WriteLevel(1, LevelBuilder(4).Type(0, "MAGENTA").At(0, 540, 900).At(1, 940, 900).At(2, 540, 500).At(3, 140, 900)
-                      .Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Edge(0, 3, 8, 8).Xml());
-    Play(1, 1.0, scene);
-    const Transform& o = Find("MagentaO")->GetTransform();
-    const Transform& x = Find("MagentaX")->GetTransform();
-    const Vec3 oAt = o.Position();
-    const Vec3 xAt = x.Position();
-    const float xTurn = x.Rotation();
-    ASSERT_TRUE(Controller().BeginStroke(3));  // on the rules level play took at 0.5 s
-    Offer({0});
-    H().Advance(0.25);
-    EXPECT_EQ(o.Position(), xAt);
-    EXPECT_EQ(x.Position(), oAt);
-    EXPECT_NEAR(Turn(o.Rotation()), Turn(xTurn), 1e-3f);
-    Offer({3, 0});  // swaps back
-    H().Advance(0.05);
-    Offer({3, 0});  // and again while still moving
-    H().Advance(0.25);
-    EXPECT_EQ(o.Position(), xAt);
-    EXPECT_EQ(x.Position(), oAt);
-  }
+    for (const char* scene : kAttachOrders) {
+        SCOPED_TRACE(scene);
+        WriteLevel(1, LevelBuilder(4)
+                          .Type(0, "MAGENTA")
+                          .At(0, 540, 900)
+                          .At(1, 940, 900)
+                          .At(2, 540, 500)
+                          .At(3, 140, 900)
+                          .Edge(0, 1, 3, 1)
+                          .Edge(0, 2, 4, 0)
+                          .Edge(0, 3, 8, 8)
+                          .Xml());
+        Play(1, 1.0, scene);
+        const Transform& o = Find("MagentaO")->GetTransform();
+        const Transform& x = Find("MagentaX")->GetTransform();
+        const Vec3 oAt = o.Position();
+        const Vec3 xAt = x.Position();
+        const float xTurn = x.Rotation();
+        ASSERT_TRUE(Controller().BeginStroke(3));  // on the rules level play took at 0.5 s
+        Offer({0});
+        H().Advance(0.25);
+        EXPECT_EQ(o.Position(), xAt);
+        EXPECT_EQ(x.Position(), oAt);
+        EXPECT_NEAR(Turn(o.Rotation()), Turn(xTurn), 1e-3f);
+        Offer({3, 0});  // swaps back
+        H().Advance(0.05);
+        Offer({3, 0});  // and again while still moving
+        H().Advance(0.25);
+        EXPECT_EQ(o.Position(), xAt);
+        EXPECT_EQ(x.Position(), oAt);
+    }
 }
 
 TEST_F(Stroke, PurpleEdgeRestylesAsItsCounterFallsAndRisesAgainOnUndo) {

@@ -9,9 +9,9 @@
 namespace ryn::test {
 
 struct PlayResult {
-    StepReport lastStep;   // report of the last offered step
-    WarpReport lastWarp;   // report of the last warp attempt
-    int accepted = 0;      // steps and warp makings accepted
+    StepReport lastStep;  // report of the last offered step
+    WarpReport lastWarp;  // report of the last warp attempt
+    int accepted = 0;     // steps and warp makings accepted
 };
 
 inline PlayResult Play(StrokeRules& rules, const std::vector<int>& nodes) {

@@ -9,8 +9,8 @@ namespace ryn {
 
 inline void PrintTo(const StrokeState& s, std::ostream* os) {
     *os << "{cur " << s.m_icurrent << " next " << s.m_inext << " edges " << s.m_ididNumEdge << " steps "
-        << s.m_ididNumSolve << " makewarp " << s.m_bmakewarp << " warpmade " << s.m_ididNumWarpmade
-        << " dest " << s.warpmakerdest << " purple0 " << s.purple0undonum << " stroke";
+        << s.m_ididNumSolve << " makewarp " << s.m_bmakewarp << " warpmade " << s.m_ididNumWarpmade << " dest "
+        << s.warpmakerdest << " purple0 " << s.purple0undonum << " stroke";
     for (int e : s.m_vsolve) *os << " " << e;
     *os << " cells";
     for (int r = 0; r < kMaxNode; ++r) {

@@ -46,13 +46,22 @@ TEST_P(Undo, TakesBackTheLastSteps) {
     EXPECT_EQ(s.m_ididNumEdge, c.numEdge);
     EXPECT_EQ(s.m_ididNumSolve, c.numSolve);
     EXPECT_EQ(s.m_vhistory_action.size(), static_cast<std::size_t>(c.numSolve));
-    for (const auto& [r, col, code] : c.cells) EXPECT_EQ(rules.LiveCell(r, col), code) << "[" << r << "][" << col << "]";
+    for (const auto& [r, col, code] : c.cells)
+        EXPECT_EQ(rules.LiveCell(r, col), code) << "[" << r << "][" << col << "]";
     if (c.more) c.more(rules, last);
 }
 
-LevelBuilder GreenLevel() { return LevelBuilder(4).Edge(0, 1, 7, 0).Edge(0, 2, 8, 8).Edge(1, 2, 8, 8).Edge(3, 2, 1, 1); }
+LevelBuilder GreenLevel() {
+    return LevelBuilder(4).Edge(0, 1, 7, 0).Edge(0, 2, 8, 8).Edge(1, 2, 8, 8).Edge(3, 2, 1, 1);
+}
 LevelBuilder MagentaLevel() {
-    return LevelBuilder(5).Type(0, "MAGENTA").Edge(0, 1, 3, 1).Edge(0, 2, 4, 0).Edge(0, 3, 8, 8).Edge(1, 3, 8, 8).Edge(4, 3, 1, 1);
+    return LevelBuilder(5)
+        .Type(0, "MAGENTA")
+        .Edge(0, 1, 3, 1)
+        .Edge(0, 2, 4, 0)
+        .Edge(0, 3, 8, 8)
+        .Edge(1, 3, 8, 8)
+        .Edge(4, 3, 1, 1);
 }
 LevelBuilder PurpleLevel() { return LevelBuilder(3).Type(0, "PURPLE").Edge(1, 0, 12, 12).Edge(0, 2, 8, 8); }
 LevelBuilder WarpLevel() { return LevelBuilder(5).Edge(0, 1, 5, 5).Edge(2, 0, 1, 1).Edge(1, 3, 1, 1).Edge(4, 2, 1, 1); }
@@ -63,56 +72,154 @@ LevelBuilder MakerLevel() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Undo,
     testing::Values(
-        UndoCase{"FirstStepResetsTheBoard", LevelBuilder(2).Edge(0, 1, 1, 1), {0, 1}, 1, -1, 0, 0, {{0, 1, 1}, {1, 0, 1}},
+        UndoCase{"FirstStepResetsTheBoard",
+                 LevelBuilder(2).Edge(0, 1, 1, 1),
+                 {0, 1},
+                 1,
+                 -1,
+                 0,
+                 0,
+                 {{0, 1, 1}, {1, 0, 1}},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_TRUE(u.undone);
                      EXPECT_TRUE(u.reset);
                      EXPECT_FALSE(r.HasStroke());
                      EXPECT_EQ(r.State().Edge, r.Level().Edge);
                  }},
-        UndoCase{"NoStepJustResets", LevelBuilder(2).Edge(0, 1, 1, 1), {0}, 1, -1, 0, 0, {},
+        UndoCase{"NoStepJustResets",
+                 LevelBuilder(2).Edge(0, 1, 1, 1),
+                 {0},
+                 1,
+                 -1,
+                 0,
+                 0,
+                 {},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_FALSE(u.undone);
                      EXPECT_TRUE(u.reset);
                      EXPECT_FALSE(r.HasStroke());
                  }},
-        UndoCase{"DoubleBackAndForthOnce", LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 2, 2), {2, 0, 1, 0}, 1, 1, 2, 2,
+        UndoCase{"DoubleBackAndForthOnce",
+                 LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 2, 2),
+                 {2, 0, 1, 0},
+                 1,
+                 1,
+                 2,
+                 2,
                  {{0, 1, 1}, {1, 0, 1}},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_TRUE(u.segmentRemoved);
                      EXPECT_EQ(r.State().m_vsolve, (std::vector<std::int32_t>{2, 0, 101}));
                  }},
-        UndoCase{"DoubleBackAndForthTwice", LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 2, 2), {2, 0, 1, 0}, 2, 0, 1, 1,
+        UndoCase{"DoubleBackAndForthTwice",
+                 LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 2, 2),
+                 {2, 0, 1, 0},
+                 2,
+                 0,
+                 1,
+                 1,
                  {{0, 1, 2}, {1, 0, 2}}},
-        UndoCase{"OrangeStepLeavesTheCount", LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 8, 8), {2, 0, 1}, 1, 0, 1, 1,
+        UndoCase{"OrangeStepLeavesTheCount",
+                 LevelBuilder(3).Edge(2, 0, 1, 1).Edge(0, 1, 8, 8),
+                 {2, 0, 1},
+                 1,
+                 0,
+                 1,
+                 1,
                  {{0, 1, 8}, {1, 0, 8}}},
-        UndoCase{"GreenReversalTurnedBack", GreenLevel(), {3, 2, 0}, 1, 2, 1, 1, {{0, 1, 7}, {1, 0, 0}},
+        UndoCase{"GreenReversalTurnedBack",
+                 GreenLevel(),
+                 {3, 2, 0},
+                 1,
+                 2,
+                 1,
+                 1,
+                 {{0, 1, 7}, {1, 0, 0}},
                  [](const StrokeRules&, const UndoReport& u) { EXPECT_TRUE(u.arrowReversed); }},
-        UndoCase{"GreenArrivalAfterTheArrowWasCrossed", GreenLevel(), {3, 2, 0, 2, 0, 1, 2, 0}, 1, 2, 2, 6,
+        UndoCase{"GreenArrivalAfterTheArrowWasCrossed",
+                 GreenLevel(),
+                 {3, 2, 0, 2, 0, 1, 2, 0},
+                 1,
+                 2,
+                 2,
+                 6,
                  {{0, 1, 0}, {1, 0, 0}},
                  [](const StrokeRules&, const UndoReport& u) { EXPECT_FALSE(u.arrowReversed); }},
-        UndoCase{"MagentaLeftThroughTheOpenEdge", MagentaLevel(), {4, 3, 0, 3, 0, 1}, 1, 0, 1, 4,
+        UndoCase{"MagentaLeftThroughTheOpenEdge",
+                 MagentaLevel(),
+                 {4, 3, 0, 3, 0, 1},
+                 1,
+                 0,
+                 1,
+                 4,
                  {{0, 1, 3}, {1, 0, 1}, {0, 2, 4}, {2, 0, 0}}},
-        UndoCase{"MagentaLeftThroughTheSwappedOpenEdge", MagentaLevel(), {4, 3, 0, 2}, 1, 0, 1, 2,
+        UndoCase{"MagentaLeftThroughTheSwappedOpenEdge",
+                 MagentaLevel(),
+                 {4, 3, 0, 2},
+                 1,
+                 0,
+                 1,
+                 2,
                  {{0, 1, 4}, {1, 0, 0}, {0, 2, 3}, {2, 0, 1}}},
-        UndoCase{"MagentaEnteredThroughTheOpenEdge", MagentaLevel(), {4, 3, 1, 0}, 1, 1, 1, 2,
+        UndoCase{"MagentaEnteredThroughTheOpenEdge",
+                 MagentaLevel(),
+                 {4, 3, 1, 0},
+                 1,
+                 1,
+                 1,
+                 2,
                  {{0, 1, 3}, {1, 0, 1}, {0, 2, 4}, {2, 0, 0}}},
-        UndoCase{"MagentaArrivalSwapUndone", MagentaLevel(), {4, 3, 0}, 1, 3, 1, 1,
+        UndoCase{"MagentaArrivalSwapUndone",
+                 MagentaLevel(),
+                 {4, 3, 0},
+                 1,
+                 3,
+                 1,
+                 1,
                  {{0, 1, 3}, {1, 0, 1}, {0, 2, 4}, {2, 0, 0}},
                  [](const StrokeRules&, const UndoReport& u) { EXPECT_TRUE(u.marksSwapped); }},
-        UndoCase{"PurpleArrivalThatCouldNotLowerIt", PurpleLevel(), {2, 0, 2, 0, 2, 0}, 1, 2, 0, 4, {{0, 1, 10}},
+        UndoCase{"PurpleArrivalThatCouldNotLowerIt",
+                 PurpleLevel(),
+                 {2, 0, 2, 0, 2, 0},
+                 1,
+                 2,
+                 0,
+                 4,
+                 {{0, 1, 10}},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_EQ(r.State().purple0undonum, 0);
                      EXPECT_FALSE(u.purpleRaised);
                  }},
-        UndoCase{"PurpleRaisedBack", PurpleLevel(), {2, 0, 2, 0, 2, 0}, 3, 2, 0, 2, {{0, 1, 11}, {1, 0, 11}},
+        UndoCase{"PurpleRaisedBack",
+                 PurpleLevel(),
+                 {2, 0, 2, 0, 2, 0},
+                 3,
+                 2,
+                 0,
+                 2,
+                 {{0, 1, 11}, {1, 0, 11}},
                  [](const StrokeRules&, const UndoReport& u) { EXPECT_TRUE(u.purpleRaised); }},
-        UndoCase{"PurpleBackToItsLoadedValue", PurpleLevel(), {2, 0, 2, 0, 2, 0}, 6, -1, 0, 0, {{0, 1, 12}, {1, 0, 12}}},
-        UndoCase{"PurpleCrossingUndone", PurpleLevel(), {2, 0, 2, 0, 1}, 1, 0, 0, 3, {{0, 1, 10}, {1, 0, 10}},
+        UndoCase{
+            "PurpleBackToItsLoadedValue", PurpleLevel(), {2, 0, 2, 0, 2, 0}, 6, -1, 0, 0, {{0, 1, 12}, {1, 0, 12}}},
+        UndoCase{"PurpleCrossingUndone",
+                 PurpleLevel(),
+                 {2, 0, 2, 0, 1},
+                 1,
+                 0,
+                 0,
+                 3,
+                 {{0, 1, 10}, {1, 0, 10}},
                  [](const StrokeRules& r, const UndoReport&) { EXPECT_EQ(r.State().purple0undonum, 0); }},
         UndoCase{"WarpArrivalUndoneBackToWhereItCameFrom", WarpLevel(), {4, 2, 0}, 1, 2, 1, 1, {{2, 0, 1}, {0, 2, 1}}},
         UndoCase{"StepFromTheWarpPartnerUndone", WarpLevel(), {4, 2, 0, 3}, 1, 1, 2, 2, {{1, 3, 1}, {3, 1, 1}}},
-        UndoCase{"WarpMakingUndone", MakerLevel(), {1, 0, 3}, 1, 0, 1, 1, {{0, 3, 0}, {3, 0, 0}},
+        UndoCase{"WarpMakingUndone",
+                 MakerLevel(),
+                 {1, 0, 3},
+                 1,
+                 0,
+                 1,
+                 1,
+                 {{0, 3, 0}, {3, 0, 0}},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_TRUE(u.warpUnmade);
                      EXPECT_EQ(u.unmadeWarpNode, 3);
@@ -123,11 +230,32 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(r.State().m_ididNumWarpmade, -1);
                      EXPECT_EQ(r.NodeTypeOf(3), NODE_TYPE::BLUE);
                  }},
-        UndoCase{"WarpMakingOntoTheStartNodeUndone", MakerLevel(), {3, 2, 0, 3}, 1, 0, 2, 2, {},
+        UndoCase{"WarpMakingOntoTheStartNodeUndone",
+                 MakerLevel(),
+                 {3, 2, 0, 3},
+                 1,
+                 0,
+                 2,
+                 2,
+                 {},
                  [](const StrokeRules&, const UndoReport& u) { EXPECT_TRUE(u.unmadeWarpNodeWasStart); }},
-        UndoCase{"ArrivalThroughTheMadeWarpUndone", MakerLevel(), {1, 0, 4, 3, 2, 0}, 1, 2, 3, 4, {{0, 2, 1}},
+        UndoCase{"ArrivalThroughTheMadeWarpUndone",
+                 MakerLevel(),
+                 {1, 0, 4, 3, 2, 0},
+                 1,
+                 2,
+                 3,
+                 4,
+                 {{0, 2, 1}},
                  [](const StrokeRules& r, const UndoReport&) { EXPECT_EQ(r.State().warpmakerdest, 4); }},
-        UndoCase{"FirstStepFromTheMadeWarpUndone", MakerLevel(), {1, 0, 4, 3}, 1, 4, 1, 2, {{3, 4, 1}, {4, 3, 1}, {0, 4, 6}},
+        UndoCase{"FirstStepFromTheMadeWarpUndone",
+                 MakerLevel(),
+                 {1, 0, 4, 3},
+                 1,
+                 4,
+                 1,
+                 2,
+                 {{3, 4, 1}, {4, 3, 1}, {0, 4, 6}},
                  [](const StrokeRules& r, const UndoReport& u) {
                      EXPECT_TRUE(u.segmentRemoved);
                      EXPECT_FALSE(r.State().m_bmakewarp);
@@ -138,11 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
 // arrow; 5 magenta (open to 6, closed to 7); 8-9 purple at 12; 10-11 warp pair.
 LevelModel EverythingLevel() {
     return LevelBuilder(12)
-        .Type(0, "SILVER").Type(3, "YELLOW").Type(5, "MAGENTA").Type(8, "PURPLE")
-        .Edge(1, 0, 1, 1).Edge(0, 2, 2, 2).Edge(2, 3, 1, 1).Edge(3, 4, 7, 0).Edge(4, 5, 8, 8)
-        .Edge(5, 6, 3, 1).Edge(5, 7, 4, 0).Edge(6, 8, 1, 1).Edge(9, 8, 12, 12).Edge(9, 10, 1, 1)
-        .Edge(10, 11, 5, 5).Edge(11, 1, 2, 2).Edge(7, 2, 1, 0).Edge(3, 8, 8, 8).Edge(4, 1, 1, 1)
-        .Edge(6, 7, 1, 1).Edge(11, 4, 1, 1)
+        .Type(0, "SILVER")
+        .Type(3, "YELLOW")
+        .Type(5, "MAGENTA")
+        .Type(8, "PURPLE")
+        .Edge(1, 0, 1, 1)
+        .Edge(0, 2, 2, 2)
+        .Edge(2, 3, 1, 1)
+        .Edge(3, 4, 7, 0)
+        .Edge(4, 5, 8, 8)
+        .Edge(5, 6, 3, 1)
+        .Edge(5, 7, 4, 0)
+        .Edge(6, 8, 1, 1)
+        .Edge(9, 8, 12, 12)
+        .Edge(9, 10, 1, 1)
+        .Edge(10, 11, 5, 5)
+        .Edge(11, 1, 2, 2)
+        .Edge(7, 2, 1, 0)
+        .Edge(3, 8, 8, 8)
+        .Edge(4, 1, 1, 1)
+        .Edge(6, 7, 1, 1)
+        .Edge(11, 4, 1, 1)
         .Read();
 }
 

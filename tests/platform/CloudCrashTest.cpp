@@ -66,7 +66,8 @@ TEST(CloudCrashTest, AKillMidWriteLeavesThePreviousSavedGameReadable) {
         }
         ::close(fds[1]);
         std::int32_t ready = -1;
-        ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready)) << "the writer never started";
+        ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
+            << "the writer never started";
         std::this_thread::sleep_for(std::chrono::microseconds(lifeMicros(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);

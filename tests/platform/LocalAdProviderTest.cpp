@@ -19,7 +19,8 @@ namespace {
 class LocalAdProviderTest : public ::testing::Test {
 protected:
     LocalAdProviderTest()
-        : provider_(std::make_shared<LocalAdProvider>(harness_.GetEngine(), LocalAdOptions{.loadSeconds = 1, .videoSeconds = 3})),
+        : provider_(std::make_shared<LocalAdProvider>(harness_.GetEngine(),
+                                                      LocalAdOptions{.loadSeconds = 1, .videoSeconds = 3})),
           service_(provider_) {
         RewardedVideoAd& video = service_.RewardedVideo();
         video.OnAdRewarded.Add([this](const AdReward&) { events_.push_back("rewarded"); });
@@ -145,7 +146,8 @@ TEST_F(LocalAdProviderTest, ATopBannerStaysWhollyInViewWhenTheWindowChangesShape
 
 TEST(LocalAdProviderNoFillTest, ConfiguredNoFillFailsTheLoad) {
     HeadlessHarness harness;
-    AdService service(std::make_shared<LocalAdProvider>(harness.GetEngine(), LocalAdOptions{.fillRewardedVideos = false}));
+    AdService service(
+        std::make_shared<LocalAdProvider>(harness.GetEngine(), LocalAdOptions{.fillRewardedVideos = false}));
     std::string failure;
     service.RewardedVideo().OnAdFailedToLoad.Add([&](const std::string& m) { failure = m; });
     service.RewardedVideo().LoadAd({}, "unit");

@@ -63,9 +63,17 @@ TEST_F(LocalCloudStoreNames, EveryOperationRefusesOtherNamesAndLogsThem) {
     // A victim beside the folder that a climbing name would reach.
     const fs::path beside = root_ / "escape.savedgame";
     { LocalCloudStore(root_, log_).WriteSavedGame(Game("escape")); }
-    const std::vector<std::string> names{"../escape", (root_ / "escape").string(), "save.tmp-AbC123",
-                                         "savedgamedata.savedgame.corrupt-1", ".hidden", "a/b", "sp ace", "",
-                                         std::string(101, 'x'), "caf\xc3\xa9", "line\nbreak"};
+    const std::vector<std::string> names{"../escape",
+                                         (root_ / "escape").string(),
+                                         "save.tmp-AbC123",
+                                         "savedgamedata.savedgame.corrupt-1",
+                                         ".hidden",
+                                         "a/b",
+                                         "sp ace",
+                                         "",
+                                         std::string(101, 'x'),
+                                         "caf\xc3\xa9",
+                                         "line\nbreak"};
     for (const std::string& name : names) {
         logged_.clear();
         StoredSavedGame read;

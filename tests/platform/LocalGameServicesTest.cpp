@@ -47,7 +47,9 @@ protected:
     }
     // One frame's worth of queued results.
     void Frame() { queue_.RunPending(); }
-    void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
 
     void SignIn(GameServices& services) {
         services.SignIn({});
@@ -106,9 +108,7 @@ TEST_F(LocalGameServicesTest, ResultsArriveOnlyWhenTheQueueRunsNeverInsideTheCal
 
     // A call made from inside a result waits for the next frame.
     int reports = 0;
-    services->ReportScore("board", 3, [&](bool) {
-        services->ReportScore("board", 4, [&](bool) { ++reports; });
-    });
+    services->ReportScore("board", 3, [&](bool) { services->ReportScore("board", 4, [&](bool) { ++reports; }); });
     Frame();
     EXPECT_EQ(reports, 0);
     Frame();
@@ -183,7 +183,8 @@ TEST_F(LocalGameServicesTest, AConflictKeepsTheVersionWithTheLongerPlayedTime) {
 TEST_F(LocalGameServicesTest, NamesThatCouldLeaveTheFolderAreRefused) {
     auto services = Make();
     SignIn(*services);
-    for (const std::string& name : std::vector<std::string>{"../escape", "a/b", ".hidden", "", std::string(101, 'x'), "sp ace"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../escape", "a/b", ".hidden", "", std::string(101, 'x'), "sp ace"}) {
         SavedGameStatus status = SavedGameStatus::Success;
         services->OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                                 [&](SavedGameStatus s, const SavedGameMetadata&) { status = s; });

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "support/StoredBalance.h"
 #include "PlayFixture.h"
 #include "platform/AdService.h"
 #include "platform/ScriptedAdProvider.h"
+#include "support/StoredBalance.h"
 #include "support/TestServices.h"
 
 namespace ryn::test {

@@ -38,17 +38,26 @@ TEST_F(PlayCoverTest, EachCoverOfThePlayScreenAnswersTheBackKeyAndThePlayScreenS
         const char* name;
         std::function<void()> show;
         std::function<bool()> answered;  // after one press
-        bool hintPanelUnder = false;      // the cover stands over the open hint panel, which stays open
+        bool hintPanelUnder = false;     // the cover stands over the open hint panel, which stays open
     };
     const Case cases[] = {
         {"interstitial",
-         [&] { ads.ShowInterstitial([&] { ++closes; ads.HideInterstitial(); }); },
+         [&] {
+             ads.ShowInterstitial([&] {
+                 ++closes;
+                 ads.HideInterstitial();
+             });
+         },
          [&] { return closes == 1 && !Covering(HouseAdOverlay::kInterstitial); }},
         {"rewarded video",
-         [&] { ads.ShowRewardedVideo(5, [&] { ++closes; ads.HideRewardedVideo(); }); },
+         [&] {
+             ads.ShowRewardedVideo(5, [&] {
+                 ++closes;
+                 ads.HideRewardedVideo();
+             });
+         },
          [&] { return closes == 1 && !Covering(HouseAdOverlay::kRewarded); }},
-        {"game services",
-         [&] { GameServicesOverlays(harness_.GetEngine()).ShowAchievements({}); },
+        {"game services", [&] { GameServicesOverlays(harness_.GetEngine()).ShowAchievements({}); },
          [&] { return !Covering(GameServicesOverlays::kObjectName); }},
         {"no-video notice over the hint panel",
          [&] {
@@ -60,7 +69,10 @@ TEST_F(PlayCoverTest, EachCoverOfThePlayScreenAnswersTheBackKeyAndThePlayScreenS
         {"interstitial over the hint panel",
          [&] {
              ASSERT_TRUE(harness_.Tap("HintButton"));
-             ads.ShowInterstitial([&] { ++closes; ads.HideInterstitial(); });
+             ads.ShowInterstitial([&] {
+                 ++closes;
+                 ads.HideInterstitial();
+             });
          },
          [&] { return closes == 1; }, true},
     };

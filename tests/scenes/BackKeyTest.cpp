@@ -5,20 +5,20 @@
 
 #include "PlayFixture.h"
 #include "SceneFixture.h"
+#include "engine/BackKeyCover.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "engine/BackKeyCover.h"
-#include "routing/FadeOut.h"
-#include "scenes/ExitDialogPanel.h"
-#include "scenes/PausePanel.h"
 #include "platform/AdService.h"
 #include "platform/BannerView.h"
 #include "platform/ScriptedAdProvider.h"
+#include "routing/FadeOut.h"
+#include "scenes/ExitDialogPanel.h"
+#include "scenes/PausePanel.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
-#include "support/TestServices.h"
 #include "state/ThemePalette.h"
+#include "support/TestServices.h"
 
 namespace ryn {
 namespace {
@@ -36,7 +36,8 @@ protected:
             ExitDialogPanel::Build(e, *frame.canvas, *frame.theme, *frame.back);
         });
         engine.RegisterScene(kOther, [](Engine& e) { SceneFrame::Build(e, {.sceneToGo = kMenu}); });
-        if (!engine.HasScene(SceneNames::Init)) engine.RegisterScene(SceneNames::Init, [](Engine& e) { SceneFrame::Build(e); });
+        if (!engine.HasScene(SceneNames::Init))
+            engine.RegisterScene(SceneNames::Init, [](Engine& e) { SceneFrame::Build(e); });
     }
 
     void Open(const char* scene) {

@@ -2,18 +2,18 @@
 // the one-time flags, and the links they open.
 #include <gtest/gtest.h>
 
-#include "state/ThemePalette.h"
-#include "support/StoredBalance.h"
+#include "SceneFixture.h"
 #include "economy/MoreBonus.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "platform/AdService.h"
 #include "platform/ScriptedAdProvider.h"
-#include "SceneFixture.h"
 #include "scenes/BonusPopups.h"
 #include "state/GameLinks.h"
 #include "state/PopupTable.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
+#include "support/StoredBalance.h"
 #include "support/TestServices.h"
 
 namespace ryn::test {
@@ -155,14 +155,16 @@ TEST_F(BonusPopupsTest, OneTimeRequestsShowFromTheirThresholdAndSetTheirFlagWhen
         {"notification at 16", "NotiReq", PopupId::NotiReq, RynData::dataNotiRequest, 16, 1, 1, true},
         {"block mode at 85", "ZelReq", PopupId::ZelReq, RynData::dataZelRequest, 85, 1, 1, false},
         {"block mode at 86", "ZelReq", PopupId::ZelReq, RynData::dataZelRequest, 86, 1, 1, true},
-        {"block mode once a block level is cleared", "ZelReq", PopupId::ZelReq, RynData::dataZelRequest, 90, 1, 2, false},
+        {"block mode once a block level is cleared", "ZelReq", PopupId::ZelReq, RynData::dataZelRequest, 90, 1, 2,
+         false},
         {"review at 5 starts", "ReviewReq", PopupId::ReviewReq, RynData::dataReviewReq, 1, 5, 1, false},
         {"review at 6 starts", "ReviewReq", PopupId::ReviewReq, RynData::dataReviewReq, 1, 6, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Only this request is still open to offer, so no other lies over it.
-        for (auto flag : {RynData::dataFBRequest, RynData::dataNotiRequest, RynData::dataZelRequest, RynData::dataReviewReq}) {
+        for (auto flag :
+             {RynData::dataFBRequest, RynData::dataNotiRequest, RynData::dataZelRequest, RynData::dataReviewReq}) {
             SecurePlayerPrefs::SetInt(flag, flag == c.flag ? 0 : 1);
         }
         RynData::Level = c.level;

@@ -86,12 +86,12 @@ TEST_F(ConsentTest, TextsAndPagesFollowTheSystemLanguage) {
         const std::string* privacyPage;
     };
     const Case cases[] = {
-        {"ko", "시작하기 전에", "이용약관에 동의합니다", "개인정보 보호정책에 동의합니다", "보기", "동의", &GameLinks::TermsOfServiceKo,
-         &GameLinks::PrivacyPolicyKo},
-        {"en", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
-         &GameLinks::PrivacyPolicy},
-        {"fr", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree", &GameLinks::TermsOfService,
-         &GameLinks::PrivacyPolicy},
+        {"ko", "시작하기 전에", "이용약관에 동의합니다", "개인정보 보호정책에 동의합니다", "보기", "동의",
+         &GameLinks::TermsOfServiceKo, &GameLinks::PrivacyPolicyKo},
+        {"en", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree",
+         &GameLinks::TermsOfService, &GameLinks::PrivacyPolicy},
+        {"fr", "Before you play", "Agree to terms of service", "Agree to privacy policy", "Read", "Agree",
+         &GameLinks::TermsOfService, &GameLinks::PrivacyPolicy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

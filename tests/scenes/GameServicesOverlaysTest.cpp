@@ -19,9 +19,10 @@ class GameServicesOverlaysTest : public SceneFixture {
 protected:
     GameServicesOverlaysTest()
         : overlays_(harness_.GetEngine()),
-          services_(LocalGameServicesOptions{.leaderboards = {{"board", "LeaderboardSolvedLevels"}},
-                                             .achievements = {{"w1", "AchievementWorld1"}, {"w2", "AchievementWorld2"}}},
-                    harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog(), harness_.Clock()) {
+          services_(
+              LocalGameServicesOptions{.leaderboards = {{"board", "LeaderboardSolvedLevels"}},
+                                       .achievements = {{"w1", "AchievementWorld1"}, {"w2", "AchievementWorld2"}}},
+              harness_.GetEngine().GetMainThread(), harness_.GetEngine().GetLog(), harness_.Clock()) {
         services_.SetScreens(&overlays_);
         StartedBefore();
         EXPECT_TRUE(Load(SceneNames::Play));
@@ -73,7 +74,9 @@ TEST_F(GameServicesOverlaysTest, PickerChoosesDeletesAndAnswersOnceEvenWhenTheSc
     for (const char* name : {"a-older", "b-newer"}) {
         services_.OpenSavedGame(name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                                 [this](SavedGameStatus, const SavedGameMetadata& opened) {
-                                    services_.CommitSavedGame(opened, {.playedTime = {}, .description = std::string(opened.fileName)}, {1}, {});
+                                    services_.CommitSavedGame(
+                                        opened, {.playedTime = {}, .description = std::string(opened.fileName)}, {1},
+                                        {});
                                 });
         harness_.RunFrames(2);
     }
@@ -109,7 +112,8 @@ TEST_F(GameServicesOverlaysTest, InKoreanEveryOverlayReadsKorean) {
         for (const Text* text : root->GetComponentsInChildren<Text>(true)) {
             if (text->GetGameObject().Name().starts_with("SavedGameDescription")) continue;  // the save's own words
             const std::string shown = text->GetText();
-            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
                 << overlay << ": " << text->GetGameObject().Name() << " reads \"" << shown << "\"";
         }
         harness_.GetEngine().Destroy(harness_.Find(GameServicesOverlays::kObjectName));
@@ -121,7 +125,8 @@ TEST_F(GameServicesOverlaysTest, InKoreanEveryOverlayReadsKorean) {
     noLatin("achievements");
     services_.OpenSavedGame("save", SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                             [this](SavedGameStatus, const SavedGameMetadata& opened) {
-                                services_.CommitSavedGame(opened, {.playedTime = {}, .description = "Saved Game at 1/2/27"}, {1}, {});
+                                services_.CommitSavedGame(
+                                    opened, {.playedTime = {}, .description = "Saved Game at 1/2/27"}, {1}, {});
                             });
     harness_.RunFrames(2);
     services_.ShowSavedGamePicker({.title = "Select saved game", .titleKey = "SelectSavedGame"}, {});

@@ -80,7 +80,8 @@ TEST_F(InstructionTest, TheFirstLevelsGuideMovesLowerOnTallScreensWithABanner) {
         Start(1, 1);
         EXPECT_GT(Alpha("GuideMenuArrow"), 0);
         EXPECT_GT(Alpha("GuideSolution"), 0);
-        EXPECT_EQ(Y("GuideMenuArrow") == Instruction::kTallArrowY, c.lower) << c.width << "x" << c.height << " ads " << c.ads;
+        EXPECT_EQ(Y("GuideMenuArrow") == Instruction::kTallArrowY, c.lower)
+            << c.width << "x" << c.height << " ads " << c.ads;
         EXPECT_EQ(Y("GuideCoins") == Instruction::kTallMenuY, c.lower);
         EXPECT_NE(Y("GuideHintArrow"), Instruction::kTallArrowY) << "only the first two move";
     }

@@ -91,8 +91,8 @@ TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSavedGamesAndRate) 
         const char* button;
         bool clicks;
     };
-    const Case cases[] = {{"Play", true},    {"Zel", true},     {"Ranking", true},  {"Achievement", true},
-                          {"Facebook", true}, {"Sync", true},   {"SyncUI", false},  {"Rate", false},
+    const Case cases[] = {{"Play", true},     {"Zel", true},           {"Ranking", true}, {"Achievement", true},
+                          {"Facebook", true}, {"Sync", true},          {"SyncUI", false}, {"Rate", false},
                           {"Capture", true},  {"SettingsButton", true}};
     for (const Case& c : cases) {
         LoadMain();

@@ -34,8 +34,18 @@ protected:
 // A flip in place must leave the menu as a fresh build in the new theme draws it: the painter and
 // the builders read the same roles, and the camera is the painter's and the frame's alone.
 TEST_F(MainSettings, TheThemeToggleRecoloursTheWholeMenuAtOnceAsAFreshBuildWould) {
-    const char* themed[] = {"Title", "Caption", "Play", "Zel", "ZelLabel", "RankingCaption", "SettingsButtonGlyph",
-                            "SettingsMenuCard", "LanguageMenuCard", "ExitDialogCard", "LoadingCard", "LoadingText"};
+    const char* themed[] = {"Title",
+                            "Caption",
+                            "Play",
+                            "Zel",
+                            "ZelLabel",
+                            "RankingCaption",
+                            "SettingsButtonGlyph",
+                            "SettingsMenuCard",
+                            "LanguageMenuCard",
+                            "ExitDialogCard",
+                            "LoadingCard",
+                            "LoadingText"};
     for (const auto& [from, to] : {std::pair{1, THEME::BLACK}, std::pair{2, THEME::WHITE}}) {
         SCOPED_TRACE(from);
         LoadMain(from);

@@ -31,9 +31,7 @@ protected:
     ~MenuFixture() override { analytics_.WaitForChecks(); }
 
     // A configured page as the device is asked to open it.
-    std::string Address(const std::string& link) {
-        return GameLinks::Resolve(link, harness_.GetEngine().GetAssets());
-    }
+    std::string Address(const std::string& link) { return GameLinks::Resolve(link, harness_.GetEngine().GetAssets()); }
     std::string Active() { return harness_.GetEngine().ActiveSceneName(); }
     bool Shown(const char* overlay) { return harness_.Get<CanvasGroup>(overlay)->alpha == 1; }
     bool ConsentShown() {

@@ -13,12 +13,13 @@ namespace {
 // A triangle 0 - 2 - 3 with a tail 0 - 1. A stroke can clear only from 0 or 1 (the odd nodes); from 0,
 // going down the tail first strands it. Every stroke the test draws on the way to that one can clear,
 // so no earlier verdict can spend the run's one note, however the search thread is scheduled.
-const SceneLevel kTailed = SceneLevel({{"BLUE", 540, 900}, {"BLUE", 540, 500}, {"BLUE", 300, 1300}, {"BLUE", 780, 1300}})
-                               .Edge(0, 1, 1, 1)
-                               .Edge(0, 2, 1, 1)
-                               .Edge(2, 3, 1, 1)
-                               .Edge(3, 0, 1, 1)
-                               .EdgeCount(4);
+const SceneLevel kTailed =
+    SceneLevel({{"BLUE", 540, 900}, {"BLUE", 540, 500}, {"BLUE", 300, 1300}, {"BLUE", 780, 1300}})
+        .Edge(0, 1, 1, 1)
+        .Edge(0, 2, 1, 1)
+        .Edge(2, 3, 1, 1)
+        .Edge(3, 0, 1, 1)
+        .EdgeCount(4);
 
 class PlayDeadEndTest : public PlayFixture {
 protected:
@@ -75,4 +76,4 @@ TEST_F(PlayDeadEndTest, SolutionModeStaysSilent) {
 }
 
 }  // namespace
-}  // namespace ryn
+}  // namespace ryn::test

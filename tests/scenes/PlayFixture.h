@@ -9,16 +9,16 @@
 #include <fstream>
 #include <string>
 
+#include "SceneFixture.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/Text.h"
 #include "linepuzzle/GameController.h"
 #include "linepuzzle/MapData.h"
-#include "SceneFixture.h"
 #include "settings/AudioManager.h"
-#include "state/SceneNames.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
 namespace ryn::test {

@@ -9,7 +9,10 @@ class PlayFreeCoinsTest : public AdsPlayFixture {
 protected:
     bool OfferShown() { return harness_.Get<StarRewardinGame>("StarRewardinGame")->Shown(); }
     // From the scene's start (Play has run kStarted seconds already) to `seconds`.
-    void AdvanceTo(double seconds) { harness_.Advance(seconds - elapsed_); elapsed_ = seconds; }
+    void AdvanceTo(double seconds) {
+        harness_.Advance(seconds - elapsed_);
+        elapsed_ = seconds;
+    }
     void PlayLevel(int coins, int progress = 1) {
         SetCoins(coins);
         SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld1, progress);

@@ -25,8 +25,10 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
         {"hint moves from another level", "HintButton", "HintBuy", 5, 2003, 0, 4, kLevelCode, 0, false},
         {"hint beside a held solution", "HintButton", "HintBuy", 5, 0, kLevelCode, 4, kLevelCode, kLevelCode, false},
         {"solution with 2 coins", "SolutionButton", "SolutionBuy", 2, kLevelCode, 0, 2, kLevelCode, 0, true},
-        {"solution replaces this level's hint", "SolutionButton", "SolutionBuy", 3, kLevelCode, 0, 0, 0, kLevelCode, false},
-        {"solution keeps another level's hint", "SolutionButton", "SolutionBuy", 4, 2015, 0, 1, 2015, kLevelCode, false},
+        {"solution replaces this level's hint", "SolutionButton", "SolutionBuy", 3, kLevelCode, 0, 0, 0, kLevelCode,
+         false},
+        {"solution keeps another level's hint", "SolutionButton", "SolutionBuy", 4, 2015, 0, 1, 2015, kLevelCode,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,11 +9,11 @@ namespace ryn::test {
 namespace {
 
 // 0 - 1 plain, 1 - 2 plain, 0 - 3 double; 0 and 2 are not joined.
-const SceneLevel kLevel = SceneLevel({{"BLUE", 300, 1000}, {"BLUE", 780, 1000}, {"YELLOW", 540, 500},
-                                      {"BLUE", 300, 1400}})
-                              .Edge(0, 1, 1, 1)
-                              .Edge(1, 2, 1, 1)
-                              .Edge(0, 3, 2, 2);
+const SceneLevel kLevel =
+    SceneLevel({{"BLUE", 300, 1000}, {"BLUE", 780, 1000}, {"YELLOW", 540, 500}, {"BLUE", 300, 1400}})
+        .Edge(0, 1, 1, 1)
+        .Edge(1, 2, 1, 1)
+        .Edge(0, 3, 2, 2);
 
 class PlayInputTest : public PlayFixture {
 protected:

@@ -29,7 +29,8 @@ protected:
         partial_ += renderer_.ItemsFromLayer() > 0 || !whole ? 1 : 0;
         for (int y = 0; y < whole_.PixelHeight(); ++y) {
             for (int x = 0; x < whole_.PixelWidth(); ++x) {
-                ASSERT_EQ(renderer_.Pixel(x, y), whole_.Pixel(x, y)) << "frame " << ++compared_ << " at " << x << "," << y;
+                ASSERT_EQ(renderer_.Pixel(x, y), whole_.Pixel(x, y))
+                    << "frame " << ++compared_ << " at " << x << "," << y;
             }
         }
         ++compared_;
@@ -42,15 +43,21 @@ protected:
 };
 
 TEST_F(PlayLayerPixelsTest, TheLayeredPictureEqualsAWholePaint) {
-    WriteLevel(1, 1, SceneLevel({{"BLUE", 300, 1300}, {"BLUE", 300, 800}, {"GREEN", 780, 1000}, {"BLUE", 780, 450},
-                                 {"MAGENTA", 540, 1550}, {"BLUE", 900, 1650}, {"BLUE", 180, 1650}})
-                         .Edge(0, 1, 1, 1)
-                         .Edge(1, 2, 1, 1)
-                         .Edge(2, 3, 7, 0)
-                         .Edge(0, 4, 1, 1)
-                         .Edge(4, 5, 3, 1)
-                         .Edge(4, 6, 4, 0)
-                         .Xml());
+    WriteLevel(1, 1,
+               SceneLevel({{"BLUE", 300, 1300},
+                           {"BLUE", 300, 800},
+                           {"GREEN", 780, 1000},
+                           {"BLUE", 780, 450},
+                           {"MAGENTA", 540, 1550},
+                           {"BLUE", 900, 1650},
+                           {"BLUE", 180, 1650}})
+                   .Edge(0, 1, 1, 1)
+                   .Edge(1, 2, 1, 1)
+                   .Edge(2, 3, 7, 0)
+                   .Edge(0, 4, 1, 1)
+                   .Edge(4, 5, 3, 1)
+                   .Edge(4, 6, 4, 0)
+                   .Xml());
     Play(1, 1);
     CompareFrames(3);
 

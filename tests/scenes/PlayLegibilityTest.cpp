@@ -9,9 +9,9 @@
 #include "SceneLevel.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "linerules/BoardStyle.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/StrokeCasing.h"
+#include "linerules/BoardStyle.h"
 #include "state/ThemePalette.h"
 
 namespace ryn::test {
@@ -30,8 +30,12 @@ double Contrast(const Color& a, const Color& b) {
 constexpr double kLegible = 3.0;
 
 // 0 - 1 plain, 1 - 2 double, 2 - 3 orange; node 4 is a warp maker joined to 3; 0 - 5 plain.
-const SceneLevel kLevel = SceneLevel({{"BLUE", 250, 1300}, {"BLUE", 800, 1300}, {"BLUE", 800, 800},
-                                      {"BLUE", 250, 800}, {"SILVER", 540, 500}, {"BLUE", 900, 450}})
+const SceneLevel kLevel = SceneLevel({{"BLUE", 250, 1300},
+                                      {"BLUE", 800, 1300},
+                                      {"BLUE", 800, 800},
+                                      {"BLUE", 250, 800},
+                                      {"SILVER", 540, 500},
+                                      {"BLUE", 900, 450}})
                               .Edge(0, 1, 1, 1)
                               .Edge(1, 2, 2, 2)
                               .Edge(2, 3, 8, 8)
@@ -85,8 +89,8 @@ TEST_F(PlayLegibilityTest, ThePointerLineStandsOutOnTheBoardInEveryLook) {
 TEST_F(PlayLegibilityTest, EveryStartLabelStandsOutOnItsNode) {
     for (const bool colourBlind : {false, true}) {
         RynData::isColorBlind = colourBlind;
-        for (const NODE_TYPE type : {NODE_TYPE::BLUE, NODE_TYPE::YELLOW, NODE_TYPE::GREEN, NODE_TYPE::MAGENTA,
-                                     NODE_TYPE::SILVER}) {
+        for (const NODE_TYPE type :
+             {NODE_TYPE::BLUE, NODE_TYPE::YELLOW, NODE_TYPE::GREEN, NODE_TYPE::MAGENTA, NODE_TYPE::SILVER}) {
             EXPECT_GE(Contrast(GameController::StartLabelColor(type), ColorSet::Node(type)), kLegible)
                 << static_cast<int>(type) << (colourBlind ? ", colour-blind" : "");
         }
@@ -109,7 +113,8 @@ TEST_F(PlayLegibilityTest, EverySegmentLiesOnABandInTheStrokeColour) {
         SCOPED_TRACE(look.name);
         PlayIn(look);
         Draw({0, 1, 2, 3});  // plain, double crossed once, orange
-        const Color stroke = ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, {look.theme == THEME::BLACK, look.colourBlind}));
+        const Color stroke =
+            ColorSet::Edge(SegmentColorIndex(SegmentKind::Stroke, {look.theme == THEME::BLACK, look.colourBlind}));
         ASSERT_EQ(Segments(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
             const GameObject& segment = *harness_.Find("Strokes")->Child(i);

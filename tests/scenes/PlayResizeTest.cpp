@@ -11,12 +11,13 @@ namespace ryn::test {
 namespace {
 
 // A green arrow 0 -> 1 and plain lines around it; 1 - 2 is double.
-const SceneLevel kLevel = SceneLevel({{"GREEN", 200, 1450}, {"BLUE", 880, 1450}, {"BLUE", 880, 420}, {"BLUE", 200, 420}})
-                              .Edge(0, 1, 7, 0)
-                              .Edge(1, 2, 2, 2)
-                              .Edge(2, 3, 1, 1)
-                              .Edge(3, 0, 1, 1)
-                              .EdgeCount(6);
+const SceneLevel kLevel =
+    SceneLevel({{"GREEN", 200, 1450}, {"BLUE", 880, 1450}, {"BLUE", 880, 420}, {"BLUE", 200, 420}})
+        .Edge(0, 1, 7, 0)
+        .Edge(1, 2, 2, 2)
+        .Edge(2, 3, 1, 1)
+        .Edge(3, 0, 1, 1)
+        .EdgeCount(6);
 
 class PlayResizeTest : public PlayFixture {
 protected:
@@ -48,8 +49,10 @@ protected:
     bool InView(Vec3 p, float margin) {
         const Camera& camera = harness_.GetEngine().GetCamera();
         const float halfHeight = camera.WorldHeight() / 2;
-        const float halfWidth = halfHeight * static_cast<float>(camera.PixelWidth()) / static_cast<float>(camera.PixelHeight());
-        return std::abs(p.x - camera.center.x) <= halfWidth - margin && std::abs(p.y - camera.center.y) <= halfHeight - margin;
+        const float halfWidth = halfHeight * static_cast<float>(camera.PixelWidth()) /
+                                static_cast<float>(camera.PixelHeight());
+        return std::abs(p.x - camera.center.x) <= halfWidth - margin &&
+               std::abs(p.y - camera.center.y) <= halfHeight - margin;
     }
 };
 
@@ -67,7 +70,8 @@ TEST_F(PlayResizeTest, TheBoardIsLaidOutAgainWithTheStrokeKept) {
         ExpectEveryLineOnItsNodes();
         EXPECT_TRUE(OnNode("CurrentSelected", 0));
         EXPECT_TRUE(OnNode("StartLabel", 2));
-        EXPECT_NEAR(std::remainder(harness_.Find("GreenArrow")->GetTransform().Rotation() - arrowTurn, 360.0f), 0, 1e-3f)
+        EXPECT_NEAR(std::remainder(harness_.Find("GreenArrow")->GetTransform().Rotation() - arrowTurn, 360.0f), 0,
+                    1e-3f)
             << "still turned";
         EXPECT_EQ(TextOf("Level"), "1-1");
     }
@@ -81,11 +85,13 @@ TEST_F(PlayResizeTest, EveryButtonAndTheWholeBoardStayInViewOnEveryShape) {
     Play(1, 1);
     const float nodeRadius = 60 * harness_.GetEngine().GetCamera().WorldHeight() / 1920;
     for (const auto& [w, h] : {std::pair{360, 640}, std::pair{400, 1000}, std::pair{1600, 1000}, std::pair{1080, 1920},
-                              std::pair{720, 1600}}) {
+                               std::pair{720, 1600}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         Resize(w, h);
-        for (int n = 0; n < 4; ++n) EXPECT_TRUE(InView(Node(n).GetTransform().Position(), nodeRadius * 0.9f)) << "node " << n;
-        for (const char* button : {"PauseButton", "HintButton", "SolutionButton", "ResetButton", "UndoButton", "StarCoinMenu"}) {
+        for (int n = 0; n < 4; ++n)
+            EXPECT_TRUE(InView(Node(n).GetTransform().Position(), nodeRadius * 0.9f)) << "node " << n;
+        for (const char* button :
+             {"PauseButton", "HintButton", "SolutionButton", "ResetButton", "UndoButton", "StarCoinMenu"}) {
             EXPECT_TRUE(InView(harness_.Find(button)->GetTransform().Position(), 0)) << button;
         }
         ExpectEveryLineOnItsNodes();
@@ -93,4 +99,4 @@ TEST_F(PlayResizeTest, EveryButtonAndTheWholeBoardStayInViewOnEveryShape) {
 }
 
 }  // namespace
-}  // namespace ryn
+}  // namespace ryn::test

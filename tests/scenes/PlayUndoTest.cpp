@@ -96,8 +96,8 @@ const UndoCase kCases[] = {
          EXPECT_NEAR(t.Rotation("GreenArrow"), -90, 0.01f);
      }},
     {"MagentaMarksSwapBack",
-     SceneLevel({{"BLUE", 300, 1300}, {"BLUE", 300, 800}, {"MAGENTA", 780, 1000}, {"BLUE", 780, 1450},
-                 {"BLUE", 780, 500}})
+     SceneLevel(
+         {{"BLUE", 300, 1300}, {"BLUE", 300, 800}, {"MAGENTA", 780, 1000}, {"BLUE", 780, 1450}, {"BLUE", 780, 500}})
          .Edge(0, 1, 1, 1)
          .Edge(1, 2, 1, 1)
          .Edge(2, 3, 3, 1)
@@ -113,8 +113,8 @@ const UndoCase kCases[] = {
          EXPECT_EQ(t.Cell(2, 4), 4);
      }},
     {"PurpleCounterRisesBackToItsLoadedValue",
-     SceneLevel({{"PURPLE", 540, 1000}, {"BLUE", 540, 1450}, {"BLUE", 200, 700}, {"BLUE", 880, 700},
-                 {"BLUE", 540, 450}})
+     SceneLevel(
+         {{"PURPLE", 540, 1000}, {"BLUE", 540, 1450}, {"BLUE", 200, 700}, {"BLUE", 880, 700}, {"BLUE", 540, 450}})
          .Edge(0, 1, 12, 12)
          .Edge(2, 0, 2, 2)
          .Edge(3, 0, 2, 2)
@@ -158,8 +158,7 @@ const UndoCase kCases[] = {
          EXPECT_EQ(t.Segments(), 1u);
      }},
     {"UndoingAWarpArrivalReturnsToTheNodeBefore",
-     SceneLevel({{"BLUE", 200, 1300}, {"BLUE", 540, 1300}, {"BLUE", 880, 1300}, {"BLUE", 880, 600},
-                 {"BLUE", 540, 600}})
+     SceneLevel({{"BLUE", 200, 1300}, {"BLUE", 540, 1300}, {"BLUE", 880, 1300}, {"BLUE", 880, 600}, {"BLUE", 540, 600}})
          .Edge(0, 1, 1, 1)
          .Edge(1, 2, 1, 1)
          .Edge(2, 3, 5, 5)

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/StoredBalance.h"
 #include "PlayFixture.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animator.h"
@@ -22,6 +21,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/ScriptedAdProvider.h"
 #include "platform/ScriptedGameServices.h"
+#include "support/StoredBalance.h"
 #include "support/TestServices.h"
 
 namespace ryn::test {

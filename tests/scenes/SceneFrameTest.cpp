@@ -7,8 +7,8 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "flow/AndroidBackButtonCtrl.h"
-#include "routing/FadeOut.h"
 #include "linepuzzle/ColorSet.h"
+#include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
@@ -65,9 +65,9 @@ TEST_F(SceneFrameTest, CameraAndCanvasFollowTheThemeAndFitTheReferenceLayout) {
     }
     const Canvas* canvas = harness_.Get<Canvas>(SceneFrame::kCanvasName);
     ASSERT_NE(canvas, nullptr);
-    for (const auto& [w, h, canvasW, canvasH] : {std::tuple{1080, 2160, 1080.0f, 2160.0f},
-                                                std::tuple{1600, 1000, 3072.0f, 1920.0f},
-                                                std::tuple{360, 640, 1080.0f, 1920.0f}}) {
+    for (const auto& [w, h, canvasW, canvasH] :
+         {std::tuple{1080, 2160, 1080.0f, 2160.0f}, std::tuple{1600, 1000, 3072.0f, 1920.0f},
+          std::tuple{360, 640, 1080.0f, 1920.0f}}) {
         harness_.GetEngine().SetScreenSize(w, h);
         EXPECT_NEAR(canvas->CanvasSize().x, canvasW, 0.5f) << w << "x" << h;
         EXPECT_NEAR(canvas->CanvasSize().y, canvasH, 0.5f) << w << "x" << h;

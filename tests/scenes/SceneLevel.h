@@ -37,7 +37,8 @@ public:
         for (const int e : solution_) solution += std::to_string(e) + " ";
         if (solution_.empty()) solution = "none";  // a lone last token, never read: no entries
         std::string graph = std::to_string(Size()) + " " + std::to_string(edgeCount_);
-        for (const Spot& n : nodes_) graph += " " + std::string(n.type) + " " + std::to_string(n.x) + " " + std::to_string(n.y);
+        for (const Spot& n : nodes_)
+            graph += " " + std::string(n.type) + " " + std::to_string(n.x) + " " + std::to_string(n.y);
         for (const int cell : cells_) graph += " " + std::to_string(cell);
         return "<level><solution>" + solution + "</solution><graph>" + graph + "</graph></level>";
     }

@@ -25,7 +25,8 @@ protected:
     void SetProgress(std::initializer_list<std::pair<int, int>> worlds) {
         RunStartupSteps();
         StartedBefore();
-        for (const auto& [world, progress] : worlds) SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(world), progress);
+        for (const auto& [world, progress] : worlds)
+            SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(world), progress);
     }
     void Open(const char* scene) {
         ASSERT_TRUE(Load(scene));

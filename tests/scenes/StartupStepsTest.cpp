@@ -19,12 +19,9 @@ TEST(ScreenMarginsTest, CentreTheReferenceLayout) {
         int width, height, widthMargin, heightMargin;
     };
     const Case cases[] = {
-        {"exactly 9:16", 1080, 1920, 0, 0},
-        {"9:16 small", 540, 960, 0, 0},
-        {"taller 1:2", 1080, 2160, 0, 120},
-        {"taller, scaled by the width", 720, 1600, 0, 240},
-        {"wider", 1200, 1920, 60, 0},
-        {"wider, float quotient just under 180", 1536, 2048, 179, 0},
+        {"exactly 9:16", 1080, 1920, 0, 0}, {"9:16 small", 540, 960, 0, 0},
+        {"taller 1:2", 1080, 2160, 0, 120}, {"taller, scaled by the width", 720, 1600, 0, 240},
+        {"wider", 1200, 1920, 60, 0},       {"wider, float quotient just under 180", 1536, 2048, 179, 0},
     };
     for (const Case& c : cases) {
         RynData::Reset();

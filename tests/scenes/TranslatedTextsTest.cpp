@@ -23,11 +23,13 @@ bool SameInEveryLanguage(const std::string& text, Localization& strings) {
     static const std::set<std::string> kNames = {"Ryn", "S"};
     if (kNames.contains(text)) return true;
     const auto languages = strings.Languages();
-    return std::any_of(languages.begin(), languages.end(), [&](const LanguageInfo& l) { return l.displayName == text; });
+    return std::any_of(languages.begin(), languages.end(),
+                       [&](const LanguageInfo& l) { return l.displayName == text; });
 }
 
 bool HasLatinLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 class TranslatedTexts : public SceneFixture, public ::testing::WithParamInterface<const char*> {};

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ZelFixture.h"
 #include "blockpuzzle/ZelGridView.h"
 #include "cloud/SavedGames.h"
 #include "engine/Text.h"
@@ -11,7 +12,6 @@
 #include "platform/ScriptedGameServices.h"
 #include "state/RynData.h"
 #include "support/TestServices.h"
-#include "ZelFixture.h"
 
 namespace ryn::test {
 namespace {
@@ -34,8 +34,10 @@ TEST_F(ZelBoardEdge, DebugViewsShowTheGridsCellByCell) {
     for (const bool shape : {false, true}) {
         GameObject& view = engine.CreateUIObject(shape ? "Shape" : "Values");
         for (int i = 0; i < 240; ++i) engine.CreateUIObject("Cell", &view).AddComponent<Text>();
-        if (shape) view.AddComponent<Zel_MapShape>();
-        else view.AddComponent<Zel_MapData>();
+        if (shape)
+            view.AddComponent<Zel_MapShape>();
+        else
+            view.AddComponent<Zel_MapData>();
     }
     harness_.RunFrames(2);
     const ZelGrid& values = ZelData::MapData;
@@ -48,7 +50,6 @@ TEST_F(ZelBoardEdge, DebugViewsShowTheGridsCellByCell) {
     }
 }
 
-
 TEST_F(ZelBoardEdge, ALoadClearsWhatTheLevelBeforeLeftOutsideItsRectangle) {
     Play(20);
     Play(1);
@@ -60,7 +61,8 @@ TEST_F(ZelBoardEdge, ALoadClearsWhatTheLevelBeforeLeftOutsideItsRectangle) {
             bool underABlock = false;
             for (const BlockData& b : Blocks()) {
                 for (const SingleBlockData& c : b.singleBlockList) {
-                    underABlock = underABlock || (b.PositionRow + c.rowId == row && b.PositionColumn + c.columnId == col);
+                    underABlock = underABlock ||
+                                  (b.PositionRow + c.rowId == row && b.PositionColumn + c.columnId == col);
                 }
             }
             if (!underABlock) {

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "SceneFixture.h"
 #include "blockpuzzle/BlockList.h"
 #include "blockrules/ZelData.h"
 #include "blockrules/ZelNames.h"
 #include "engine/CanvasGroup.h"
 #include "engine/HeadlessHarness.h"
-#include "SceneFixture.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -40,8 +40,9 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(RYN_ASSET_DIR) / "Zel" / "Levels" / name, folder / name,
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        std::filesystem::copy(std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(RYN_ASSET_DIR) / "i18n", harness_.DataFolder() / "i18n",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         harness_.UseAssetFolder(harness_.DataFolder());
     }
     void WriteLevel(int level, const std::string& text) {

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "ZelFixture.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "coins/StarCoins.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
-#include "ZelFixture.h"
 
 namespace ryn::test {
 namespace {
@@ -64,9 +64,9 @@ TEST_F(ZelPlay, BlocksAndCellsAreKnownByTheirNumbersNotTheirNames) {
     std::vector<std::pair<Vec2, Vec2>> drags;  // taken while the names still lead to the objects
     for (const BlockData& b : Blocks()) {
         const SingleBlockData& cell = b.singleBlockList.front();
-        drags.emplace_back(harness_.ReferencePointOf(Object(cell.blockObject)),
-                           harness_.ReferencePointOf(GridCell(b.fitPositionRow + cell.rowId,
-                                                              b.fitPositionColumn + cell.columnId)));
+        drags.emplace_back(
+            harness_.ReferencePointOf(Object(cell.blockObject)),
+            harness_.ReferencePointOf(GridCell(b.fitPositionRow + cell.rowId, b.fitPositionColumn + cell.columnId)));
         harness_.Find(ZelNames::Numbered(ZelNames::kBlock, b.blockId))->SetName("Block_0");
     }
     for (int r = 0; r < ZelData::Row; ++r) {
@@ -170,7 +170,6 @@ TEST_F(ZelPlay, ChangeColorSetStepsAndWrapsAndSticks) {
     EXPECT_TRUE(ZelData::fixColorSet);
 }
 
-
 class ZelHint : public ZelFixture {};
 
 TEST_F(ZelHint, TheNextTouchedBlockBlinksAtItsPlaceOnceAndTheBlockIsStillPickedUp) {
@@ -212,7 +211,6 @@ TEST_F(ZelHint, TheClearStopsTheBlinkingAndLeavesTheHintsTransparent) {
     }
 }
 
-
 TEST_F(ZelHint, TheBackKeyLeadsFromPlayToTheListAndFromTheListToTheMainMenu) {
     Play(3);
     harness_.PressBack();
@@ -230,9 +228,9 @@ TEST_F(ZelHint, TheFullGameOpensTheStorePageOrItsChineseCounterpart) {
     Play(2, 0.1);
     auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
     for (const auto& [language, link] : {std::pair<std::string, std::string*>{"en-GB", &GameLinks::ZelFullVersion},
-                                          {"zh-CN", &GameLinks::ZelFullVersionChina},
-                                          {"zh_Hans", &GameLinks::ZelFullVersionChina},
-                                          {"zh-TW", &GameLinks::ZelFullVersion}}) {
+                                         {"zh-CN", &GameLinks::ZelFullVersionChina},
+                                         {"zh_Hans", &GameLinks::ZelFullVersionChina},
+                                         {"zh-TW", &GameLinks::ZelFullVersion}}) {
         harness_.Device().language = language;
         menu.GetFullVersion();
         ASSERT_FALSE(harness_.Device().openedUrls.empty());
@@ -252,7 +250,8 @@ TEST_F(ZelHint, CaptureSavesTheLevelsPicture) {
 class ZelOtherScreens : public ZelFixture, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     ZelOtherScreens()
-        : ZelFixture({.screenWidth = GetParam().first, .screenHeight = GetParam().second, .temporaryDataFolder = true}) {}
+        : ZelFixture(
+              {.screenWidth = GetParam().first, .screenHeight = GetParam().second, .temporaryDataFolder = true}) {}
 };
 
 TEST_P(ZelOtherScreens, ALevelIsClearedByDragging) {

@@ -2,13 +2,13 @@
 // for a progress of 1, 11 and 21.
 #include <gtest/gtest.h>
 
+#include "ZelFixture.h"
 #include "blockpuzzle/Zel_SelectLevelController.h"
 #include "engine/Animation.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "state/RynData.h"
-#include "ZelFixture.h"
 
 namespace ryn::test {
 namespace {
@@ -47,7 +47,8 @@ TEST_P(ZelSelectLocks, FollowTheStoredProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, ZelSelectLocks,
-                         testing::Values(LockCase{1, 1, 1, false}, LockCase{11, 0, 1, false}, LockCase{21, 0, 0, true}));
+                         testing::Values(LockCase{1, 1, 1, false}, LockCase{11, 0, 1, false},
+                                         LockCase{21, 0, 0, true}));
 
 TEST_F(ZelSelectLocks, ALevelButtonOpensItsLevel) {
     StartedBefore();

@@ -12,9 +12,10 @@ std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::stri
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto line = Parse({"--data", "/tmp/d", "--assets=/a", "--scene", "Main", "--play", "2-15",
-                             "--screenshot", "s.png", "--after", "2.5", "--settle", "1.5", "--width", "720", "--height=1280", "--language", "ko",
-                             "--cloud", "/tmp/c", "--sign-in", "fail"});
+    const auto line =
+        Parse({"--data",     "/tmp/d",  "--assets=/a", "--scene",  "Main",      "--play",  "2-15", "--screenshot",
+               "s.png",      "--after", "2.5",         "--settle", "1.5",       "--width", "720",  "--height=1280",
+               "--language", "ko",      "--cloud",     "/tmp/c",   "--sign-in", "fail"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->dataFolder, "/tmp/d");
     EXPECT_EQ(line->assetFolder, "/a");
@@ -44,9 +45,10 @@ TEST(CommandLineTest, DefaultsToAPortraitWindowAndTheFirstScene) {
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--data"},          {"--play", "2"},      {"--play", "0-3"}, {"--play", "a-b"},
-        {"--width", "x"}, {"--width", "10"},   {"--after", "-1"},    {"--after", "soon"}, {"--scene="}, {"--settle", "-2"},
-        {"--height", "960px"}, {"--sign-in", "maybe"}, {"--cloud="},
+        {"--frobnicate"},       {"--data"},       {"--play", "2"},    {"--play", "0-3"},
+        {"--play", "a-b"},      {"--width", "x"}, {"--width", "10"},  {"--after", "-1"},
+        {"--after", "soon"},    {"--scene="},     {"--settle", "-2"}, {"--height", "960px"},
+        {"--sign-in", "maybe"}, {"--cloud="},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -57,8 +59,9 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
 
 // Times a run can wait out and pictures that fit, up to the stated bounds and not past them.
 TEST(CommandLineTest, TimesAndSizesStayWithinTheirStatedBounds) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--after", "600", "--settle", "0", "--width", "8192", "--height", "64"}, {"--after=-0", "--settle=600"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--after", "600", "--settle", "0", "--width", "8192", "--height", "64"},
+                                               {"--after=-0", "--settle=600"}}) {
         EXPECT_TRUE(Parse(args)) << args[0] << " " << args[1];
     }
     struct Case {
@@ -67,8 +70,11 @@ TEST(CommandLineTest, TimesAndSizesStayWithinTheirStatedBounds) {
     };
     const Case bad[] = {
         {{"--after", "1e300"}, "bad value for --after: '1e300' (it takes seconds of game time, 0 to 600)"},
-        {{"--after", "600.5"}, "0 to 600"},  {{"--settle", "inf"}, "0 to 600"}, {{"--settle=nan"}, "0 to 600"},
-        {{"--after", "-inf"}, "0 to 600"},   {{"--width", "8193"}, "pixels, 64 to 8192"},
+        {{"--after", "600.5"}, "0 to 600"},
+        {{"--settle", "inf"}, "0 to 600"},
+        {{"--settle=nan"}, "0 to 600"},
+        {{"--after", "-inf"}, "0 to 600"},
+        {{"--width", "8193"}, "pixels, 64 to 8192"},
         {{"--height=100000"}, "pixels, 64 to 8192"},
     };
     for (const Case& c : bad) {
@@ -80,8 +86,8 @@ TEST(CommandLineTest, TimesAndSizesStayWithinTheirStatedBounds) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--settle", "--width",
-                               "--height", "--language", "--cloud", "--sign-in", "--help"})
+    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--settle",
+                               "--width", "--height", "--language", "--cloud", "--sign-in", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

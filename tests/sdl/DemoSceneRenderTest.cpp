@@ -36,7 +36,8 @@ protected:
     }
     // Screen pixels in a reference-space box that are not the background.
     int Lit(Vec2 center, Vec2 size) const {
-        const Vec2 a = harness_.ReferenceToScreen(center - size * 0.5f), b = harness_.ReferenceToScreen(center + size * 0.5f);
+        const Vec2 a = harness_.ReferenceToScreen(center - size * 0.5f),
+                   b = harness_.ReferenceToScreen(center + size * 0.5f);
         int lit = 0;
         for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y)
             for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
@@ -65,13 +66,9 @@ TEST_F(DemoSceneRenderTest, CircleHasItsColourInTheMiddleAndBlendsAtItsRim) {
     EXPECT_GT(blended, 0) << "the rim mixes the circle into the background";
 }
 
-TEST_F(DemoSceneRenderTest, HangulTextPutsGlyphPixelsOnTheBackground) {
-    EXPECT_GT(Lit(kKoreanCenter, {500, 70}), 500);
-}
+TEST_F(DemoSceneRenderTest, HangulTextPutsGlyphPixelsOnTheBackground) { EXPECT_GT(Lit(kKoreanCenter, {500, 70}), 500); }
 
-TEST_F(DemoSceneRenderTest, CanvasGroupAtAlphaZeroHidesItsChildren) {
-    EXPECT_EQ(Lit(kPanelCenter, kPanelSize), 0);
-}
+TEST_F(DemoSceneRenderTest, CanvasGroupAtAlphaZeroHidesItsChildren) { EXPECT_EQ(Lit(kPanelCenter, kPanelSize), 0); }
 
 TEST_F(DemoSceneRenderTest, DottedLineHasGapsAndTheSolidOneHasNone) {
     const auto runs = [&](float y) {
@@ -131,7 +128,8 @@ TEST(DemoSceneCaptureTest, ScreenCaptureLandsInTheDataFolderAsPng) {
     ASSERT_TRUE(image);
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     const Vec2 at = harness.ReferenceToScreen(kCircleCenter);
-    const auto* px = static_cast<const Uint8*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch + static_cast<int>(at.x) * 4;
+    const auto* px = static_cast<const Uint8*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch +
+                     static_cast<int>(at.x) * 4;
     EXPECT_EQ((Rgba8{px[0], px[1], px[2], px[3]}), (Rgba8{242, 89, 89, 255}));
 }
 

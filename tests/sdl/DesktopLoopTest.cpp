@@ -69,7 +69,8 @@ protected:
         ASSERT_TRUE(window_.Ok());
         ASSERT_TRUE(renderer_.Ok());
         Engine& engine = harness_.GetEngine();
-        engine.RegisterScene("Probe", [this](Engine& e) { probe_ = &e.CreateObject("Probe").AddComponent<FocusProbe>(); });
+        engine.RegisterScene("Probe",
+                             [this](Engine& e) { probe_ = &e.CreateObject("Probe").AddComponent<FocusProbe>(); });
         ASSERT_TRUE(harness_.LoadScene("Probe"));
     }
     SdlInput::Result Send(const SDL_Event& event) {
@@ -204,9 +205,7 @@ TEST_F(DesktopLoopTest, QuittingGameEndsTheLoopAndStillFramesAreNotRedrawn) {
 // A small animation alone on a still screen ticks at the calm rate; one that changes much of the
 // screen keeps the full rate. Frames 45 to 60 come after the 30 small frames that calm the loop; at
 // 60 a second they take 250 ms.
-TEST_F(DesktopLoopTest, ASmallAnimationAloneTicksAtTheCalmRate) {
-    EXPECT_GE(MillisecondsOfFrames45To60(0.5f), 600u);
-}
+TEST_F(DesktopLoopTest, ASmallAnimationAloneTicksAtTheCalmRate) { EXPECT_GE(MillisecondsOfFrames45To60(0.5f), 600u); }
 
 TEST_F(DesktopLoopTest, AnAnimationOverMuchOfTheScreenKeepsTheFullRate) {
     EXPECT_LT(MillisecondsOfFrames45To60(9), 600u);

@@ -279,8 +279,8 @@ TEST_F(OffscreenRendererTest, SpritesAndFontsAreReadFromTheAssetSource) {
     ASSERT_TRUE(WritePng(green.get(), file, log_));
     const std::string png = ReadRegularFile(file, 1u << 20).text;
     const std::string font = FileAssetSource(RYN_ASSET_DIR).Read("fonts/DejaVuSans.ttf", kMaxAssetBytes).text;
-    const MemoryAssets archive({{"Sprites/green.png", png}, {"Sprites/broken.png", "not a png"},
-                                {"fonts/DejaVuSans.ttf", font}});
+    const MemoryAssets archive(
+        {{"Sprites/green.png", png}, {"Sprites/broken.png", "not a png"}, {"fonts/DejaVuSans.ttf", font}});
     OffscreenRenderer renderer(200, 200, log_, archive);
     AddSprite("green", Colors::White);
     renderer.Present(frame_);

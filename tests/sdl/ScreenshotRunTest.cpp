@@ -35,7 +35,8 @@ std::vector<Vec2> SolutionTouches() {
 }
 
 std::string Screenshot(const std::string& name, double settle) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ryn-shot-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ryn-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     CommandLine options;
     options.dataFolder = folder / name;

@@ -13,8 +13,8 @@ namespace {
 
 TEST(SdlDeviceTest, LanguageCodeIsTheLowerCaseLanguagePart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ko_KR.UTF-8", "ko"}, {"en-US", "en"}, {"DE", "de"}, {"fil_PH", "fil"},
-        {"C", ""},             {"POSIX", ""},   {"", ""},     {"C.UTF-8", ""},
+        {"ko_KR.UTF-8", "ko"}, {"en-US", "en"}, {"DE", "de"},    {"fil_PH", "fil"}, {"C", ""},
+        {"POSIX", ""},         {"", ""},        {"C.UTF-8", ""},
     };
     for (auto [locale, code] : cases) EXPECT_EQ(SdlDevice::LanguageCode(locale), code) << locale;
 }

@@ -37,7 +37,8 @@ TEST(SoundMixerTest, OverlappingLoudSoundsNeverReachFullScale) {
     const auto out = MixFrames(mixer, 4000);
     EXPECT_LT(Peak(out), 32767);
     EXPECT_GT(Peak(out), 30000) << "still loud";
-    const auto atFullScale = std::count_if(out.begin(), out.end(), [](std::int16_t s) { return std::abs(int(s)) >= 32767; });
+    const auto atFullScale =
+        std::count_if(out.begin(), out.end(), [](std::int16_t s) { return std::abs(int(s)) >= 32767; });
     EXPECT_EQ(atFullScale, 0);
 }
 

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "engine/HeadlessHarness.h"
 #include "RecordingAudio.h"
+#include "engine/HeadlessHarness.h"
 #include "state/Config.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -65,8 +65,8 @@ TEST_F(AudioManagerTest, PianoRunsUpAndDownRepeatingEachEndNote) {
         audio.effect = expected[call] >= 0;
         audio_.shots.clear();
         audio.PianoEffect();
-        const std::vector<ClipId> sounded =
-            expected[call] >= 0 ? std::vector<ClipId>{kPianoBase + expected[call]} : std::vector<ClipId>{};
+        const std::vector<ClipId> sounded = expected[call] >= 0 ? std::vector<ClipId>{kPianoBase + expected[call]}
+                                                                : std::vector<ClipId>{};
         EXPECT_EQ(audio_.shots, sounded) << "call " << call + 1;
     }
     audio.PianoEffect();
@@ -88,8 +88,8 @@ TEST_F(AudioManagerTest, EffectsPlayOnceAtFullVolumeOnlyWhenOn) {
     StartWithSettings(0, 1);
     AudioManager& audio = *AudioManager::instance;
     const std::vector<void (AudioManager::*)()> effects = {
-        &AudioManager::BtnEffect,     &AudioManager::ClearEffect,   &AudioManager::GetCoinEffect,
-        &AudioManager::ResetEffect,   &AudioManager::BlockUpEffect, &AudioManager::BlockDownEffect,
+        &AudioManager::BtnEffect,   &AudioManager::ClearEffect,   &AudioManager::GetCoinEffect,
+        &AudioManager::ResetEffect, &AudioManager::BlockUpEffect, &AudioManager::BlockDownEffect,
     };
     for (const auto play : effects) (audio.*play)();
     EXPECT_EQ(audio_.shots, (std::vector<ClipId>{0, 1, 2, 3, 4, 5}));
@@ -158,7 +158,8 @@ TEST_F(AudioManagerTest, ALaterSceneKeepsTheFirstInstanceAndItsMusic) {
 
 TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     HeadlessHarness harness;
-    SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
+    SecurePlayerPrefs::Use(harness.Store(),
+                           Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
     harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
     ASSERT_TRUE(harness.LoadScene("Only"));
     // They are made on a worker thread and reach the device in a frame soon after, unasked.
@@ -172,12 +173,14 @@ TEST(AudioManagerSoundsTest, AnInstanceWithoutClipsSynthesisesTheGameSounds) {
     EXPECT_GE(audio.music, 0);
     EXPECT_EQ(harness.Audio().clips.at(static_cast<std::size_t>(audio.music)).samples.size() /
                   static_cast<std::size_t>(harness.Audio().clips.at(static_cast<std::size_t>(audio.music)).sampleRate),
-              20u) << "about 20 s of music";
+              20u)
+        << "about 20 s of music";
 }
 
 TEST(AudioManagerSoundsTest, ASoundAskedForBeforeItsClipIsReadyStillPlays) {
     HeadlessHarness harness;
-    SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
+    SecurePlayerPrefs::Use(harness.Store(),
+                           Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
     harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
     ASSERT_TRUE(harness.LoadScene("Only"));
     harness.RunFrames(1);  // Start reads the settings: effects on by default
@@ -206,10 +209,12 @@ TEST(AudioManagerSoundsTest, NothingIsSynthesisedUntilASoundCouldBeHeard) {
         HeadlessHarness harness;
         SilentAudioDevice device(c.audible);
         harness.GetEngine().SetAudioDevice(&device);
-        SecurePlayerPrefs::Use(harness.Store(), Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
+        SecurePlayerPrefs::Use(harness.Store(),
+                               Config::Load(std::filesystem::path(RYN_ASSET_DIR) / "config.json").Secrets());
         SecurePlayerPrefs::SetInt(RynData::dataBGM, c.music);
         SecurePlayerPrefs::SetInt(RynData::dataEffect, c.effects);
-        harness.GetEngine().RegisterScene("Only", [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
+        harness.GetEngine().RegisterScene("Only",
+                                          [](Engine& e) { e.CreateObject("Audio").AddComponent<AudioManager>(); });
         ASSERT_TRUE(harness.LoadScene("Only"));
         harness.RunFrames(1);
         AudioManager::instance->BtnEffect();

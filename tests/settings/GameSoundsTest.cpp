@@ -1,6 +1,6 @@
 // The synthesised sounds: the piano notes form a rising scale and the music loops without a click.
-#include "settings/GameSounds.h"
 #include "settings/BackgroundMusic.h"
+#include "settings/GameSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(GameSoundsTest, MusicLoopsWithoutAJumpAtTheSeam) {
     const auto& samples = Music().samples;
     ASSERT_GT(samples.size(), 10u * static_cast<std::size_t>(Music().sampleRate)) << "at least 10 s";
     int largestStep = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
     EXPECT_GT(std::abs(samples.front()), 0) << "notes still ringing from the end carry on over the seam";
 }

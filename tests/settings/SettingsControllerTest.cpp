@@ -6,8 +6,8 @@
 
 #include "SettingsFixture.h"
 #include "settings/PlayReload.h"
-#include "state/ThemePalette.h"
 #include "state/FirstLaunch.h"
+#include "state/ThemePalette.h"
 
 namespace ryn {
 namespace {
@@ -53,22 +53,27 @@ TEST_F(SettingsPanel, EachToggleFlipsItsKeyShowsItAndClicksAsItShould) {
     const Case cases[] = {
         {"effects off", &SettingsController::Effect, RynData::dataEffect, 1, 0, "Off", 0, nullptr},
         {"effects unset", &SettingsController::Effect, RynData::dataEffect, -1, 0, "Off", 0, nullptr},
-        {"effects on", &SettingsController::Effect, RynData::dataEffect, 0, 1, "On", 1, nullptr},  // effects stay on for the cases below
+        {"effects on", &SettingsController::Effect, RynData::dataEffect, 0, 1, "On", 1,
+         nullptr},  // effects stay on for the cases below
         {"music off", &SettingsController::BGM, RynData::dataBGM, 1, 0, "Off", 0, nullptr},
         {"music on", &SettingsController::BGM, RynData::dataBGM, 0, 1, "On", 0, nullptr},
         {"colour-blind on", &SettingsController::ColorBlind, RynData::dataColorBlindMode, 0, 1, "On", 1,
          &RynData::isColorBlind},
         {"colour-blind off", &SettingsController::ColorBlind, RynData::dataColorBlindMode, 1, 0, "Off", 1,
          &RynData::isColorBlind},
-        {"auto reset on", &SettingsController::AutoReset, RynData::dataAutoReset, -1, 1, "On", 1, &RynData::isAutoReset},
-        {"auto reset off", &SettingsController::AutoReset, RynData::dataAutoReset, 1, 0, "Off", 1, &RynData::isAutoReset},
+        {"auto reset on", &SettingsController::AutoReset, RynData::dataAutoReset, -1, 1, "On", 1,
+         &RynData::isAutoReset},
+        {"auto reset off", &SettingsController::AutoReset, RynData::dataAutoReset, 1, 0, "Off", 1,
+         &RynData::isAutoReset},
         {"notifications on", &SettingsController::Noti, RynData::dataNoti, 0, 1, "On", 1, nullptr},
         {"notifications unset", &SettingsController::Noti, RynData::dataNoti, -1, 0, "Off", 1, nullptr},
         {"a stored 7 reads off", &SettingsController::Noti, RynData::dataNoti, 7, 1, "On", 1, nullptr},
     };
-    const std::map<std::string_view, const char*> texts = {
-        {RynData::dataEffect, "EffectText"},   {RynData::dataBGM, "BGMText"}, {RynData::dataColorBlindMode, "ColorBlindText"},
-        {RynData::dataAutoReset, "AutoResetText"}, {RynData::dataNoti, "NotiText"}};
+    const std::map<std::string_view, const char*> texts = {{RynData::dataEffect, "EffectText"},
+                                                           {RynData::dataBGM, "BGMText"},
+                                                           {RynData::dataColorBlindMode, "ColorBlindText"},
+                                                           {RynData::dataAutoReset, "AutoResetText"},
+                                                           {RynData::dataNoti, "NotiText"}};
     Open("Main");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

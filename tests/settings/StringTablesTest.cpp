@@ -51,7 +51,8 @@ TEST(StringTables, EveryLanguageHasEveryKeyWithItsPlaceholders) {
             ASSERT_TRUE(table[key].is_string() && !table[key].get<std::string>().empty()) << code << ": " << key;
             EXPECT_EQ(Placeholders(table[key]), Placeholders(text)) << code << ": " << key;
         }
-        for (const auto& [key, text] : table.items()) EXPECT_TRUE(english.contains(key)) << "en lacks \"" << key << "\"";
+        for (const auto& [key, text] : table.items())
+            EXPECT_TRUE(english.contains(key)) << "en lacks \"" << key << "\"";
     }
     EXPECT_TRUE(codes.contains("en") && codes.contains("ko"));
 }

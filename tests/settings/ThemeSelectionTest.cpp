@@ -30,7 +30,6 @@ protected:
     }
     bool PopUpShown() const { return PositionOf("SelectTheme") == PopupTable::Of(PopupId::SelectTheme).shown; }
     SelectTheme& PopUp() const { return *h.Get<SelectTheme>("SelectTheme"); }
-
 };
 
 TEST_F(ThemePopUp, WaitsForTheFirstThreeLevelsOfWorldOne) {
@@ -116,9 +115,8 @@ TEST_F(ExitDialogLayout, WithoutAdvertisingTheTitleAndMenusMoveTogether) {
 }
 
 TEST_F(ExitDialogLayout, MoreOpensTheDevelopersPageWhenOneIsConfigured) {
-    h.GetEngine().RegisterScene("Exit", [](Engine& engine) {
-        engine.CreateUIObject("ExitDialog").AddComponent<ExitDialogColor>();
-    });
+    h.GetEngine().RegisterScene(
+        "Exit", [](Engine& engine) { engine.CreateUIObject("ExitDialog").AddComponent<ExitDialogColor>(); });
     ASSERT_TRUE(h.LoadScene("Exit"));
     ExitDialogColor& dialog = *h.Get<ExitDialogColor>("ExitDialog");
     dialog.More();

@@ -45,7 +45,10 @@ TEST(ConfigTest, SecretsAreParsedAndKeptOutOfTheQueryableValues) {
 TEST(ConfigTest, MalformedSecretsStopWithAMessageThatQuotesNoSecret) {
     const std::string good(32, 'g');
     const std::string secretLooking = "SECRETSECRETSECRETSECRETSECRET";  // 30 characters: too short
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         {"phrase A too short", WithSecrets(secretLooking, good, "0011223344556677")},
         {"phrase B too long", WithSecrets(good, secretLooking + "SECRET", "0011223344556677")},
@@ -69,8 +72,8 @@ TEST(ConfigTest, MalformedSecretsStopWithAMessageThatQuotesNoSecret) {
 }
 
 TEST(ConfigTest, AFileThatIsNotARegularFileIsAConfigErrorNotAHang) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ryn-config-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ryn-config-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", folder / "zero.json");

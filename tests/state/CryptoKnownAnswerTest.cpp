@@ -2,11 +2,11 @@
 // NIST SP 800-38A F.2.5/F.2.6 (AES-256-CBC), RFC 4648 (Base64), RFC 1321 (MD5).
 #include <gtest/gtest.h>
 
+#include "HexBytes.h"
 #include "state/AesCbcCipher.h"
 #include "state/Base64.h"
 #include "state/Md5Hex.h"
 #include "state/Pbkdf2.h"
-#include "HexBytes.h"
 
 namespace ryn {
 namespace {
@@ -88,8 +88,13 @@ TEST_F(AesCbcCipherTest, RefusesWhatIsNotAWholePaddedMessage) {
 
 TEST(Base64Test, MatchesRfc4648) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},        {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(BytesOf(plain)), encoded);
@@ -98,7 +103,8 @@ TEST(Base64Test, MatchesRfc4648) {
 }
 
 TEST(Base64Test, RefusesAnythingButCanonicalPaddedText) {
-    for (const char* bad : {"Zg", "Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm=v", "Zm9v\n", " Zm9v", "Zm9-", "Zm9_"}) {
+    for (const char* bad :
+         {"Zg", "Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm=v", "Zm9v\n", " Zm9v", "Zm9-", "Zm9_"}) {
         EXPECT_EQ(Base64Decode(bad), std::nullopt) << '"' << bad << '"';
     }
 }

@@ -22,8 +22,9 @@ namespace {
 struct LiveState {
     std::array<int, RynData::_num_World> levelWorld = RynData::_level_World;
     bool unlockWorld = RynData::UnlockWorld;
-    std::array<int, 8> loadedTime = {RynData::LoadedTime.year, RynData::LoadedTime.month, RynData::LoadedTime.day,
-                                     RynData::LoadedTime.hour, RynData::LoadedTime.minute, RynData::LoadedTime.second,
+    std::array<int, 8> loadedTime = {RynData::LoadedTime.year,      RynData::LoadedTime.month,
+                                     RynData::LoadedTime.day,       RynData::LoadedTime.hour,
+                                     RynData::LoadedTime.minute,    RynData::LoadedTime.second,
                                      RynData::LoadedTime.dayOfYear, RynData::LoadedTime.weekday};
     THEME theme = RynData::Theme;
     int world = RynData::World, level = RynData::Level, hint = RynData::Hint, solution = RynData::Solution;
@@ -119,10 +120,24 @@ TEST_F(FreshInstallTest, BeforeStartUpEveryKeyReadsItsDefault) {
 TEST_F(FreshInstallTest, FirstLaunchValuesFromTheTable) {
     ASSERT_TRUE(FirstLaunch::WriteIfFirst(200));
     const std::pair<std::string_view, int> expected[] = {
-        {"data3", 15},  {"data9", 1},   {"data41", 1},  {"data5", 1},  {"data6", 1},  {"dataNoti", 0},
-        {"data51", 1},  {"data56", 1},  {"data61", 140}, {"data62", 120}, {"data63", 120}, {"data64", 100},
-        {"data65", 100}, {"data66", 100}, {"dataLaunchDay", 200}, {"dataMoreBonusDay", 200},
-        {"Zel_ClearedLevel", 1}, {"dataLanguageSet", 0},
+        {"data3", 15},
+        {"data9", 1},
+        {"data41", 1},
+        {"data5", 1},
+        {"data6", 1},
+        {"dataNoti", 0},
+        {"data51", 1},
+        {"data56", 1},
+        {"data61", 140},
+        {"data62", 120},
+        {"data63", 120},
+        {"data64", 100},
+        {"data65", 100},
+        {"data66", 100},
+        {"dataLaunchDay", 200},
+        {"dataMoreBonusDay", 200},
+        {"Zel_ClearedLevel", 1},
+        {"dataLanguageSet", 0},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(SecurePlayerPrefs::GetInt(key, -99), value) << key;
     EXPECT_EQ(SecurePlayerPrefs::GetString("PlayedTime", "none"), "0");
@@ -162,14 +177,29 @@ TEST_F(FreshInstallTest, StoredNumbersOutsideTheirRangeReadAsTheNearerEnd) {
         std::int32_t stored, read;
     };
     const Case cases[] = {
-        {"data51", kMost, 141},         {"data56", kMost, 101},        {"data52", 0, 1},
-        {"data53", kLeast, 1},          {"data53", 121, 121},          {"Zel_ClearedLevel", kMost, 21},
-        {"Zel_ClearedLevel", 0, 1},     {"data3", -2, 0},              {"data3", kMost, RynData::MaxStarCoins},
-        {"data4", 9, 4},                {"data10", 7, 6},              {"data10", 0, 1},
-        {"data21", kMost, 6999},        {"data22", -1, 0},             {"data61", kMost, 999},
-        {"dataLaunchDay", 400, 366},    {"data0", -3, 0},              {"AgreeTermsOfUse", 5, 1},
-        {"Zel_GetStar10", -1, 0},       {"data41", 5, 5},              {"data9", 2, 2},
-        {"data5", 7, 7},                {"not a key", kLeast, kLeast},
+        {"data51", kMost, 141},
+        {"data56", kMost, 101},
+        {"data52", 0, 1},
+        {"data53", kLeast, 1},
+        {"data53", 121, 121},
+        {"Zel_ClearedLevel", kMost, 21},
+        {"Zel_ClearedLevel", 0, 1},
+        {"data3", -2, 0},
+        {"data3", kMost, RynData::MaxStarCoins},
+        {"data4", 9, 4},
+        {"data10", 7, 6},
+        {"data10", 0, 1},
+        {"data21", kMost, 6999},
+        {"data22", -1, 0},
+        {"data61", kMost, 999},
+        {"dataLaunchDay", 400, 366},
+        {"data0", -3, 0},
+        {"AgreeTermsOfUse", 5, 1},
+        {"Zel_GetStar10", -1, 0},
+        {"data41", 5, 5},
+        {"data9", 2, 2},
+        {"data5", 7, 7},
+        {"not a key", kLeast, kLeast},
     };
     for (const Case& c : cases) {
         lines_.clear();

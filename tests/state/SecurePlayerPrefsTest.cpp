@@ -79,8 +79,8 @@ TEST_F(SecurePlayerPrefsTest, StoredFormMatchesTheOpensslTool) {
 TEST_F(SecurePlayerPrefsTest, ValuesRoundTrip) {
     EXPECT_EQ(Prefs::GetInt("data3", 0), 0) << "empty store reads the default";
     // A key outside the game's table, so no range applies.
-    for (const std::int32_t value : {15, 0, -1, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t value :
+         {15, 0, -1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         Prefs::SetInt("count", value);
         EXPECT_EQ(Prefs::GetInt("count", 7), value);
     }
@@ -100,13 +100,26 @@ TEST_F(SecurePlayerPrefsTest, ValuesRoundTrip) {
 }
 
 TEST_F(SecurePlayerPrefsTest, NumbersParseStrictly) {
-    struct Case { const char* text; std::int32_t asInt; float asFloat; };
+    struct Case {
+        const char* text;
+        std::int32_t asInt;
+        float asFloat;
+    };
     const Case cases[] = {
-        {"15", 15, 15.0f},     {"-1", -1, -1.0f},      {"007", 7, 7.0f},
-        {"+5", 99, 99.0f},     {" 5", 99, 99.0f},      {"5 ", 99, 99.0f},
-        {"1.5", 99, 1.5f},     {"1,5", 99, 99.0f},     {"0x10", 99, 99.0f},
-        {"2147483648", 99, 2147483648.0f},            {"-2147483649", 99, -2147483649.0f},
-        {"1e50", 99, 99.0f},   {"abc", 99, 99.0f},     {"--1", 99, 99.0f},
+        {"15", 15, 15.0f},
+        {"-1", -1, -1.0f},
+        {"007", 7, 7.0f},
+        {"+5", 99, 99.0f},
+        {" 5", 99, 99.0f},
+        {"5 ", 99, 99.0f},
+        {"1.5", 99, 1.5f},
+        {"1,5", 99, 99.0f},
+        {"0x10", 99, 99.0f},
+        {"2147483648", 99, 2147483648.0f},
+        {"-2147483649", 99, -2147483649.0f},
+        {"1e50", 99, 99.0f},
+        {"abc", 99, 99.0f},
+        {"--1", 99, 99.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -154,12 +167,14 @@ TEST_F(SecurePlayerPrefsTest, DamagedEntriesReadAsMissing) {
         {"bad padding", lastBlockDropped},
         {"shorter than a digest", [] { return Prefs::Encrypt(std::string_view("15")); }},
         {"digest of another value", [] { return Prefs::Encrypt("16" + Prefs::MakeHash("15")); }},
-        {"digest in upper case", [] {
+        {"digest in upper case",
+         [] {
              std::string digest = Prefs::MakeHash("15");
              for (char& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
              return Prefs::Encrypt("15" + digest);
          }},
-        {"value without its digest", [] { return Prefs::Encrypt(std::string_view("15150000000000000000000000000000000")); }},
+        {"value without its digest",
+         [] { return Prefs::Encrypt(std::string_view("15150000000000000000000000000000000")); }},
     };
     for (const auto& [what, stored] : cases) {
         Poke("data3", stored());

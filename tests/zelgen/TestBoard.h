@@ -10,7 +10,8 @@
 namespace ryn::zelgen {
 
 // A board of `rows` x `columns` at (2, 0), every cell empty, and the given blocks set out from row 10.
-inline ZelLevel Board(int rows, int columns, const std::vector<std::pair<Block, std::vector<SingleBlockData>>>& blocks) {
+inline ZelLevel Board(int rows, int columns,
+                      const std::vector<std::pair<Block, std::vector<SingleBlockData>>>& blocks) {
     ZelLevel level;
     level.rect = {2, 2 + rows - 1, 0, columns - 1};
     for (int r = 0; r < rows; ++r) {

@@ -21,7 +21,10 @@ namespace {
 class ExactChance final {
 public:
     explicit ExactChance(const ZelLevel& level)
-        : level_(level), map_(level.values), blocks_(level.blocks), rules_(map_, level.shape, level.rect, blocks_),
+        : level_(level),
+          map_(level.values),
+          blocks_(level.blocks),
+          rules_(map_, level.shape, level.rect, blocks_),
           down_(level.blocks.size(), false) {}
 
     double From() {
@@ -29,7 +32,8 @@ public:
         for (std::size_t b = 0; b < blocks_.size(); ++b) {
             for (int row = 0; row < kZelRows && !down_[b]; ++row) {
                 for (int column = 0; column < kZelColumns; ++column) {
-                    if (OnBoard(blocks_[b], row, column) && rules_.CheckMoveAvailable(static_cast<int>(b), row, column)) {
+                    if (OnBoard(blocks_[b], row, column) &&
+                        rules_.CheckMoveAvailable(static_cast<int>(b), row, column)) {
                         moves.push_back({static_cast<int>(b), {row, column}});
                     }
                 }
@@ -51,7 +55,8 @@ public:
 private:
     bool OnBoard(const BlockData& block, int row, int column) const {
         for (const SingleBlockData& c : block.singleBlockList) {
-            if (!InZelGrid(row + c.rowId, column + c.columnId) || level_.shape[row + c.rowId][column + c.columnId] != 1) return false;
+            if (!InZelGrid(row + c.rowId, column + c.columnId) || level_.shape[row + c.rowId][column + c.columnId] != 1)
+                return false;
         }
         return true;
     }
@@ -69,11 +74,14 @@ TEST(ZelMeasures, RandomPlacementsClearAsOftenAsEveryMoveFollowedSays) {
         ZelLevel level;
     };
     const Case cases[] = {
-        {"a full domino and two full cells on 1 x 4", Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}})},
-        {"a 2 square over two 1 dominoes", Board(2, 2, {{Block::STEP2, kSquare}, {Block::STEP1, kDomino}, {Block::STEP1, kDomino}})},
-        {"2 and 1 layers on 1 x 3, each split two ways", Board(1, 3, {{Block::STEP2, kDomino}, {Block::STEP1, kDomino},
-            {Block::STEP2, kCell}, {Block::STEP1, kCell}})},
-        {"a full domino and a full square on 2 x 3", Board(2, 3, {{Block::STEP3, {{0, 0}, {1, 0}}}, {Block::STEP3, kSquare}})},
+        {"a full domino and two full cells on 1 x 4",
+         Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}})},
+        {"a 2 square over two 1 dominoes",
+         Board(2, 2, {{Block::STEP2, kSquare}, {Block::STEP1, kDomino}, {Block::STEP1, kDomino}})},
+        {"2 and 1 layers on 1 x 3, each split two ways",
+         Board(1, 3, {{Block::STEP2, kDomino}, {Block::STEP1, kDomino}, {Block::STEP2, kCell}, {Block::STEP1, kCell}})},
+        {"a full domino and a full square on 2 x 3",
+         Board(2, 3, {{Block::STEP3, {{0, 0}, {1, 0}}}, {Block::STEP3, kSquare}})},
     };
     for (const Case& c : cases) {
         const double exact = ExactChance(c.level).From();
@@ -89,8 +97,13 @@ TEST(ZelMeasures, PlayersNeedMoreTriesWhereMorePlacementsGoWrongAndGradeTheSameE
     const BlockPlayerGrade one = GradeForBlockPlayers(Board(2, 2, {{Block::STEP3, kSquare}}));
     EXPECT_NEAR(one.difficulty, 1.0, 0.05);
     // Two full dominoes, two full cells and a 2 over a 1 domino on 2 x 4: many placements go wrong.
-    const ZelLevel many = Board(2, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell},
-                                       {Block::STEP2, kDomino}, {Block::STEP1, kDomino}, {Block::STEP3, kDomino}});
+    const ZelLevel many = Board(2, 4,
+                                {{Block::STEP3, kDomino},
+                                 {Block::STEP3, kCell},
+                                 {Block::STEP3, kCell},
+                                 {Block::STEP2, kDomino},
+                                 {Block::STEP1, kDomino},
+                                 {Block::STEP3, kDomino}});
     const BlockPlayerGrade hard = GradeForBlockPlayers(many);
     EXPECT_GT(hard.difficulty, 1.2);
     EXPECT_EQ(GradeForBlockPlayers(many).difficulty, hard.difficulty);

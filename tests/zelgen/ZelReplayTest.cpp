@@ -29,7 +29,8 @@ TEST(ZelReplay, ReportsValuesPositionsRefusalsAndTheClearInOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"values", "positions", "lifted", "refused", "cleared"}));
     ASSERT_EQ(out["values"].size(), 20u);
     EXPECT_EQ(out["values"][0].size(), 12u);
-    EXPECT_EQ(out["values"][10], nlohmann::ordered_json::parse("[3,3,0,0,3,0,0,0,0,0,0,0]")) << "the blocks' strength where they start";
+    EXPECT_EQ(out["values"][10], nlohmann::ordered_json::parse("[3,3,0,0,3,0,0,0,0,0,0,0]"))
+        << "the blocks' strength where they start";
     EXPECT_EQ(out["positions"], nlohmann::ordered_json::parse("[[10,0],[10,4]]"));
     EXPECT_EQ(out["lifted"], -1);
     EXPECT_FALSE(out["cleared"]);
@@ -63,7 +64,8 @@ TEST(ZelReplay, NamesEveryRefusedMoveAndPlaysOn) {
         EXPECT_EQ(out["refused"][i]["reason"], refused[i].second);
     }
     EXPECT_EQ(out["refused"][0]["step"], "D1@2,1");
-    EXPECT_EQ(out["values"][2], nlohmann::ordered_json::parse("[3,3,0,0,0,0,0,0,0,0,0,0]")) << "a refused drop lands where it last fitted";
+    EXPECT_EQ(out["values"][2], nlohmann::ordered_json::parse("[3,3,0,0,0,0,0,0,0,0,0,0]"))
+        << "a refused drop lands where it last fitted";
     EXPECT_EQ(out["values"][10][4], 3);
     EXPECT_EQ(out["lifted"], -1);
 }

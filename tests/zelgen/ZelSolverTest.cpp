@@ -24,12 +24,14 @@ TEST(ZelSolver, CountsEachArrangementOnce) {
     const Case cases[] = {
         {"two equal dominoes on 2 x 2", Board(2, 2, {{Block::STEP3, kDomino}, {Block::STEP3, kDomino}}), 1},
         {"a 2 over a 1, same cells", Board(2, 2, {{Block::STEP2, kSquare}, {Block::STEP1, kSquare}}), 1},
-        {"three equal 1s stacked", Board(1, 1, {{Block::STEP1, kCell}, {Block::STEP1, kCell}, {Block::STEP1, kCell}}), 1},
+        {"three equal 1s stacked", Board(1, 1, {{Block::STEP1, kCell}, {Block::STEP1, kCell}, {Block::STEP1, kCell}}),
+         1},
         {"two equal dominoes on 1 x 4", Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kDomino}}), 1},
-        {"a full domino and two full cells on 1 x 4", Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell},
-            {Block::STEP3, kCell}}), 3},
-        {"a 2 layer and a 1 layer on 1 x 3, each split two ways", Board(1, 3, {{Block::STEP2, kDomino},
-            {Block::STEP1, kDomino}, {Block::STEP2, kCell}, {Block::STEP1, kCell}}), 4},
+        {"a full domino and two full cells on 1 x 4",
+         Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}}), 3},
+        {"a 2 layer and a 1 layer on 1 x 3, each split two ways",
+         Board(1, 3, {{Block::STEP2, kDomino}, {Block::STEP1, kDomino}, {Block::STEP2, kCell}, {Block::STEP1, kCell}}),
+         4},
     };
     for (const Case& c : cases) {
         const SolveResult r = Solve(c.level);
@@ -64,7 +66,8 @@ TEST(ZelSolver, RecordedSolutionClearsTheBoard) {
 
 TEST(ZelGrade, MoreGuessworkScoresHigher) {
     const LevelGrade easy = GradeLevel(Board(2, 2, {{Block::STEP3, kSquare}}));
-    const LevelGrade hard = GradeLevel(Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}}));
+    const LevelGrade hard =
+        GradeLevel(Board(1, 4, {{Block::STEP3, kDomino}, {Block::STEP3, kCell}, {Block::STEP3, kCell}}));
     EXPECT_DOUBLE_EQ(easy.score, 0.0);
     EXPECT_GT(hard.score, easy.score);
 }

@@ -24,7 +24,8 @@ CandidateLines::CandidateLines(const std::vector<Point>& nodes, double maxLength
             if (LengthOf(a, b) > maxLength) continue;
             bool clear = true;
             for (int c = 0; c < n && clear; ++c) {
-                clear = c == a || c == b || DistanceToSegment(nodes_[static_cast<std::size_t>(c)], SegmentOf(a, b)) >= kGeneratedClearance;
+                clear = c == a || c == b ||
+                        DistanceToSegment(nodes_[static_cast<std::size_t>(c)], SegmentOf(a, b)) >= kGeneratedClearance;
             }
             if (!clear) continue;
             allowed_[Slot(a, b)] = allowed_[Slot(b, a)] = true;

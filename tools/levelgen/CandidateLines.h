@@ -18,8 +18,12 @@ public:
     bool Allowed(int a, int b) const { return allowed_[Slot(a, b)]; }
     // Allowed pairs from node a, nearest first.
     const std::vector<int>& From(int a) const { return from_[static_cast<std::size_t>(a)]; }
-    double LengthOf(int a, int b) const { return Distance(nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]); }
-    Segment SegmentOf(int a, int b) const { return {nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]}; }
+    double LengthOf(int a, int b) const {
+        return Distance(nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]);
+    }
+    Segment SegmentOf(int a, int b) const {
+        return {nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]};
+    }
     const std::vector<Point>& Nodes() const { return nodes_; }
 
     // The line a-b can join these lines: it lies on none and leaves no shared node too close to another.
@@ -27,7 +31,9 @@ public:
     int Crossings(int a, int b, const std::vector<BoardLine>& lines) const;
 
 private:
-    std::size_t Slot(int a, int b) const { return static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b); }
+    std::size_t Slot(int a, int b) const {
+        return static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b);
+    }
     bool TooSharp(int corner, int p, int q) const;
 
     std::vector<Point> nodes_;

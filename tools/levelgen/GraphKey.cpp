@@ -25,7 +25,9 @@ std::uint64_t PairCode(const LevelModel& level, int a, int b) {
 std::vector<std::uint64_t> Colours(const LevelModel& level) {
     const int n = level.numNode;
     std::vector<std::uint64_t> colour(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) colour[static_cast<std::size_t>(i)] = Mix(17, static_cast<std::uint64_t>(level.nodeList[static_cast<std::size_t>(i)].type));
+    for (int i = 0; i < n; ++i)
+        colour[static_cast<std::size_t>(i)] =
+            Mix(17, static_cast<std::uint64_t>(level.nodeList[static_cast<std::size_t>(i)].type));
     std::vector<std::uint64_t> next(colour.size());
     std::vector<std::uint64_t> around;
     for (int round = 0; round < kRounds; ++round) {
@@ -49,13 +51,19 @@ std::vector<std::uint64_t> Colours(const LevelModel& level) {
 class Matcher final {
 public:
     Matcher(const LevelModel& a, const LevelModel& b)
-        : a_(a), b_(b), ca_(Colours(a)), cb_(Colours(b)), map_(static_cast<std::size_t>(a.numNode), -1),
+        : a_(a),
+          b_(b),
+          ca_(Colours(a)),
+          cb_(Colours(b)),
+          map_(static_cast<std::size_t>(a.numNode), -1),
           used_(static_cast<std::size_t>(b.numNode), false) {}
 
     bool Match(int i) {
         if (i == a_.numNode) return true;
         for (int j = 0; j < b_.numNode; ++j) {
-            if (used_[static_cast<std::size_t>(j)] || cb_[static_cast<std::size_t>(j)] != ca_[static_cast<std::size_t>(i)] || !Consistent(i, j)) continue;
+            if (used_[static_cast<std::size_t>(j)] ||
+                cb_[static_cast<std::size_t>(j)] != ca_[static_cast<std::size_t>(i)] || !Consistent(i, j))
+                continue;
             map_[static_cast<std::size_t>(i)] = j;
             used_[static_cast<std::size_t>(j)] = true;
             if (Match(i + 1)) return true;

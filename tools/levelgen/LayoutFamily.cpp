@@ -25,7 +25,7 @@ constexpr double kWidestRadius = kHalfWidth - 10.0;
 constexpr double kRingStretch = 1.2;
 
 constexpr std::array<std::string_view, kFamilyCount> kNames{"scatter", "mirror", "square", "triangle",
-                                                             "hexagon", "ring", "star"};
+                                                            "hexagon", "ring",   "star"};
 constexpr std::array<double, kFamilyCount> kShares{0.22, 0.18, 0.13, 0.13, 0.1, 0.12, 0.12};
 
 // Sine and cosine by Taylor series after reducing to [-pi, pi].
@@ -64,9 +64,7 @@ BoardLayout Finish(std::vector<Point> points, double maxLine, std::vector<int> m
     return {std::move(points), maxLine, std::move(mirror), {}};
 }
 
-BoardLayout Scatter(int count, SeededRandom& rng) {
-    return Finish(PlaceNodes(count, rng), 2.6 * LayoutSpacing(count));
-}
+BoardLayout Scatter(int count, SeededRandom& rng) { return Finish(PlaceNodes(count, rng), 2.6 * LayoutSpacing(count)); }
 
 // Pairs mirrored about the vertical middle line, and a few nodes on it.
 BoardLayout Mirror(int count, SeededRandom& rng) {
@@ -97,7 +95,8 @@ BoardLayout Mirror(int count, SeededRandom& rng) {
     for (int i = 0; i < pairs; ++i) {
         bool placed = false;
         for (int k = 0; k < 60 && !placed; ++k) {
-            const Point p{rng.Between(PlayArea::kMinX, kCentreX - kRoom / 2.0), rng.Between(PlayArea::kMinY, PlayArea::kMaxY)};
+            const Point p{rng.Between(PlayArea::kMinX, kCentreX - kRoom / 2.0),
+                          rng.Between(PlayArea::kMinY, PlayArea::kMaxY)};
             const Point q{2.0 * kCentreX - p.x, p.y};
             if (!farEnough(p) || !farEnough(q)) continue;
             const int at = static_cast<int>(points.size());
@@ -187,22 +186,34 @@ constexpr double kHexagonStep = 210.0;
 
 BoardLayout Square(int count, SeededRandom& rng) {
     double step = 0.0;
-    const std::vector<Point> lattice =
-        RoomyLattice(count, 0.85, kSquareStep, [](double s) { return LatticeIn({s, 0}, {0, s}, s, false); }, step);
+    const std::vector<Point> lattice = RoomyLattice(
+        count, 0.85, kSquareStep,
+        [](double s) {
+            return LatticeIn({s, 0}, {0, s}, s, false);
+        },
+        step);
     return Finish(Patch(lattice, step, count, rng), 1.45 * step);
 }
 
 BoardLayout Triangle(int count, SeededRandom& rng) {
     double step = 0.0;
-    const std::vector<Point> lattice =
-        RoomyLattice(count, 0.85, kTriangleStep, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, false); }, step);
+    const std::vector<Point> lattice = RoomyLattice(
+        count, 0.85, kTriangleStep,
+        [](double s) {
+            return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, false);
+        },
+        step);
     return Finish(Patch(lattice, step, count, rng), 1.05 * step);
 }
 
 BoardLayout Hexagon(int count, SeededRandom& rng) {
     double step = 0.0;
-    const std::vector<Point> lattice =
-        RoomyLattice(count, 0.7, kHexagonStep, [](double s) { return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, true); }, step);
+    const std::vector<Point> lattice = RoomyLattice(
+        count, 0.7, kHexagonStep,
+        [](double s) {
+            return LatticeIn({s, 0}, {s / 2.0, s * kRowHeight}, s, true);
+        },
+        step);
     // Lines across a cell as well as round it: three lines a node are too few to draw a board from.
     return Finish(Patch(lattice, step, count, rng), 1.75 * step);
 }
@@ -223,7 +234,8 @@ BoardLayout Ring(int count, SeededRandom& rng) {
             points.push_back({kCentreX + radius * cs.x, kCentreY + kRingStretch * radius * cs.y});
         }
     };
-    const double outerRadius = inner > 0 ? kWidestRadius : std::clamp(kRoom * outer / (2.0 * kPi) * 1.15, 280.0, kWidestRadius);
+    const double outerRadius = inner > 0 ? kWidestRadius
+                                         : std::clamp(kRoom * outer / (2.0 * kPi) * 1.15, 280.0, kWidestRadius);
     const int first = static_cast<int>(points.size());
     ring(outer, outerRadius, 0.0);
     if (inner > 0) ring(inner, outerRadius / 2.0, kPi / inner);
@@ -235,7 +247,8 @@ BoardLayout Ring(int count, SeededRandom& rng) {
         figure.emplace_back(first + outer + j, first + (j * outer + outer / 2) / inner);
     }
     if (centre) {
-        for (int k = 0; k < (inner > 0 ? inner : outer); ++k) figure.emplace_back(0, first + (inner > 0 ? outer : 0) + k);
+        for (int k = 0; k < (inner > 0 ? inner : outer); ++k)
+            figure.emplace_back(0, first + (inner > 0 ? outer : 0) + k);
     }
     BoardLayout layout = Finish(std::move(points), outerRadius * 1.3);
     if (!layout.nodes.empty()) layout.figure = std::move(figure);
@@ -284,13 +297,13 @@ std::optional<LayoutFamily> FamilyNamed(std::string_view name) {
 
 BoardLayout PlaceFamily(LayoutFamily family, int count, SeededRandom& rng) {
     switch (family) {
-    case LayoutFamily::Scatter: return Scatter(count, rng);
-    case LayoutFamily::Mirror: return Mirror(count, rng);
-    case LayoutFamily::Square: return Square(count, rng);
-    case LayoutFamily::Triangle: return Triangle(count, rng);
-    case LayoutFamily::Hexagon: return Hexagon(count, rng);
-    case LayoutFamily::Ring: return Ring(count, rng);
-    case LayoutFamily::Star: return Star(count, rng);
+        case LayoutFamily::Scatter: return Scatter(count, rng);
+        case LayoutFamily::Mirror: return Mirror(count, rng);
+        case LayoutFamily::Square: return Square(count, rng);
+        case LayoutFamily::Triangle: return Triangle(count, rng);
+        case LayoutFamily::Hexagon: return Hexagon(count, rng);
+        case LayoutFamily::Ring: return Ring(count, rng);
+        case LayoutFamily::Star: return Star(count, rng);
     }
     return {};
 }

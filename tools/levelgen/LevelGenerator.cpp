@@ -68,7 +68,8 @@ std::optional<GeneratedLevel> TryBuild(LevelId id, int attempt) {
     if (!model) return std::nullopt;
     if (!QuickToSolve(*model)) return std::nullopt;
     if (!(id.world == 1 && id.level <= kFreeOpeningLevels) && AnyStrokeClears(*model)) return std::nullopt;
-    if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught)) return std::nullopt;
+    if (const std::optional<Mechanic> taught = TaughtAt(id); taught && !NeedsMechanic(*model, *taught))
+        return std::nullopt;
     const Difficulty grade = MeasureDifficulty(*model);
     return GeneratedLevel{std::move(*model), family, grade, attempt, id};
 }
@@ -86,7 +87,8 @@ std::vector<GeneratedLevel> FindCandidates(LevelId id, int& attempt, std::size_t
 // ramp must not fall back below the levels before its introduction.
 bool JustMixable(LevelId id) {
     for (Mechanic m : kAllMechanics) {
-        if (IsMixable(m, id) && id.level > kFreshMixLevels && !IsMixable(m, {id.world, id.level - kFreshMixLevels})) return true;
+        if (IsMixable(m, id) && id.level > kFreshMixLevels && !IsMixable(m, {id.world, id.level - kFreshMixLevels}))
+            return true;
     }
     return false;
 }
@@ -103,8 +105,8 @@ struct DifficultyRange {
     double first;
     double last;
 };
-constexpr std::array<DifficultyRange, kWorldCount> kDifficulty{{
-    {3.0, 80.0}, {5.0, 120.0}, {6.0, 160.0}, {7.0, 210.0}, {8.0, 260.0}, {10.0, 360.0}}};
+constexpr std::array<DifficultyRange, kWorldCount> kDifficulty{
+    {{3.0, 80.0}, {5.0, 120.0}, {6.0, 160.0}, {7.0, 210.0}, {8.0, 260.0}, {10.0, 360.0}}};
 
 // How far each measure's logarithm lies above the figure's on a typical level (measured on the
 // shipped set): a candidate whose measures keep to these agrees with itself, and a world made of
@@ -149,12 +151,14 @@ struct LevelWork {
 
 // The candidate nearest the difficulty the level's place asks for (the easiest for a pinned level)
 // that is no repeat; a layout family that already has its most of the world so far comes last.
-std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& chosen, const std::vector<GeneratedLevel>& world) {
+std::optional<std::size_t> Choose(const LevelWork& work, const ChosenGraphs& chosen,
+                                  const std::vector<GeneratedLevel>& world) {
     const double target = PortableLog(IsPinned(work.id) ? 1.0 : TargetDifficulty(work.id));
     std::array<int, kFamilyCount> families{};
     for (const GeneratedLevel& g : world) ++families[static_cast<std::size_t>(g.family)];
     const auto crowded = [&](std::size_t i) {
-        return families[static_cast<std::size_t>(work.candidates[i].family)] + 1 > kMostFamilyShare * static_cast<double>(world.size() + 1) &&
+        return families[static_cast<std::size_t>(work.candidates[i].family)] + 1 >
+                   kMostFamilyShare * static_cast<double>(world.size() + 1) &&
                world.size() >= kFamilyQuotaFrom;
     };
     const auto miss = [&](std::size_t i) {
@@ -233,16 +237,20 @@ void OrderAndMend(std::vector<std::vector<GeneratedLevel>>& worlds, int world, s
         bool mended = false;
         for (int level : drops) {
             GeneratedLevel& dropped = levels[static_cast<std::size_t>(level - 1)];
-            const double floor = kMendMargin * difficulty[static_cast<std::size_t>(level - 1 - kRampLookBack)].figure / 2.0;
+            const double floor = kMendMargin * difficulty[static_cast<std::size_t>(level - 1 - kRampLookBack)].figure /
+                                 2.0;
             LevelWork& source = work[WorkIndex(dropped.madeFor)];
             const GeneratedLevel* best = nullptr;
             // Its place's candidates first, then further tries for that place.
             for (int more = 0; best == nullptr && more <= kMendSearches; ++more) {
                 if (more > 0) {
-                    for (GeneratedLevel& g : FindCandidates(source.id, source.nextAttempt, kCandidates)) source.candidates.push_back(std::move(g));
+                    for (GeneratedLevel& g : FindCandidates(source.id, source.nextAttempt, kCandidates))
+                        source.candidates.push_back(std::move(g));
                 }
                 for (const GeneratedLevel& c : source.candidates) {
-                    if (c.model.nodeList.empty() || c.grade.figure < floor || (best != nullptr && c.grade.figure >= best->grade.figure)) continue;
+                    if (c.model.nodeList.empty() || c.grade.figure < floor ||
+                        (best != nullptr && c.grade.figure >= best->grade.figure))
+                        continue;
                     if (!chosen.Repeats(c.model)) best = &c;
                 }
             }
@@ -284,7 +292,8 @@ std::vector<std::vector<GeneratedLevel>> GenerateAllWorlds(unsigned threads, std
 
     // In play order, so which candidate a level takes depends only on the levels before it.
     std::vector<std::vector<GeneratedLevel>> worlds(kWorldCount);
-    for (int world = 1; world <= kWorldCount; ++world) worlds[static_cast<std::size_t>(world - 1)].reserve(static_cast<std::size_t>(LevelsInWorld(world)));
+    for (int world = 1; world <= kWorldCount; ++world)
+        worlds[static_cast<std::size_t>(world - 1)].reserve(static_cast<std::size_t>(LevelsInWorld(world)));
     ChosenGraphs chosen;  // points into the worlds, which never grow past their reserve
     for (LevelWork& w : work) {
         std::vector<GeneratedLevel>& levels = worlds[static_cast<std::size_t>(w.id.world - 1)];

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "levelgen/Difficulty.h"
 #include "levelgen/LayoutFamily.h"
 #include "levelgen/MechanicSchedule.h"
-#include "levelgen/Difficulty.h"
 #include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {

@@ -13,14 +13,14 @@ struct CountRange {
 
 struct LevelPlan {
     int nodes = 3;
-    int crossings = 3;          // counted crossings the stroke aims for
+    int crossings = 3;  // counted crossings the stroke aims for
     CountRange doubles;
     CountRange oneWays;
     CountRange oranges;
     bool warpPair = false;
     bool greenArrow = false;
     bool magenta = false;
-    int purpleCounter = 0;      // 0: no purple line
+    int purpleCounter = 0;  // 0: no purple line
     bool warpMaker = false;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 struct WorldGrowth {
     int firstNodes;
-    int lastNodes;  // kept low enough that the board keeps room between its discs
+    int lastNodes;        // kept low enough that the board keeps room between its discs
     double firstDensity;  // counted crossings per node
     double lastDensity;
 };
@@ -53,14 +53,14 @@ LevelPlan AlonePlan(Mechanic m, int nodes, int extraElements, SeededRandom& rng)
     plan.crossings = plan.nodes + rng.Range(1, 2);
     const CountRange lines{1, 1 + extraElements};
     switch (m) {
-    case Mechanic::Double: plan.doubles = lines; break;
-    case Mechanic::OneWay: plan.oneWays = lines; break;
-    case Mechanic::Orange: plan.oranges = lines; break;
-    case Mechanic::WarpPair: plan.warpPair = true; break;
-    case Mechanic::GreenArrow: plan.greenArrow = true; break;
-    case Mechanic::Magenta: plan.magenta = true; break;
-    case Mechanic::Purple: plan.purpleCounter = 1 + extraElements; break;
-    case Mechanic::WarpMaker: plan.warpMaker = true; break;
+        case Mechanic::Double: plan.doubles = lines; break;
+        case Mechanic::OneWay: plan.oneWays = lines; break;
+        case Mechanic::Orange: plan.oranges = lines; break;
+        case Mechanic::WarpPair: plan.warpPair = true; break;
+        case Mechanic::GreenArrow: plan.greenArrow = true; break;
+        case Mechanic::Magenta: plan.magenta = true; break;
+        case Mechanic::Purple: plan.purpleCounter = 1 + extraElements; break;
+        case Mechanic::WarpMaker: plan.warpMaker = true; break;
     }
     return plan;
 }
@@ -84,7 +84,8 @@ LevelPlan PlanLevel(LevelId id, SeededRandom& rng) {
     if (const MechanicIntro* reminder = ReminderAt(id)) return AlonePlan(reminder->mechanic, rng.Range(5, 6), 0, rng);
     if (const MechanicIntro* practice = PracticeAt(id)) {
         const int step = id.level - practice->first.level;  // 1 to 3, or 4 past a reminder
-        return AlonePlan(practice->mechanic, std::min(kPracticeMaxNodes, 4 + step + rng.Range(0, 1)), rng.Range(0, 1), rng);
+        return AlonePlan(practice->mechanic, std::min(kPracticeMaxNodes, 4 + step + rng.Range(0, 1)), rng.Range(0, 1),
+                         rng);
     }
     const WorldGrowth& g = kGrowth[static_cast<std::size_t>(id.world - 1)];
     const double t = static_cast<double>(id.level - 1) / (LevelsInWorld(id.world) - 1);

@@ -9,13 +9,13 @@
 
 #include "levelgen/AnyStrokeClears.h"
 #include "levelgen/BoardLines.h"
-#include "levelgen/GraphKey.h"
-#include "levelgen/MechanicNeed.h"
 #include "levelgen/GeometryCheck.h"
+#include "levelgen/GraphKey.h"
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelSolveBudget.h"
 #include "levelgen/LevelWriter.h"
+#include "levelgen/MechanicNeed.h"
 #include "levelgen/OfferedCrossings.h"
 #include "levelgen/RampCheck.h"
 #include "levelgen/ScheduleCheck.h"
@@ -66,7 +66,8 @@ std::string Check(const std::string& text, LevelSummary* summary, LevelId id) {
     const LevelReadResult read = ReadLevelText(text, {});
     if (!read.ok) return "unreadable: " + read.reason;
     const LevelModel& level = read.model;
-    if (WriteLevelText(level, FamilyOfText(text)) != text) return "not in the exact file format (tokens, spacing or order)";
+    if (WriteLevelText(level, FamilyOfText(text)) != text)
+        return "not in the exact file format (tokens, spacing or order)";
     if (!FamilyOfText(text)) return "names no layout family in its comment";
     if (auto reason = CheckSolution(level)) return *reason;
     if (!QuickToSolve(level)) return "the solver finds no clear within " + std::to_string(kSolveBudget) + " states";
@@ -100,7 +101,8 @@ std::string Name(LevelId id) { return std::to_string(id.world) + "-" + std::to_s
 
 // Rules over the whole set: no two levels are the same graph, and only a few levels are cleared by
 // any stroke at all.
-std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir, const std::map<LevelId, LevelModel>& models) {
+std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir,
+                                         const std::map<LevelId, LevelModel>& models) {
     std::vector<VerifyFailure> failures;
     std::multimap<std::uint64_t, LevelId> byKey;
     std::vector<std::string> giveaways;
@@ -108,7 +110,8 @@ std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir, const
         const auto [from, to] = byKey.equal_range(GraphKey(model));
         for (auto it = from; it != to; ++it) {
             if (SameGraph(models.at(it->second), model)) {
-                failures.push_back({LevelFilePath(dir, id.world, id.level).string(), "is the same graph as level " + Name(it->second)});
+                failures.push_back({LevelFilePath(dir, id.world, id.level).string(),
+                                    "is the same graph as level " + Name(it->second)});
                 break;
             }
         }
@@ -118,7 +121,8 @@ std::vector<VerifyFailure> CheckWholeSet(const std::filesystem::path& dir, const
     if (giveaways.size() > kMostGiveaways) {
         std::string list;
         for (const std::string& g : giveaways) list += " " + g;
-        failures.push_back({dir.string(), std::to_string(giveaways.size()) + " levels are cleared by any stroke:" + list});
+        failures.push_back(
+            {dir.string(), std::to_string(giveaways.size()) + " levels are cleared by any stroke:" + list});
     }
     return failures;
 }
@@ -129,7 +133,8 @@ std::vector<VerifyFailure> CheckRamps(const std::filesystem::path& dir, const st
     std::vector<VerifyFailure> failures;
     std::vector<const LevelModel*> levels;
     for (const auto& [id, model] : models) levels.push_back(&model);
-    const std::vector<Difficulty> measured = MeasureDifficulties(levels, std::clamp(std::thread::hardware_concurrency(), 1u, kVerifyThreads));
+    const std::vector<Difficulty> measured =
+        MeasureDifficulties(levels, std::clamp(std::thread::hardware_concurrency(), 1u, kVerifyThreads));
     auto next = measured.begin();
     for (int world = 1; world <= kWorldCount; ++world) {
         std::vector<Difficulty> ramp;
@@ -139,7 +144,8 @@ std::vector<VerifyFailure> CheckRamps(const std::filesystem::path& dir, const st
             ramp.push_back(*next);
             pinned.push_back(IsPinned({world, level}));
         }
-        for (std::string& reason : RampShortfalls(CheckRamp(ramp, pinned), world)) failures.push_back({dir.string(), std::move(reason)});
+        for (std::string& reason : RampShortfalls(CheckRamp(ramp, pinned), world))
+            failures.push_back({dir.string(), std::move(reason)});
     }
     return failures;
 }

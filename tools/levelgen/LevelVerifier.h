@@ -15,7 +15,7 @@
 namespace ryn::levelgen {
 
 struct VerifyFailure {
-    std::string file;    // the level file, or the world, the failure belongs to
+    std::string file;  // the level file, or the world, the failure belongs to
     std::string reason;
 };
 

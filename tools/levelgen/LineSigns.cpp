@@ -14,10 +14,10 @@ constexpr double kThreeEighths = 0.375;
 
 double RadiusOf(SignKind kind) {
     switch (kind) {
-    case SignKind::Arrow: return PlayLayout::kArrowSize.x / 2.0;
-    case SignKind::GreenArrow: return PlayLayout::kGreenArrowSize.x / 2.0;
-    case SignKind::MagentaMark: return PlayLayout::kMagentaSignSize / 2.0;
-    case SignKind::PurpleDots: return 0.0;
+        case SignKind::Arrow: return PlayLayout::kArrowSize.x / 2.0;
+        case SignKind::GreenArrow: return PlayLayout::kGreenArrowSize.x / 2.0;
+        case SignKind::MagentaMark: return PlayLayout::kMagentaSignSize / 2.0;
+        case SignKind::PurpleDots: return 0.0;
     }
     return 0.0;
 }
@@ -29,8 +29,8 @@ bool SameLine(const BoardLine& a, const BoardLine& b) { return a.a == b.a && a.b
 BoardLine Ordered(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 
 std::string Name(const LineSign& s) {
-    const char* kind = s.kind == SignKind::Arrow        ? "arrow"
-                       : s.kind == SignKind::GreenArrow ? "green arrow"
+    const char* kind = s.kind == SignKind::Arrow         ? "arrow"
+                       : s.kind == SignKind::GreenArrow  ? "green arrow"
                        : s.kind == SignKind::MagentaMark ? "magenta sign"
                                                          : "purple line";
     return std::string(kind) + " of line " + std::to_string(s.line.a) + "-" + std::to_string(s.line.b);

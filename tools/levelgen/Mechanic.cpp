@@ -7,14 +7,14 @@ namespace ryn::levelgen {
 
 std::string_view MechanicName(Mechanic m) {
     switch (m) {
-    case Mechanic::Double: return "double line";
-    case Mechanic::OneWay: return "one-way line";
-    case Mechanic::Orange: return "orange line";
-    case Mechanic::WarpPair: return "warp pair";
-    case Mechanic::GreenArrow: return "green arrow";
-    case Mechanic::Magenta: return "magenta node";
-    case Mechanic::Purple: return "purple line";
-    case Mechanic::WarpMaker: return "warp maker";
+        case Mechanic::Double: return "double line";
+        case Mechanic::OneWay: return "one-way line";
+        case Mechanic::Orange: return "orange line";
+        case Mechanic::WarpPair: return "warp pair";
+        case Mechanic::GreenArrow: return "green arrow";
+        case Mechanic::Magenta: return "magenta node";
+        case Mechanic::Purple: return "purple line";
+        case Mechanic::WarpMaker: return "warp maker";
     }
     return "?";
 }

@@ -21,7 +21,7 @@ enum class Mechanic {
 
 inline constexpr int kMechanicCount = 8;
 inline constexpr std::array<Mechanic, kMechanicCount> kAllMechanics{
-    Mechanic::Double, Mechanic::OneWay,  Mechanic::Orange, Mechanic::WarpPair,
+    Mechanic::Double,     Mechanic::OneWay,  Mechanic::Orange, Mechanic::WarpPair,
     Mechanic::GreenArrow, Mechanic::Magenta, Mechanic::Purple, Mechanic::WarpMaker};
 
 std::string_view MechanicName(Mechanic m);

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "levelgen/LevelWriter.h"
-#include "linesolver/Solver.h"
 #include "linerules/EdgeCode.h"
 #include "linerules/LevelReader.h"
+#include "linesolver/Solver.h"
 
 namespace ryn::levelgen {
 
@@ -55,46 +55,46 @@ std::optional<std::pair<int, int>> FindPair(const LevelModel& l, Match match) {
 std::optional<LevelModel> Without(const LevelModel& level, Mechanic m) {
     LevelModel v = level;
     switch (m) {
-    case Mechanic::Double: {
-        const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Double && ba == EdgeCode::Double; });
-        if (!p) return std::nullopt;
-        SetPair(v, p->first, p->second, EdgeCode::Plain, EdgeCode::Plain);
-        v.numEdge -= 1;
-        break;
-    }
-    case Mechanic::OneWay: {
-        const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Plain && ba == EdgeCode::None; });
-        if (!p) return std::nullopt;
-        SetPair(v, p->first, p->second, EdgeCode::Plain, EdgeCode::Plain);
-        break;
-    }
-    case Mechanic::Orange: {
-        const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Orange && ba == EdgeCode::Orange; });
-        if (!p) return std::nullopt;
-        SetPair(v, p->first, p->second, EdgeCode::None, EdgeCode::None);
-        break;
-    }
-    case Mechanic::WarpPair:
-        if (level.warp1 == -1) return std::nullopt;
-        SetPair(v, level.warp1, level.warp2, EdgeCode::None, EdgeCode::None);
-        break;
-    case Mechanic::GreenArrow:
-        if (level.greensrc == -1) return std::nullopt;
-        SetPair(v, level.greensrc, level.greendest, EdgeCode::Plain, EdgeCode::None);
-        break;
-    case Mechanic::Magenta:
-        if (level.magentasrc == -1) return std::nullopt;
-        SetPair(v, level.magentasrc, level.magentao, EdgeCode::Plain, EdgeCode::Plain);
-        SetPair(v, level.magentasrc, level.magentax, EdgeCode::None, EdgeCode::None);
-        break;
-    case Mechanic::Purple:
-        if (level.purplesrc == -1) return std::nullopt;
-        SetPair(v, level.purplesrc, level.purpledest, EdgeCode::Plain, EdgeCode::Plain);
-        break;
-    case Mechanic::WarpMaker:
-        if (level.warpmakersrc == -1) return std::nullopt;
-        v.nodeList[static_cast<std::size_t>(level.warpmakersrc)].type = NODE_TYPE::BLUE;
-        break;
+        case Mechanic::Double: {
+            const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Double && ba == EdgeCode::Double; });
+            if (!p) return std::nullopt;
+            SetPair(v, p->first, p->second, EdgeCode::Plain, EdgeCode::Plain);
+            v.numEdge -= 1;
+            break;
+        }
+        case Mechanic::OneWay: {
+            const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Plain && ba == EdgeCode::None; });
+            if (!p) return std::nullopt;
+            SetPair(v, p->first, p->second, EdgeCode::Plain, EdgeCode::Plain);
+            break;
+        }
+        case Mechanic::Orange: {
+            const auto p = FindPair(v, [](int ab, int ba) { return ab == EdgeCode::Orange && ba == EdgeCode::Orange; });
+            if (!p) return std::nullopt;
+            SetPair(v, p->first, p->second, EdgeCode::None, EdgeCode::None);
+            break;
+        }
+        case Mechanic::WarpPair:
+            if (level.warp1 == -1) return std::nullopt;
+            SetPair(v, level.warp1, level.warp2, EdgeCode::None, EdgeCode::None);
+            break;
+        case Mechanic::GreenArrow:
+            if (level.greensrc == -1) return std::nullopt;
+            SetPair(v, level.greensrc, level.greendest, EdgeCode::Plain, EdgeCode::None);
+            break;
+        case Mechanic::Magenta:
+            if (level.magentasrc == -1) return std::nullopt;
+            SetPair(v, level.magentasrc, level.magentao, EdgeCode::Plain, EdgeCode::Plain);
+            SetPair(v, level.magentasrc, level.magentax, EdgeCode::None, EdgeCode::None);
+            break;
+        case Mechanic::Purple:
+            if (level.purplesrc == -1) return std::nullopt;
+            SetPair(v, level.purplesrc, level.purpledest, EdgeCode::Plain, EdgeCode::Plain);
+            break;
+        case Mechanic::WarpMaker:
+            if (level.warpmakersrc == -1) return std::nullopt;
+            v.nodeList[static_cast<std::size_t>(level.warpmakersrc)].type = NODE_TYPE::BLUE;
+            break;
     }
     return Reread(std::move(v));
 }

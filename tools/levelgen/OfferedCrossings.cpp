@@ -27,7 +27,8 @@ int OfferedCrossings(const LevelModel& level) {
     int total = 0;
     bool magenta = false;
     for (int a = 0; a < level.numNode; ++a) {
-        for (int b = a + 1; b < level.numNode; ++b) total += PairCrossings(level.GetEdge(a, b), level.GetEdge(b, a), magenta);
+        for (int b = a + 1; b < level.numNode; ++b)
+            total += PairCrossings(level.GetEdge(a, b), level.GetEdge(b, a), magenta);
     }
     return total + (magenta ? 1 : 0);
 }

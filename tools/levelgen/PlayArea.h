@@ -16,7 +16,7 @@ inline constexpr double kNodeRadius = PlayLayout::kNodeSize / 2.0;
 // Room between two node discs, edge to edge, so a finger and the eye can tell them apart.
 inline constexpr double kMinDiscGap = 60.0;
 inline constexpr double kMinNodeDistance = 2.0 * kNodeRadius + kMinDiscGap;  // between any two node centres
-inline constexpr double kLineClearance = 60.0;     // between a line and a node that is not its end
+inline constexpr double kLineClearance = 60.0;  // between a line and a node that is not its end
 
 // A line that carries a sign (an arrow, the green arrow, the magenta O or X, the purple dots) is long
 // enough to show it beside its nodes, and the sign keeps clear of every other line.

@@ -68,8 +68,10 @@ private:
             int degree = 0;
             for (int b : around_[static_cast<std::size_t>(a)]) {
                 const int ab = level_.GetEdge(a, b), ba = level_.GetEdge(b, a);
-                if (ab == EdgeCode::Double || ba == EdgeCode::Double) degree += 2;
-                else if (Counts(ab) || Counts(ba)) degree += 1;
+                if (ab == EdgeCode::Double || ba == EdgeCode::Double)
+                    degree += 2;
+                else if (Counts(ab) || Counts(ba))
+                    degree += 1;
             }
             if (degree % 2 == 1) odd_.push_back(a);
         }
@@ -86,15 +88,20 @@ private:
         std::array<std::int8_t, 30> parent{};
         for (int a = 0; a < level_.numNode; ++a) parent[static_cast<std::size_t>(a)] = static_cast<std::int8_t>(a);
         const auto root = [&](int a) {
-            while (parent[static_cast<std::size_t>(a)] != a) a = parent[static_cast<std::size_t>(a)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(a)])];
+            while (parent[static_cast<std::size_t>(a)] != a)
+                a = parent[static_cast<std::size_t>(a)] =
+                    parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(a)])];
             return a;
         };
-        const auto join = [&](int a, int b) { parent[static_cast<std::size_t>(root(a))] = static_cast<std::int8_t>(root(b)); };
+        const auto join = [&](int a, int b) {
+            parent[static_cast<std::size_t>(root(a))] = static_cast<std::int8_t>(root(b));
+        };
         std::array<bool, 30> needed{};
         bool any = false;
         for (const auto& [a, b] : pairs_) {
             const int ab = rules_.LiveCell(a, b), ba = rules_.LiveCell(b, a);
-            if (Counts(ab) || Counts(ba)) needed[static_cast<std::size_t>(a)] = needed[static_cast<std::size_t>(b)] = any = true;
+            if (Counts(ab) || Counts(ba))
+                needed[static_cast<std::size_t>(a)] = needed[static_cast<std::size_t>(b)] = any = true;
             if (Links(ab) || Links(ba)) join(a, b);
         }
         if (!any) return true;

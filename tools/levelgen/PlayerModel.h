@@ -17,9 +17,9 @@ namespace ryn::levelgen {
 inline constexpr std::array<double, 3> kPlayerSkills{0.35, 0.65, 0.9};
 
 struct PlayerGrade {
-    double difficulty = 1.0;                // tries a player needs on average to clear: 1 / mean clear chance
-    std::array<double, 3> clearChance{};    // per kind of player, per try
-    int tries = 0;                          // simulated tries in all
+    double difficulty = 1.0;              // tries a player needs on average to clear: 1 / mean clear chance
+    std::array<double, 3> clearChance{};  // per kind of player, per try
+    int tries = 0;                        // simulated tries in all
 };
 
 PlayerGrade GradeForPlayers(const LevelModel& level);

@@ -30,10 +30,11 @@ RampReport CheckRamp(const std::vector<Difficulty>& levels, const std::vector<bo
             report.easyDrops.push_back(static_cast<int>(i) + 1);
         }
     }
-    report.rankCorrelation = RankCorrelationWithIndex(Unpinned(levels, pinned, [](const Difficulty& d) { return d.figure; }));
+    report.rankCorrelation =
+        RankCorrelationWithIndex(Unpinned(levels, pinned, [](const Difficulty& d) { return d.figure; }));
     for (std::size_t m = 0; m < kAllMeasures.size(); ++m) {
-        report.measureCorrelation[m] =
-            RankCorrelationWithIndex(Unpinned(levels, pinned, [&](const Difficulty& d) { return d.Count(kAllMeasures[m]); }));
+        report.measureCorrelation[m] = RankCorrelationWithIndex(
+            Unpinned(levels, pinned, [&](const Difficulty& d) { return d.Count(kAllMeasures[m]); }));
     }
     const auto byFigure = [](const Difficulty& a, const Difficulty& b) { return a.figure < b.figure; };
     if (levels.size() > kLastLevels) {
@@ -51,7 +52,8 @@ std::vector<std::string> RampShortfalls(const RampReport& report, int world) {
         if (report.measureCorrelation[m] >= kMinMeasureCorrelation) continue;
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.3f", report.measureCorrelation[m]);
-        out.push_back(name + "the " + MeasureName(kAllMeasures[m]) + " rises with rank correlation " + figure + ", under 0.85");
+        out.push_back(name + "the " + MeasureName(kAllMeasures[m]) + " rises with rank correlation " + figure +
+                      ", under 0.85");
     }
     if (!report.lastTenHardest) out.push_back(name + "the last ten levels are not its hardest");
     return out;

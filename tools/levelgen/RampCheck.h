@@ -16,10 +16,10 @@ namespace ryn::levelgen {
 inline constexpr double kMinMeasureCorrelation = 0.85;
 
 struct RampReport {
-    double rankCorrelation = 0.0;                  // of the figure
-    std::array<double, 3> measureCorrelation{};    // per measure, in kAllMeasures order
-    std::vector<int> easyDrops;                    // level numbers, by the figure
-    bool lastTenHardest = false;                   // by the figure
+    double rankCorrelation = 0.0;                // of the figure
+    std::array<double, 3> measureCorrelation{};  // per measure, in kAllMeasures order
+    std::vector<int> easyDrops;                  // level numbers, by the figure
+    bool lastTenHardest = false;                 // by the figure
 };
 
 // `levels` in play order; `pinned` marks the levels left out.

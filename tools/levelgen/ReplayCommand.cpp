@@ -67,7 +67,8 @@ ReplayOutput ReplaySteps(const LevelModel& level, const std::vector<std::string>
     bool cleared = false;
     for (const std::string& step : steps) {
         const std::optional<std::int32_t> node = NodeNumber(step);
-        if (!node && step != "u" && step != "r") return {false, {}, "step \"" + step + "\" is not a node number, u or r"};
+        if (!node && step != "u" && step != "r")
+            return {false, {}, "step \"" + step + "\" is not a node number, u or r"};
         if (cleared) continue;
         if (step == "u") {
             rules.Undo();

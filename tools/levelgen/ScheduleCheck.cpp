@@ -20,11 +20,13 @@ std::optional<std::string> CheckLevelSchedule(LevelId id, const LevelSummary& le
         }
     }
     if (const MechanicIntro* intro = IntroAt(id)) {
-        if (level.counts[Index(intro->mechanic)] != 1) return "introduces the " + Name(intro->mechanic) + " but does not hold exactly one";
+        if (level.counts[Index(intro->mechanic)] != 1)
+            return "introduces the " + Name(intro->mechanic) + " but does not hold exactly one";
         if (level.numNode > kIntroMaxNodes) return "introduces the " + Name(intro->mechanic) + " on more than 6 nodes";
     }
     if (const MechanicIntro* reminder = ReminderAt(id)) {
-        if (level.counts[Index(reminder->mechanic)] == 0) return "should show the " + Name(reminder->mechanic) + " again";
+        if (level.counts[Index(reminder->mechanic)] == 0)
+            return "should show the " + Name(reminder->mechanic) + " again";
     }
     if (id == LevelId{1, 1} && level.numNode > kIntroMaxNodes) return "the first level has more than 6 nodes";
     return std::nullopt;

@@ -9,8 +9,8 @@
 
 namespace ryn::levelgen {
 
-inline constexpr std::array<std::uint32_t, kWorldCount> kWorldSeeds{
-    0x52594E01u, 0x52594E02u, 0x52594E03u, 0x52594E04u, 0x52594E05u, 0x52594E06u};
+inline constexpr std::array<std::uint32_t, kWorldCount> kWorldSeeds{0x52594E01u, 0x52594E02u, 0x52594E03u,
+                                                                    0x52594E04u, 0x52594E05u, 0x52594E06u};
 
 // What a level seed is drawn for: a level's plan, or one try at building it.
 enum class SeedUse : std::uint64_t { Plan = 1, Build = 2 };

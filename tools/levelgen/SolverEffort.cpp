@@ -20,8 +20,9 @@ constexpr std::uint32_t kSeed = 0x52594E53u;
 LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber) {
     LevelModel out = level;
     const auto map = [&](std::int32_t node) { return node < 0 ? node : newNumber[static_cast<std::size_t>(node)]; };
-    for (std::int32_t* field : {&out.warp1, &out.warp2, &out.greensrc, &out.greendest, &out.magentasrc, &out.magentao,
-                                &out.magentax, &out.purplesrc, &out.purpledest, &out.warpmakersrc, &out.warpmakerdest}) {
+    for (std::int32_t* field :
+         {&out.warp1, &out.warp2, &out.greensrc, &out.greendest, &out.magentasrc, &out.magentao, &out.magentax,
+          &out.purplesrc, &out.purpledest, &out.warpmakersrc, &out.warpmakerdest}) {
         *field = map(*field);
     }
     out.Edge = {};
@@ -43,7 +44,8 @@ double SolverEffort(const LevelModel& level) {
     for (int n = 0; n < kEffortNumberings; ++n) {
         const SolveResult r = Solver(n == 0 ? level : Renumbered(level, numbers), options).Solve();
         logSum += PortableLog(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
-        for (std::size_t i = numbers.size(); i > 1; --i) std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
+        for (std::size_t i = numbers.size(); i > 1; --i)
+            std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
     }
     return PortableExp(logSum / kEffortNumberings);
 }

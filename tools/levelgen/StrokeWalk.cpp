@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kWarpPairMinSpacings = 1.5;  // warp nodes stand well apart: the jump must be worth it
 constexpr int kStepsPerCrossing = 4;
-constexpr double kOvershoot = 1.6;            // the walk gives up past this many planned crossings
+constexpr double kOvershoot = 1.6;  // the walk gives up past this many planned crossings
 constexpr long kMaxDeadEnds = 2;
 // Generated signs keep more room than the board rule asks, so rounding never brings them too close.
 constexpr double kSignLengthMargin = 10.0;
@@ -33,14 +33,20 @@ bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.
 }  // namespace
 
 StrokeWalk::StrokeWalk(const LevelPlan& plan, const BoardLayout& layout, SeededRandom& rng)
-    : plan_(plan), nodes_(layout.nodes), rng_(&rng), candidates_(layout.nodes, layout.maxLine),
-      mirror_(layout.mirror), figure_(layout.nodes.size() * layout.nodes.size(), false), linesAt_(layout.nodes.size(), 0) {
+    : plan_(plan),
+      nodes_(layout.nodes),
+      rng_(&rng),
+      candidates_(layout.nodes, layout.maxLine),
+      mirror_(layout.mirror),
+      figure_(layout.nodes.size() * layout.nodes.size(), false),
+      linesAt_(layout.nodes.size(), 0) {
     for (const auto& [a, b] : layout.figure) {
         figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)] = true;
         figure_[static_cast<std::size_t>(b) * nodes_.size() + static_cast<std::size_t>(a)] = true;
     }
     level_.numNode = static_cast<std::int32_t>(nodes_.size());
-    for (Point p : nodes_) level_.nodeList.push_back({NODE_TYPE::BLUE, static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});
+    for (Point p : nodes_)
+        level_.nodeList.push_back({NODE_TYPE::BLUE, static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});
 }
 
 std::optional<LevelModel> StrokeWalk::Build() {
@@ -71,7 +77,8 @@ int StrokeWalk::FreeNode() {
 int StrokeWalk::FreeFarEnd(int from, const std::vector<int>& avoid, SignKind sign) {
     std::vector<int> ends;
     for (int to : candidates_.From(from)) {
-        if (!Contains(taken_, to) && !Contains(avoid, to) && CanAddLine(from, to) && SignFits(from, to, sign)) ends.push_back(to);
+        if (!Contains(taken_, to) && !Contains(avoid, to) && CanAddLine(from, to) && SignFits(from, to, sign))
+            ends.push_back(to);
     }
     if (ends.empty()) return -1;
     return ends[rng_->Below(static_cast<std::uint32_t>(ends.size()))];
@@ -165,7 +172,9 @@ bool StrokeWalk::CanAddLine(int from, int to) const {
     return candidates_.Fits(from, to, lines_) && ClearOfSigns(from, to);
 }
 
-bool StrokeWalk::InFigure(int a, int b) const { return figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)]; }
+bool StrokeWalk::InFigure(int a, int b) const {
+    return figure_[static_cast<std::size_t>(a) * nodes_.size() + static_cast<std::size_t>(b)];
+}
 
 // A new line keeps clear of the signs already on the board.
 bool StrokeWalk::ClearOfSigns(int from, int to) const {
@@ -179,27 +188,34 @@ bool StrokeWalk::ClearOfSigns(int from, int to) const {
 // A sign on the line from `tail` to `head` would show: long enough, off every node disc, clear of
 // every line already drawn.
 bool StrokeWalk::SignFits(int tail, int head, SignKind kind) const {
-    const LineSign sign = SignOn({std::min(tail, head), std::max(tail, head)}, kind, nodes_[static_cast<std::size_t>(tail)],
-                                 nodes_[static_cast<std::size_t>(head)]);
+    const LineSign sign = SignOn({std::min(tail, head), std::max(tail, head)}, kind,
+                                 nodes_[static_cast<std::size_t>(tail)], nodes_[static_cast<std::size_t>(head)]);
     if (sign.length < PlayArea::kMinSignedLineLength + kSignLengthMargin) return false;
     for (Point p : nodes_) {
         if (Distance(sign.centre, p) < PlayArea::kNodeRadius + sign.radius + kSignClearanceMargin) return false;
     }
     for (const BoardLine& l : lines_) {
         if ((l.a == tail && l.b == head) || (l.a == head && l.b == tail)) continue;
-        if (DistanceToSegment(sign.centre, candidates_.SegmentOf(l.a, l.b)) < PlayArea::kSignLineClearance + kSignClearanceMargin) return false;
+        if (DistanceToSegment(sign.centre, candidates_.SegmentOf(l.a, l.b)) <
+            PlayArea::kSignLineClearance + kSignClearanceMargin)
+            return false;
     }
     return true;
 }
 
 void StrokeWalk::NoteSign(int a, int b, int ab, int ba) {
     const auto note = [&](SignKind kind) {
-        signs_.push_back(SignOn({std::min(a, b), std::max(a, b)}, kind, nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]));
+        signs_.push_back(SignOn({std::min(a, b), std::max(a, b)}, kind, nodes_[static_cast<std::size_t>(a)],
+                                nodes_[static_cast<std::size_t>(b)]));
     };
-    if (ab == EdgeCode::Plain && ba == EdgeCode::None) note(SignKind::Arrow);
-    else if (ab == EdgeCode::GreenArrow) note(SignKind::GreenArrow);
-    else if (ab == EdgeCode::MagentaOpen || ab == EdgeCode::MagentaClosed) note(SignKind::MagentaMark);
-    else if (ab >= EdgeCode::PurpleOpen) note(SignKind::PurpleDots);
+    if (ab == EdgeCode::Plain && ba == EdgeCode::None)
+        note(SignKind::Arrow);
+    else if (ab == EdgeCode::GreenArrow)
+        note(SignKind::GreenArrow);
+    else if (ab == EdgeCode::MagentaOpen || ab == EdgeCode::MagentaClosed)
+        note(SignKind::MagentaMark);
+    else if (ab >= EdgeCode::PurpleOpen)
+        note(SignKind::PurpleDots);
 }
 
 // Sets both cells in the level and, once the walk runs, in the live matrix (the line is unused).
@@ -230,17 +246,23 @@ StrokeWalk::LineKind StrokeWalk::PickKind() {
 
 void StrokeWalk::AddNewLine(int from, int to) {
     switch (PickKind()) {
-    case LineKind::Plain: AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain); break;
-    case LineKind::Double: AddLine(from, to, EdgeCode::Double, EdgeCode::Double); ++doubles_; break;
-    case LineKind::OneWay:
-        if (!SignFits(from, to, SignKind::Arrow)) {
-            AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain);
+        case LineKind::Plain: AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain); break;
+        case LineKind::Double:
+            AddLine(from, to, EdgeCode::Double, EdgeCode::Double);
+            ++doubles_;
             break;
-        }
-        AddLine(from, to, EdgeCode::Plain, EdgeCode::None);
-        ++oneWays_;
-        break;
-    case LineKind::Orange: AddLine(from, to, EdgeCode::Orange, EdgeCode::Orange); ++oranges_; break;
+        case LineKind::OneWay:
+            if (!SignFits(from, to, SignKind::Arrow)) {
+                AddLine(from, to, EdgeCode::Plain, EdgeCode::Plain);
+                break;
+            }
+            AddLine(from, to, EdgeCode::Plain, EdgeCode::None);
+            ++oneWays_;
+            break;
+        case LineKind::Orange:
+            AddLine(from, to, EdgeCode::Orange, EdgeCode::Orange);
+            ++oranges_;
+            break;
     }
 }
 
@@ -356,7 +378,8 @@ bool StrokeWalk::MakeWarp() {
         if (t == maker || rules_->NodeTypeOf(t) != NODE_TYPE::BLUE || HasCell(maker, t)) continue;
         if (LiveRowEmpty(t) && NewEnds(t).empty()) continue;
         targets.push_back(t);
-        weights.push_back(Distance(nodes_[maker], nodes_[t]) / LayoutSpacing(level_.numNode) * (linesAt_[t] == 0 ? 2.0 : 1.0));
+        weights.push_back(Distance(nodes_[maker], nodes_[t]) / LayoutSpacing(level_.numNode) *
+                          (linesAt_[t] == 0 ? 2.0 : 1.0));
     }
     const int pick = rng_->PickWeighted(weights);
     if (pick < 0) return false;
@@ -372,13 +395,18 @@ bool StrokeWalk::MakeWarp() {
 // ---- finishing --------------------------------------------------------------------------------------
 
 bool StrokeWalk::SpecialsDone() const {
-    const auto used = [&](int a, int b) { return a == -1 || (rules_->LiveCell(a, b) == 0 && rules_->LiveCell(b, a) == 0); };
-    const bool magentaUsed = level_.magentasrc == -1 || (used(level_.magentasrc, level_.magentao) && used(level_.magentasrc, level_.magentax));
+    const auto used = [&](int a, int b) {
+        return a == -1 || (rules_->LiveCell(a, b) == 0 && rules_->LiveCell(b, a) == 0);
+    };
+    const bool magentaUsed = level_.magentasrc == -1 ||
+                             (used(level_.magentasrc, level_.magentao) && used(level_.magentasrc, level_.magentax));
     // With two lines at the warp maker, and at one warp node, no stroke can get round using them:
     // it must arrive there at least once.
     const auto lines = [&](int n) { return n == -1 ? 0 : linesAt_[static_cast<std::size_t>(n)]; };
-    const bool makerUsed = level_.warpmakersrc == -1 || (rules_->State().warpmakerdest != -1 && lines(level_.warpmakersrc) >= 2);
-    const bool warpPairNeeded = level_.warp1 == -1 || (warpPairUsed_ && std::max(lines(level_.warp1), lines(level_.warp2)) >= 2);
+    const bool makerUsed = level_.warpmakersrc == -1 ||
+                           (rules_->State().warpmakerdest != -1 && lines(level_.warpmakersrc) >= 2);
+    const bool warpPairNeeded = level_.warp1 == -1 ||
+                                (warpPairUsed_ && std::max(lines(level_.warp1), lines(level_.warp2)) >= 2);
     return used(level_.greensrc, level_.greendest) && magentaUsed && used(level_.purplesrc, level_.purpledest) &&
            makerUsed && warpPairNeeded;
 }
@@ -397,7 +425,8 @@ bool StrokeWalk::HasUntouchedLine() const {
     for (const BoardLine& l : lines_) {
         const int ab = level_.GetEdge(l.a, l.b);
         const int ba = level_.GetEdge(l.b, l.a);
-        const bool counted = ab == EdgeCode::Plain || ab == EdgeCode::Double || ba == EdgeCode::Plain || ba == EdgeCode::Double;
+        const bool counted = ab == EdgeCode::Plain || ab == EdgeCode::Double || ba == EdgeCode::Plain ||
+                             ba == EdgeCode::Double;
         if (counted && l.a != level_.magentasrc && l.b != level_.magentasrc && rules_->LiveCell(l.a, l.b) == ab &&
             rules_->LiveCell(l.b, l.a) == ba) {
             return true;
@@ -433,7 +462,8 @@ void StrokeWalk::LockPurple() {
 
 std::optional<LevelModel> StrokeWalk::Finish() {
     const int doubles = SettleDoubles();
-    if (doubles < plan_.doubles.min || oneWays_ < plan_.oneWays.min || oranges_ < plan_.oranges.min) return std::nullopt;
+    if (doubles < plan_.doubles.min || oneWays_ < plan_.oneWays.min || oranges_ < plan_.oranges.min)
+        return std::nullopt;
     LockPurple();
     level_.numEdge = rules_->State().m_ididNumEdge;
     // The walked stroke, played again on the finished level with the marks it gets there, is the solution.

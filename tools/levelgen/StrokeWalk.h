@@ -80,10 +80,10 @@ private:
     std::unique_ptr<StrokeRules> rules_;  // plays on level_, which grows as the walk lays lines
     std::vector<BoardLine> lines_;
     std::vector<LineSign> signs_;
-    std::vector<int> mirror_;             // mirror partner per node on a mirrored board
-    std::vector<bool> figure_;            // per node pair: a line of the layout's figure
-    std::vector<int> linesAt_;            // drawn lines per node
-    std::vector<int> taken_;              // nodes that carry a special element
+    std::vector<int> mirror_;   // mirror partner per node on a mirrored board
+    std::vector<bool> figure_;  // per node pair: a line of the layout's figure
+    std::vector<int> linesAt_;  // drawn lines per node
+    std::vector<int> taken_;    // nodes that carry a special element
     int doubles_ = 0;
     int oneWays_ = 0;
     int oranges_ = 0;

@@ -21,12 +21,12 @@
 #include "levelgen/LevelFile.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/LevelVerifier.h"
+#include "levelgen/LevelWriter.h"
 #include "levelgen/LineSigns.h"
 #include "levelgen/RampCheck.h"
-#include "levelgen/LevelWriter.h"
 #include "levelgen/ReplayCommand.h"
-#include "linesolver/Solver.h"
 #include "levelgen/WorldTable.h"
+#include "linesolver/Solver.h"
 
 namespace fs = std::filesystem;
 using namespace ryn;
@@ -58,10 +58,11 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 // levels), and whether the last ten are the hardest; no line end.
 RampReport PrintRamp(const std::vector<Difficulty>& levels, const std::vector<bool>& pinned) {
     const RampReport ramp = CheckRamp(levels, pinned);
-    const auto [least, most] = std::minmax_element(levels.begin(), levels.end(),
-                                                   [](const Difficulty& a, const Difficulty& b) { return a.figure < b.figure; });
+    const auto [least, most] = std::minmax_element(
+        levels.begin(), levels.end(), [](const Difficulty& a, const Difficulty& b) { return a.figure < b.figure; });
     std::printf("difficulty %.1f to %.1f, rank correlation %.3f", least->figure, most->figure, ramp.rankCorrelation);
-    for (std::size_t m = 0; m < kAllMeasures.size(); ++m) std::printf(", %s %.3f", MeasureName(kAllMeasures[m]), ramp.measureCorrelation[m]);
+    for (std::size_t m = 0; m < kAllMeasures.size(); ++m)
+        std::printf(", %s %.3f", MeasureName(kAllMeasures[m]), ramp.measureCorrelation[m]);
     std::printf(" (unpinned levels), last 10 %s", ramp.lastTenHardest ? "hardest" : "NOT hardest");
     return ramp;
 }
@@ -86,7 +87,8 @@ void PrintWorldSummary(int world, const std::vector<GeneratedLevel>& levels) {
     std::cout << ", " << ramp.easyDrops.size() << " levels under half the level 5 before";
     for (int level : ramp.easyDrops) std::cout << " " << world << "-" << level;
     std::cout << ", shortest signed line " << shortest << ", layouts:";
-    for (int f = 0; f < kFamilyCount; ++f) std::cout << " " << FamilyName(static_cast<LayoutFamily>(f)) << " " << families[static_cast<std::size_t>(f)];
+    for (int f = 0; f < kFamilyCount; ++f)
+        std::cout << " " << FamilyName(static_cast<LayoutFamily>(f)) << " " << families[static_cast<std::size_t>(f)];
     std::cout << "\n";
 }
 
@@ -96,10 +98,14 @@ int Generate(const std::vector<std::string>& args) {
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i + 1 >= args.size()) return Usage();
-        if (args[i] == "--out") out = args[++i];
-        else if (args[i] == "--world") onlyWorld = std::stoi(args[++i]);
-        else if (args[i] == "--threads") threads = std::stoi(args[++i]);
-        else return Usage();
+        if (args[i] == "--out")
+            out = args[++i];
+        else if (args[i] == "--world")
+            onlyWorld = std::stoi(args[++i]);
+        else if (args[i] == "--threads")
+            threads = std::stoi(args[++i]);
+        else
+            return Usage();
     }
     // A negative count would wrap to billions of threads.
     if (onlyWorld < 0 || onlyWorld > kWorldCount || threads < 0) return Usage();
@@ -140,9 +146,12 @@ int Solve(const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
     SolverOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--no-pruning") options.pruning = false;
-        else if (args[i] == "--count" && i + 1 < args.size()) options.solutionCap = std::stoul(args[++i]);
-        else return Usage();
+        if (args[i] == "--no-pruning")
+            options.pruning = false;
+        else if (args[i] == "--count" && i + 1 < args.size())
+            options.solutionCap = std::stoul(args[++i]);
+        else
+            return Usage();
     }
     const LevelReadResult read = ReadLevelFile(args[0]);
     if (!read.ok) {
@@ -175,8 +184,10 @@ int Grade(const std::vector<std::string>& args) {
         nlohmann::ordered_json out;
         out["file"] = file;
         out["difficulty"] = d.figure;
-        out["player"] = {{"difficulty", d.player.difficulty}, {"clearChance", d.player.clearChance}, {"tries", d.player.tries}};
-        out["uninformed"] = {{"chance", d.uninformed.chance}, {"clears", d.uninformed.clears}, {"walks", d.uninformed.walks}};
+        out["player"] = {
+            {"difficulty", d.player.difficulty}, {"clearChance", d.player.clearChance}, {"tries", d.player.tries}};
+        out["uninformed"] = {
+            {"chance", d.uninformed.chance}, {"clears", d.uninformed.clears}, {"walks", d.uninformed.walks}};
         out["solverEffort"] = d.solverEffort;
         std::cout << out.dump() << "\n";
     }

@@ -13,7 +13,7 @@ namespace {
 using levelgen::SeededRandom;
 
 constexpr std::uint32_t kPlayerSeed = 0x5A454C50u;
-constexpr int kTriesFirst = 32;    // per kind of player
+constexpr int kTriesFirst = 32;  // per kind of player
 constexpr int kTriesMost = 160;
 constexpr int kClearsWanted = 10;  // per kind
 

@@ -16,7 +16,8 @@ LevelParams Tutorial(int level) {
     switch (level) {
         case 1: return {.rows = 2, .columns = 3, .maxPiece = 3, .minBlocks = 2, .maxBlocks = 2};
         case 2: return {.rows = 2, .columns = 2, .share21 = 1, .maxPiece = 4, .minBlocks = 2, .maxBlocks = 2};
-        default: return {.rows = 3, .columns = 3, .carve = 2, .share21 = 0.4, .maxPiece = 4, .minBlocks = 3, .maxBlocks = 3};
+        default:
+            return {.rows = 3, .columns = 3, .carve = 2, .share21 = 0.4, .maxPiece = 4, .minBlocks = 3, .maxBlocks = 3};
     }
 }
 

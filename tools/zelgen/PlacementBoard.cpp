@@ -18,9 +18,9 @@ PlacementBoard::PlacementBoard(const ZelLevel& level)
         std::vector<Placement> positions;
         for (int row = 0; row + block.sizeRow <= kZelRows; ++row) {
             for (int column = 0; column + block.sizeColumn <= kZelColumns; ++column) {
-                const bool onBoard = std::all_of(block.singleBlockList.begin(), block.singleBlockList.end(), [&](const SingleBlockData& c) {
-                    return level.shape[row + c.rowId][column + c.columnId] == 1;
-                });
+                const bool onBoard = std::all_of(
+                    block.singleBlockList.begin(), block.singleBlockList.end(),
+                    [&](const SingleBlockData& c) { return level.shape[row + c.rowId][column + c.columnId] == 1; });
                 if (onBoard) positions.push_back({row, column});
             }
         }
@@ -49,7 +49,8 @@ void PlacementBoard::Place(int block, Placement at) {
 int PlacementBoard::FittingPlacements() const {
     int n = 0;
     for (int block : left_) {
-        for (const Placement& p : onBoard_[static_cast<std::size_t>(block)]) n += rules_.CheckMoveAvailable(block, p.row, p.column) ? 1 : 0;
+        for (const Placement& p : onBoard_[static_cast<std::size_t>(block)])
+            n += rules_.CheckMoveAvailable(block, p.row, p.column) ? 1 : 0;
     }
     return n;
 }
@@ -80,10 +81,12 @@ void PlacementBoard::Options(std::vector<BlockOptions>& out) {
         for (const Placement& p : onBoard_[static_cast<std::size_t>(o.block)]) {
             if (!rules_.CheckMoveAvailable(o.block, p.row, p.column)) continue;
             o.fitting.push_back(p);
-            for (const SingleBlockData& c : block.singleBlockList) covers[i][static_cast<std::size_t>(CellIndex(p.row + c.rowId, p.column + c.columnId))] = true;
+            for (const SingleBlockData& c : block.singleBlockList)
+                covers[i][static_cast<std::size_t>(CellIndex(p.row + c.rowId, p.column + c.columnId))] = true;
         }
         for (int cell : boardCells_) {
-            if (covers[i][static_cast<std::size_t>(cell)]) ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(block.Value)];
+            if (covers[i][static_cast<std::size_t>(cell)])
+                ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(block.Value)];
         }
     }
     for (std::size_t i = 0; i < out.size(); ++i) Judge(out[i], counts, covers[i]);

@@ -51,8 +51,8 @@ private:
     std::vector<std::vector<Placement>> onBoard_;  // per block
     std::vector<int> boardCells_;                  // grid indexes, row * columns + column
     std::vector<int> left_;
-    Counts counts_;                                // kept between calls so a step does not allocate
-    std::vector<std::vector<bool>> covers_;        // per block left: the cells it could cover
+    Counts counts_;                          // kept between calls so a step does not allocate
+    std::vector<std::vector<bool>> covers_;  // per block left: the cells it could cover
 };
 
 }  // namespace ryn::zelgen

@@ -68,10 +68,12 @@ public:
 
 private:
     int Left(int kind) const {
-        return static_cast<int>(std::count_if(board_.Left().begin(), board_.Left().end(), [&](int b) { return kinds_[static_cast<std::size_t>(b)] == kind; }));
+        return static_cast<int>(std::count_if(board_.Left().begin(), board_.Left().end(),
+                                              [&](int b) { return kinds_[static_cast<std::size_t>(b)] == kind; }));
     }
     int FirstLeftOf(int kind) const {
-        return *std::find_if(board_.Left().begin(), board_.Left().end(), [&](int b) { return kinds_[static_cast<std::size_t>(b)] == kind; });
+        return *std::find_if(board_.Left().begin(), board_.Left().end(),
+                             [&](int b) { return kinds_[static_cast<std::size_t>(b)] == kind; });
     }
 
     PlacementBoard board_;

@@ -146,8 +146,10 @@ std::vector<std::vector<CellNeed>> Needs(const Mask& board, const LevelParams& p
     for (const auto& [r, c] : Blobs(board, taken, static_cast<int>(p.sharePrefill * cells + 0.5), random)) {
         CellNeed& need = needs[r][c];
         need.prefill = random.Chance(0.5) ? 1 : 2;
-        if (need.prefill == 2) need.strengths = {1};
-        else need.strengths = random.Chance(0.6) ? std::vector<int>{2} : std::vector<int>{1, 1};
+        if (need.prefill == 2)
+            need.strengths = {1};
+        else
+            need.strengths = random.Chance(0.6) ? std::vector<int>{2} : std::vector<int>{1, 1};
     }
     return needs;
 }
@@ -160,8 +162,10 @@ struct Piece {
 bool SpanFits(const std::vector<Cell>& cells, Cell add) {
     int r1 = add.first, r2 = add.first, c1 = add.second, c2 = add.second;
     for (const auto& [r, c] : cells) {
-        r1 = std::min(r1, r); r2 = std::max(r2, r);
-        c1 = std::min(c1, c); c2 = std::max(c2, c);
+        r1 = std::min(r1, r);
+        r2 = std::max(r2, r);
+        c1 = std::min(c1, c);
+        c2 = std::max(c2, c);
     }
     return r2 - r1 < kMaxPieceSpan && c2 - c1 < kMaxPieceSpan;
 }
@@ -181,13 +185,16 @@ void MergeSingles(std::vector<Piece>& pieces, std::size_t first) {
         bool merged = false;
         if (pieces[i].cells.size() == 1) {
             for (std::size_t j = first; j < pieces.size() && !merged; ++j) {
-                if (j == i || !Touches(pieces[j], pieces[i].cells[0]) || !SpanFits(pieces[j].cells, pieces[i].cells[0])) continue;
+                if (j == i || !Touches(pieces[j], pieces[i].cells[0]) || !SpanFits(pieces[j].cells, pieces[i].cells[0]))
+                    continue;
                 pieces[j].cells.push_back(pieces[i].cells[0]);
                 merged = true;
             }
         }
-        if (merged) pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (merged)
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
 }
 
@@ -250,8 +257,10 @@ std::vector<Piece> Layers(const Mask& board, const std::vector<std::vector<CellN
 BlockData BlockOf(int id, const Piece& piece, int rowOffset, int columnOffset) {
     int r1 = kZelRows, r2 = -1, c1 = kZelColumns, c2 = -1;
     for (const auto& [r, c] : piece.cells) {
-        r1 = std::min(r1, r); r2 = std::max(r2, r);
-        c1 = std::min(c1, c); c2 = std::max(c2, c);
+        r1 = std::min(r1, r);
+        r2 = std::max(r2, r);
+        c1 = std::min(c1, c);
+        c2 = std::max(c2, c);
     }
     std::vector<Cell> sorted = piece.cells;
     std::sort(sorted.begin(), sorted.end());
@@ -348,7 +357,8 @@ std::optional<ZelLevel> GenerateLevel(const LevelParams& p, std::uint32_t seed) 
 std::string LevelKey(const ZelLevel& level) {
     std::string key;
     for (int r = 0; r < kZelRows; ++r) {
-        for (int c = 0; c < kZelColumns; ++c) key += static_cast<char>('0' + level.shape[r][c] + 4 * level.values[r][c]);
+        for (int c = 0; c < kZelColumns; ++c)
+            key += static_cast<char>('0' + level.shape[r][c] + 4 * level.values[r][c]);
     }
     return key;
 }

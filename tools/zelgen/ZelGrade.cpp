@@ -46,14 +46,18 @@ LevelGrade GradeLevel(const ZelLevel& level) {
     }
     ZelGrid layers{};
     for (const BlockData& b : level.blocks) {
-        for (const SingleBlockData& c : b.singleBlockList) ++layers[b.fitPositionRow + c.rowId][b.fitPositionColumn + c.columnId];
+        for (const SingleBlockData& c : b.singleBlockList)
+            ++layers[b.fitPositionRow + c.rowId][b.fitPositionColumn + c.columnId];
     }
-    for (const auto& row : layers) g.stackedCells += static_cast<int>(std::count_if(row.begin(), row.end(), [](int n) { return n > 1; }));
+    for (const auto& row : layers)
+        g.stackedCells += static_cast<int>(std::count_if(row.begin(), row.end(), [](int n) { return n > 1; }));
     for (int i = 0; i < g.blocks; ++i) g.placementBits += levelgen::PortableLog2(std::max(1, OpenPositions(level, i)));
     const SolveResult solved = Solve(level);
     g.solutions = solved.solutions;
     g.nodes = solved.nodes;
-    g.solutionBits = solved.solutions > 0 ? levelgen::PortableLog2(static_cast<double>(solved.solutions)) + KindPermutationBits(level) : 0;
+    g.solutionBits = solved.solutions > 0
+                         ? levelgen::PortableLog2(static_cast<double>(solved.solutions)) + KindPermutationBits(level)
+                         : 0;
     g.score = g.placementBits - g.solutionBits;
     g.playerTries = GradeForBlockPlayers(level).difficulty;
     g.randomChance = RandomPlacementsClear(level);

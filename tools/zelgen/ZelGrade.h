@@ -15,7 +15,7 @@ namespace ryn::zelgen {
 struct LevelGrade {
     int blocks = 0;
     int boardCells = 0;
-    int stackedCells = 0;   // board cells that take more than one block
+    int stackedCells = 0;  // board cells that take more than one block
     int prefilledCells = 0;
     double placementBits = 0;     // sum over blocks of log2(open positions)
     std::uint64_t solutions = 0;  // distinct arrangements

@@ -38,15 +38,19 @@ std::optional<Move> Parse(const std::string& token) {
     std::string_view text = token;
     if (text == "R") return Move{'R'};
     Move m;
-    if (Skip(text, 'L')) m.kind = 'L';
-    else if (Skip(text, 'D')) m.kind = 'D';
-    else return std::nullopt;
+    if (Skip(text, 'L'))
+        m.kind = 'L';
+    else if (Skip(text, 'D'))
+        m.kind = 'D';
+    else
+        return std::nullopt;
     const std::optional<int> block = Number(text);
     if (!block) return std::nullopt;
     m.block = *block;
     if (m.kind == 'D') {
         std::optional<int> row, column;
-        if (!Skip(text, '@') || !(row = Number(text)) || !Skip(text, ',') || !(column = Number(text))) return std::nullopt;
+        if (!Skip(text, '@') || !(row = Number(text)) || !Skip(text, ',') || !(column = Number(text)))
+            return std::nullopt;
         m.row = *row;
         m.column = *column;
     }

@@ -32,8 +32,12 @@ bool WhollyOnBoard(const ZelLevel& level, const BlockData& block, int row, int c
 class Search final {
 public:
     Search(const ZelLevel& level, std::uint64_t cap, bool keep)
-        : level_(level), map_(level.values), blocks_(level.blocks),
-          rules_(map_, level.shape, level.rect, blocks_), cap_(cap), keep_(keep) {
+        : level_(level),
+          map_(level.values),
+          blocks_(level.blocks),
+          rules_(map_, level.shape, level.rect, blocks_),
+          cap_(cap),
+          keep_(keep) {
         const std::vector<int> kindOf = BlockKinds(level);
         for (std::size_t i = 0; i < blocks_.size(); ++i) {
             const std::size_t k = static_cast<std::size_t>(kindOf[i]);
@@ -50,8 +54,8 @@ public:
 
 private:
     struct Kind {
-        std::vector<int> members;     // block indexes of this kind
-        std::pair<int, int> anchor;   // its first cell in row order
+        std::vector<int> members;    // block indexes of this kind
+        std::pair<int, int> anchor;  // its first cell in row order
     };
 
     bool FirstShortCell(int& row, int& column) const {
@@ -117,7 +121,8 @@ std::vector<int> BlockKinds(const ZelLevel& level) {
     std::map<std::pair<int, CellList>, int> kindOf;
     std::vector<int> kinds;
     for (const BlockData& block : level.blocks) {
-        kinds.push_back(kindOf.try_emplace({block.Value, SortedCells(block)}, static_cast<int>(kindOf.size())).first->second);
+        kinds.push_back(
+            kindOf.try_emplace({block.Value, SortedCells(block)}, static_cast<int>(kindOf.size())).first->second);
     }
     return kinds;
 }

@@ -61,8 +61,10 @@ std::vector<std::string> VerifyLevel(int number, const ZelLevel& level) {
     if (!StartsInDragArea(level)) faults.push_back("the blocks do not all start in the drag area with cells at most 3");
     if (!FitPositionsClear(level)) faults.push_back("the recorded fit positions do not clear the board");
     const SolveResult solved = Solve(level, 1);
-    if (!solved.tight) faults.push_back("the blocks' strengths do not add up to what the board needs");
-    else if (solved.solutions == 0) faults.push_back("the solver finds no solution");
+    if (!solved.tight)
+        faults.push_back("the blocks' strengths do not add up to what the board needs");
+    else if (solved.solutions == 0)
+        faults.push_back("the solver finds no solution");
     if (number <= kTeachingLevels && (level.blocks.size() < 2 || level.blocks.size() > 3)) {
         faults.push_back("a teaching level holds " + std::to_string(level.blocks.size()) + " blocks, not 2 or 3");
     }
@@ -78,18 +80,22 @@ std::vector<std::string> VerifyRamp(const std::vector<LevelGrade>& grades) {
         scores.push_back(g.score);
         const bool teaching = static_cast<int>(i) < kTeachingLevels;
         if (!teaching && g.randomChance > kMostRandomChance) {
-            faults.push_back(name(i) + ": random placements clear it with chance " + std::to_string(g.randomChance) + ", over 1 in 1,000");
+            faults.push_back(name(i) + ": random placements clear it with chance " + std::to_string(g.randomChance) +
+                             ", over 1 in 1,000");
         }
         if (!teaching && g.figure < grades[i - 1].figure) {
-            faults.push_back(name(i) + ": difficulty " + std::to_string(g.figure) + " is under level " + std::to_string(i) + "'s " +
-                             std::to_string(grades[i - 1].figure));
+            faults.push_back(name(i) + ": difficulty " + std::to_string(g.figure) + " is under level " +
+                             std::to_string(i) + "'s " + std::to_string(grades[i - 1].figure));
         }
     }
     if (grades.size() != kLevelCount) return faults;
-    const auto hardest = std::max_element(grades.begin(), grades.end(), [](const LevelGrade& a, const LevelGrade& b) { return a.figure < b.figure; });
-    if (hardest->figure > grades.back().figure) faults.push_back(name(static_cast<std::size_t>(hardest - grades.begin())) + " is harder than level 20");
+    const auto hardest = std::max_element(grades.begin(), grades.end(),
+                                          [](const LevelGrade& a, const LevelGrade& b) { return a.figure < b.figure; });
+    if (hardest->figure > grades.back().figure)
+        faults.push_back(name(static_cast<std::size_t>(hardest - grades.begin())) + " is harder than level 20");
     const double rho = levelgen::RankCorrelationWithIndex(scores);
-    if (rho < kMinRankCorrelation) faults.push_back("guesswork scores rise with rank correlation " + std::to_string(rho) + ", below 0.8");
+    if (rho < kMinRankCorrelation)
+        faults.push_back("guesswork scores rise with rank correlation " + std::to_string(rho) + ", below 0.8");
     return faults;
 }
 
@@ -110,7 +116,8 @@ std::vector<std::string> VerifyFolder(const std::filesystem::path& folder) {
             continue;
         }
         for (const std::string& fault : VerifyLevel(n, read.level)) faults.push_back(path.string() + ": " + fault);
-        if (!boards.insert(LevelKey(read.level)).second) faults.push_back(path.string() + ": same board as an earlier level");
+        if (!boards.insert(LevelKey(read.level)).second)
+            faults.push_back(path.string() + ": same board as an earlier level");
         grades.push_back(GradeLevel(read.level));
     }
     // The ramp is only judged on a whole set: a missing level would shift every comparison.

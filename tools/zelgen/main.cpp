@@ -51,19 +51,24 @@ std::optional<ZelLevel> ReadLevelFile(const fs::path& path) {
 }
 
 void PrintGradeHeader() {
-    std::printf("level blocks cells stacked prefilled placementBits solutions solutionBits score playerTries randomChance solverEffort difficulty\n");
+    std::printf(
+        "level blocks cells stacked prefilled placementBits solutions solutionBits score playerTries randomChance "
+        "solverEffort difficulty\n");
 }
 
 void PrintGrade(int level, const LevelGrade& g) {
-    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f %11.1f %12.3g %12llu %10.4g\n", level, g.blocks, g.boardCells,
-                g.stackedCells, g.prefilledCells, g.placementBits, static_cast<unsigned long long>(g.solutions), g.solutionBits,
-                g.score, g.playerTries, g.randomChance, static_cast<unsigned long long>(g.nodes), g.figure);
+    std::printf("%5d %6d %5d %7d %9d %13.2f %9llu %12.2f %5.2f %11.1f %12.3g %12llu %10.4g\n", level, g.blocks,
+                g.boardCells, g.stackedCells, g.prefilledCells, g.placementBits,
+                static_cast<unsigned long long>(g.solutions), g.solutionBits, g.score, g.playerTries, g.randomChance,
+                static_cast<unsigned long long>(g.nodes), g.figure);
 }
 
 int Generate(const std::vector<std::string>& args) {
     fs::path out = RYN_ZEL_LEVELS_DIR;
-    if (args.size() == 2 && args[0] == "--out") out = args[1];
-    else if (!args.empty()) return Usage();
+    if (args.size() == 2 && args[0] == "--out")
+        out = args[1];
+    else if (!args.empty())
+        return Usage();
     const std::vector<BuiltLevel> levels = BuildLevelSet();
     std::error_code ec;
     fs::create_directories(out, ec);
@@ -101,10 +106,12 @@ int Grade(const std::vector<std::string>& args) {
         figure.push_back(g.figure);
     }
     using levelgen::RankCorrelationWithIndex;
-    std::printf("rank correlation with the level number: score %.3f, player model %.3f, random placements %.3f, solver effort %.3f, "
-                "difficulty %.3f\n",
-                RankCorrelationWithIndex(score), RankCorrelationWithIndex(player), RankCorrelationWithIndex(random),
-                RankCorrelationWithIndex(solver), RankCorrelationWithIndex(figure));
+    std::printf(
+        "rank correlation with the level number: score %.3f, player model %.3f, random placements %.3f, solver effort "
+        "%.3f, "
+        "difficulty %.3f\n",
+        RankCorrelationWithIndex(score), RankCorrelationWithIndex(player), RankCorrelationWithIndex(random),
+        RankCorrelationWithIndex(solver), RankCorrelationWithIndex(figure));
     return 0;
 }
 

@@ -8,7 +8,9 @@ namespace ryn {
 
 namespace {
 
-struct P { float x, y; };
+struct P {
+    float x, y;
+};
 
 float Len(float x, float y) { return std::sqrt(x * x + y * y); }
 
@@ -103,7 +105,7 @@ CoverageMask MakeCoverageMask(const MaskRecipe& recipe) {
     const auto ratio = [](float x, float y) { return x == y ? 1.0f : std::min(x, y) / std::max(x, y); };
     const float t = static_cast<float>(recipe.thickness);
     const float trust = recipe.shape == MaskShape::Ring && a > t && b > t ? std::min(ratio(a, b), ratio(a - t, b - t))
-                                                                        : ratio(a, b);
+                                                                          : ratio(a, b);
     switch (recipe.shape) {
         case MaskShape::Rect: Fill(mask, c, s, 1, [&](P p) { return BoxDistance(p, a, b); }); break;
         case MaskShape::RoundedRect: {

@@ -16,9 +16,9 @@ enum class MaskShape { Rect, RoundedRect, Ellipse, Ring, Triangle };
 struct MaskRecipe {
     MaskShape shape = MaskShape::Rect;
     int width = 0, height = 0;
-    int cornerRadius = 0;     // RoundedRect
-    int thickness = 0;        // Ring
-    int quarterDegrees = 0;   // rotation in steps of 0.25 degrees, 0..1439
+    int cornerRadius = 0;    // RoundedRect
+    int thickness = 0;       // Ring
+    int quarterDegrees = 0;  // rotation in steps of 0.25 degrees, 0..1439
     auto operator<=>(const MaskRecipe&) const = default;
 
     static int QuarterDegrees(float degrees);
@@ -28,8 +28,8 @@ inline constexpr int kMaskPadding = 1;
 
 // The mask is the turned shape's bounding box plus kMaskPadding texels on every side for the soft edge.
 struct CoverageMask {
-    int width = 0, height = 0;          // including the padding
-    std::vector<std::uint8_t> coverage; // row-major, top row first, 0..255
+    int width = 0, height = 0;           // including the padding
+    std::vector<std::uint8_t> coverage;  // row-major, top row first, 0..255
 };
 
 CoverageMask MakeCoverageMask(const MaskRecipe& recipe);

@@ -6,9 +6,9 @@
 
 #include "engine/Engine.h"
 #include "engine/sdl/DrawListCompare.h"
+#include "engine/sdl/ProcessClock.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/VisibleItems.h"
-#include "engine/sdl/ProcessClock.h"
 #include "engine/sdl/WindowRenderer.h"
 
 namespace ryn {

@@ -31,7 +31,8 @@ bool SameItem(const DrawItem& a, const DrawItem& b) {
 }
 
 bool SameView(const DrawList& a, const DrawList& b) {
-    return std::tie(a.background, a.cameraCenter, a.cameraHeight) == std::tie(b.background, b.cameraCenter, b.cameraHeight);
+    return std::tie(a.background, a.cameraCenter, a.cameraHeight) ==
+           std::tie(b.background, b.cameraCenter, b.cameraHeight);
 }
 
 std::size_t CommonPrefix(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {

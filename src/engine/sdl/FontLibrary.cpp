@@ -89,9 +89,8 @@ TTF_Font* FontLibrary::Open(const SizeKey& key, const FontFile& file) {
 }
 
 void FontLibrary::CloseLeastUsed() {
-    sized_.erase(std::min_element(sized_.begin(), sized_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    }));
+    sized_.erase(std::min_element(sized_.begin(), sized_.end(),
+                                  [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
 }
 
 FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, int pixelSize) {

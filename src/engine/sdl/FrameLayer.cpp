@@ -43,7 +43,8 @@ bool FrameLayer::BeginCapture(int width, int height, SDL_Surface* softwareTarget
                                                          softwareTarget->format->format));
             target_ = softwareTarget;
         } else if (SDL_RenderTargetSupported(renderer_)) {
-            texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+            texture_.reset(
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
             if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
         }
         if (!pixels_ && !texture_) return false;

@@ -25,8 +25,8 @@ private:
     bool Fits(int width, int height, SDL_Surface* softwareTarget) const;
 
     SDL_Renderer* renderer_;
-    SurfacePtr pixels_;    // software renderers: a copy of the target surface
-    TexturePtr texture_;   // others: a render target texture
+    SurfacePtr pixels_;              // software renderers: a copy of the target surface
+    TexturePtr texture_;             // others: a render target texture
     SDL_Surface* target_ = nullptr;  // the surface the copy was taken from
     bool valid_ = false;
 };

@@ -176,8 +176,10 @@ SDL_Rect FramePainter::Bounds(const DrawItem& item) {
     switch (item.kind) {
         case DrawItem::Kind::Shape: {
             const ShapeItem& shape = item.shape;
-            return RotatedBox({map_.ToPixels(shape.center), {map_.Length(shape.size.x), map_.Length(shape.size.y)},
-                               shape.rotationDeg}, kSpare);
+            return RotatedBox({map_.ToPixels(shape.center),
+                               {map_.Length(shape.size.x), map_.Length(shape.size.y)},
+                               shape.rotationDeg},
+                              kSpare);
         }
         case DrawItem::Kind::Text: {
             const std::optional<PlacedText> placed = PlaceText(item.text);
@@ -235,9 +237,12 @@ void FramePainter::PaintShape(const ShapeItem& shape) {
 }
 
 void FramePainter::PaintMaskShape(const ShapeItem& shape, Vec2 center, Vec2 size) {
-    const MaskRecipe recipe{MaskFor(shape.kind), std::max(1, Px(size.x)), std::max(1, Px(size.y)),
-                        Px(map_.Length(shape.cornerRadius)), Px(map_.Length(shape.ringThickness)),
-                        MaskRecipe::QuarterDegrees(shape.rotationDeg)};
+    const MaskRecipe recipe{MaskFor(shape.kind),
+                            std::max(1, Px(size.x)),
+                            std::max(1, Px(size.y)),
+                            Px(map_.Length(shape.cornerRadius)),
+                            Px(map_.Length(shape.ringThickness)),
+                            MaskRecipe::QuarterDegrees(shape.rotationDeg)};
     const SDL_Color color = ToSdlColor(shape.color);
     SDL_Texture* texture = masks_.Get(recipe, color);
     int w = 0, h = 0;
@@ -255,8 +260,15 @@ void FramePainter::PaintText(const TextItem& text) {
 std::optional<FramePainter::PlacedText> FramePainter::PlaceText(const TextItem& text) {
     if (text.color.a <= 0 || text.text.empty()) return std::nullopt;
     const SDL_Color color = ToSdlColor(text.color);
-    TextLayoutKey key{text.text, Px(map_.Length(text.fontSize)), std::max(0, Px(map_.Length(text.boxSize.x))),
-                      std::max(0, Px(map_.Length(text.boxSize.y))), text.align, text.bold, color.r, color.g, color.b};
+    TextLayoutKey key{text.text,
+                      Px(map_.Length(text.fontSize)),
+                      std::max(0, Px(map_.Length(text.boxSize.x))),
+                      std::max(0, Px(map_.Length(text.boxSize.y))),
+                      text.align,
+                      text.bold,
+                      color.r,
+                      color.g,
+                      color.b};
     SDL_Texture* texture = FittedTexture(key);
     if (!texture) return std::nullopt;
     int w = 0, h = 0;
@@ -294,10 +306,10 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
 }
 
 // The asked size when the text fits its box. Too wide (a word longer than the box) or, over several
-// lines, too tall: the largest smaller size that fits, rewrapped. A single line in a tight box keeps its size: it overlaps the box edge a little but is
-// not cut. Searched by halving, since a text that just spills onto a second line fits on one at a size
-// only a little smaller, and a guess from the spilled height falls far below it. The size the box's
-// last text fitted at is tried first: a counter's next value mostly fits at the same size.
+// lines, too tall: the largest smaller size that fits, rewrapped. A single line in a tight box keeps its size: it
+// overlaps the box edge a little but is not cut. Searched by halving, since a text that just spills onto a second line
+// fits on one at a size only a little smaller, and a guess from the spilled height falls far below it. The size the
+// box's last text fitted at is tried first: a counter's next value mostly fits at the same size.
 int FramePainter::FittedPixelSize(const TextLayoutKey& key, int likely) {
     constexpr int kSmallest = 6;
     TextLayoutKey trial = key;

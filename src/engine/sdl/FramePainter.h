@@ -96,10 +96,10 @@ private:
 
     bool keepLayer_;
     FrameLayer layer_;
-    DrawList layerFrame_;      // the view and leading items the layer holds
-    DrawList previous_;        // the last frame painted
+    DrawList layerFrame_;                            // the view and leading items the layer holds
+    DrawList previous_;                              // the last frame painted
     std::vector<SDL_Rect> previousBounds_, bounds_;  // each item's pixels, in the last frame and this one
-    SDL_Surface* screen_ = nullptr;  // the software target that holds the last frame, if any
+    SDL_Surface* screen_ = nullptr;                  // the software target that holds the last frame, if any
     std::vector<SDL_Rect> changed_;
     std::uint64_t layerCacheFrame_ = FrameTextureCache<TextLayoutKey>::kNoFrame;  // cache frame of the capture
     std::size_t fromLayer_ = 0;

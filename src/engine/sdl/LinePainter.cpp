@@ -19,8 +19,8 @@ SDL_Color ThinLineTint(Color c, float widthPx) {
 }  // namespace
 
 void LinePainter::Paint(const LineItem& line, const ScreenMapping& map, SurfaceRaster* raster) {
-    const PixelLine px{map.ToPixels(line.from), map.ToPixels(line.to), map.Length(line.fromWidth),
-                       map.Length(line.toWidth), line.fromColor, line.toColor};
+    const PixelLine px{map.ToPixels(line.from),  map.ToPixels(line.to), map.Length(line.fromWidth),
+                       map.Length(line.toWidth), line.fromColor,        line.toColor};
     if ((px.to - px.from).Length() < 0.01f || std::max(px.fromWidth, px.toWidth) <= 0) return;
     if (line.fromColor.a <= 0 && line.toColor.a <= 0) return;
     if (raster && raster->Usable()) SDL_RenderFlush(renderer_);  // keep drawing order with queued items

@@ -14,8 +14,8 @@ TexturePtr MaskTextures::Make(const MaskRecipe& recipe, Uint32 rgb) const {
     const CoverageMask mask = MakeCoverageMask(recipe);
     std::vector<Uint32> pixels(mask.coverage.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (Uint32{mask.coverage[i]} << 24) | rgb;
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         mask.width, mask.height));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mask.width, mask.height));
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), mask.width * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

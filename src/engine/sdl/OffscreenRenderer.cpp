@@ -8,8 +8,7 @@
 
 namespace ryn {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, const AssetSource& assets,
-                                     bool keepLayer)
+OffscreenRenderer::OffscreenRenderer(int width, int height, const Log& log, const AssetSource& assets, bool keepLayer)
     : log_(log), width_(width), height_(height), libraries_(0, log), fonts_(log, assets) {
     image_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (image_) renderer_.reset(SDL_CreateSoftwareRenderer(image_.get()));

@@ -45,7 +45,8 @@ std::vector<float> SdlAudioDevice::Convert(const AudioClip& clip) const {
         return {};
     }
     const int bytes = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
-    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)) * 2);
+    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)) *
+                              2);
     std::memcpy(buffer.data(), clip.samples.data(), static_cast<std::size_t>(bytes));
     cvt.buf = buffer.data();
     cvt.len = bytes;

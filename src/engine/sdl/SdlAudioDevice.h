@@ -43,8 +43,12 @@ private:
     // Holds the audio thread off the mixer while the game changes it.
     class Lock final {
     public:
-        explicit Lock(SDL_AudioDeviceID device) : device_(device) { if (device_) SDL_LockAudioDevice(device_); }
-        ~Lock() { if (device_) SDL_UnlockAudioDevice(device_); }
+        explicit Lock(SDL_AudioDeviceID device) : device_(device) {
+            if (device_) SDL_LockAudioDevice(device_);
+        }
+        ~Lock() {
+            if (device_) SDL_UnlockAudioDevice(device_);
+        }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 

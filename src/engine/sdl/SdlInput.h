@@ -13,10 +13,10 @@ class SdlWindow;
 class SdlInput final {
 public:
     struct Result {
-        bool quit = false;     // the window was closed
-        bool redraw = false;   // the window needs drawing again (resized, exposed, textures lost)
+        bool quit = false;    // the window was closed
+        bool redraw = false;  // the window needs drawing again (resized, exposed, textures lost)
         bool texturesLost = false;
-        bool input = false;    // something reached the engine
+        bool input = false;  // something reached the engine
     };
 
     explicit SdlInput(const SdlWindow& window) : window_(window) {}

@@ -28,7 +28,8 @@ bool SdlWindow::SetIcon(const AssetSource& assets, std::string_view name, const 
     const RegularFileText png = assets.Read(name, kMaxAssetBytes);
     const SurfacePtr image = png.Read() ? DecodePng(png.text) : nullptr;
     if (!image) {
-        log.Warning("the window icon " + std::string(name) + (png.Read() ? " is not a readable PNG" : " " + png.Problem()));
+        log.Warning("the window icon " + std::string(name) +
+                    (png.Read() ? " is not a readable PNG" : " " + png.Problem()));
         return false;
     }
     SDL_SetWindowIcon(window_.get(), image.get());

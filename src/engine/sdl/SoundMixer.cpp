@@ -44,7 +44,8 @@ void SoundMixer::ResumeMusic() { musicPaused_ = false; }
 bool SoundMixer::MusicPlaying() const { return music_.clip >= 0 && !musicPaused_; }
 
 int SoundMixer::PlayingOneShots() const {
-    return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return v.clip >= 0; }));
+    return static_cast<int>(
+        std::count_if(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return v.clip >= 0; }));
 }
 
 // The voice's next sample, freeing it at the end of a clip that does not loop.

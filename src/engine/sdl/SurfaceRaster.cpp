@@ -103,8 +103,8 @@ void SurfaceRaster::BlendLine(const PixelLine& line) {
             __builtin_prefetch(ahead + std::clamp(x1 - 1 + static_cast<int>(drift), box.x, box.x + box.w - 1), 1);
         }
         float solidLo = left, solidHi = right;
-        const bool solid =
-            solidHalf > 0 && solidAcross.Narrow(py, solidLo, solidHi) && solidAlong.Narrow(py, solidLo, solidHi);
+        const bool solid = solidHalf > 0 && solidAcross.Narrow(py, solidLo, solidHi) &&
+                           solidAlong.Narrow(py, solidLo, solidHi);
         const int s0 = solid ? std::clamp(column(solidLo, 0.999f), x0, x1) : x1;
         const int s1 = solid ? std::clamp(column(solidHi, 0.001f) + 1, s0, x1) : x1;
         LineRow(f, {y, x0, s0});
@@ -135,7 +135,8 @@ void SurfaceRaster::FillRow(const LineSetup& f, Span span) {
     const float py = span.y + 0.5f - f.line.from.y;
     for (int x = span.x0; x < span.x1; ++x) {
         const float along = (x + 0.5f - f.line.from.x) * f.dir.x + py * f.dir.y;
-        Blend(row + x, f.sameColor ? f.ink : MakeInk(Lerp(f.line.fromColor, f.line.toColor, Clamp01(along * f.invLen))), 1);
+        Blend(row + x, f.sameColor ? f.ink : MakeInk(Lerp(f.line.fromColor, f.line.toColor, Clamp01(along * f.invLen))),
+              1);
     }
 }
 
@@ -149,8 +150,8 @@ void SurfaceRaster::LineRow(const LineSetup& f, Span span) {
         const float t = Clamp01(along * f.invLen);
         const float width = f.sameWidth ? line.fromWidth : line.fromWidth + (line.toWidth - line.fromWidth) * t;
         // Under a pixel wide, a line keeps one pixel and fades instead of breaking up.
-        const float coverage = Clamp01(std::max(width, 1.0f) / 2 + 0.5f - std::abs(across)) *
-                               Clamp01(along + 0.5f) * Clamp01(f.len - along + 0.5f) * std::min(width, 1.0f);
+        const float coverage = Clamp01(std::max(width, 1.0f) / 2 + 0.5f - std::abs(across)) * Clamp01(along + 0.5f) *
+                               Clamp01(f.len - along + 0.5f) * std::min(width, 1.0f);
         if (coverage <= 0) continue;
         Blend(row + x, f.sameColor ? f.ink : MakeInk(Lerp(line.fromColor, line.toColor, t)), coverage);
     }

@@ -14,7 +14,11 @@ namespace {
 // Decodes the code point at `i` and moves `i` past it; a malformed sequence reads as U+FFFD.
 char32_t NextCodePoint(const std::string& s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    const int extra = lead < 0x80             ? 0
+                      : (lead & 0xE0) == 0xC0 ? 1
+                      : (lead & 0xF0) == 0xE0 ? 2
+                      : (lead & 0xF8) == 0xF0 ? 3
+                                              : -1;
     if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
         ++i;
         return 0xFFFD;
@@ -55,7 +59,8 @@ public:
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t start = i;
             const char32_t cp = NextCodePoint(text, i);
-            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current : fonts_.FaceFor(cp, key_.bold, key_.pixelSize);
+            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current
+                                                                     : fonts_.FaceFor(cp, key_.bold, key_.pixelSize);
             TTF_Font* font = fonts_.Get(face, key_.bold, key_.pixelSize);
             if (!font) continue;
             if (line.runs.empty() || face != current) line.runs.push_back({{}, font, 0});
@@ -193,7 +198,8 @@ std::vector<Line> LayOut(Layout& layout, const Bounds& bounds = {}) {
     for (const std::string& paragraph : SplitParagraphs(key.text)) {
         for (const std::string& text : layout.Wrap(paragraph, bounds.lines - lines.size())) {
             lines.push_back(layout.Shape(bounds.width > 0 && layout.Measure(text) > bounds.width
-                                             ? layout.FittingStart(text, bounds.width) : text));
+                                             ? layout.FittingStart(text, bounds.width)
+                                             : text));
         }
         if (lines.size() >= bounds.lines) break;
     }

@@ -47,8 +47,10 @@ SDL_Rect RotatedBox(const QuadPlacement& at, float spare) {
     const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
     const float halfW = (c * at.size.x + s * at.size.y) / 2 + spare;
     const float halfH = (s * at.size.x + c * at.size.y) / 2 + spare;
-    const int x0 = static_cast<int>(std::floor(at.center.x - halfW)), y0 = static_cast<int>(std::floor(at.center.y - halfH));
-    const int x1 = static_cast<int>(std::ceil(at.center.x + halfW)), y1 = static_cast<int>(std::ceil(at.center.y + halfH));
+    const int x0 = static_cast<int>(std::floor(at.center.x - halfW)),
+              y0 = static_cast<int>(std::floor(at.center.y - halfH));
+    const int x1 = static_cast<int>(std::ceil(at.center.x + halfW)),
+              y1 = static_cast<int>(std::ceil(at.center.y + halfH));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -131,8 +131,8 @@ bool WindowRenderer::SaveFrame(const DrawList& frame, const std::filesystem::pat
     Draw(frame);
     const int w = PixelWidth(), h = PixelHeight();
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    const bool read = image && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                    image->pixels, image->pitch) == 0;
+    const bool read = image && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
+                                                    image->pitch) == 0;
     if (!read) {
         log_.Error(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;
