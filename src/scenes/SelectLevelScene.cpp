@@ -70,7 +70,7 @@ void SelectLevelScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectWorld});
     GameObject& canvas = *frame.canvas;
     SelectScreenParts::BackButton(engine, canvas, *frame.theme, SceneNames::SelectWorld);
-    GameObject& heading = SelectScreenParts::Heading(engine, canvas, *frame.theme, "", "");
+    GameObject& heading = SelectScreenParts::Heading(engine, canvas, *frame.theme, "");
     const int w = SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1);
     const int pages = std::max(Progression::PageCount(RynData::LevelCountOfWorld(w)), 1);
     // The controller widens the row to its pages.

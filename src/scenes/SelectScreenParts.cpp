@@ -35,7 +35,7 @@ GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, co
 }
 
 GameObject& SelectScreenParts::Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme,
-                                       const std::string& text, const std::string& key) {
+                                       const std::string& key) {
     return UiBuilder::TextObject(engine, "Heading", canvas,
                                  {.anchor = TopCenter, .position = kHeadingPosition, .size = kHeadingSize}, Words{key},
                                  {.fontSize = 84, .color = theme.text, .bold = true});

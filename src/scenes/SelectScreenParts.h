@@ -19,9 +19,8 @@ namespace SelectScreenParts {
 
 // A round back button at the top left that fades to `sceneName`.
 GameObject& BackButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* sceneName);
-// The heading text, its string-table key and English fallback given.
-GameObject& Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme, const std::string& text,
-                    const std::string& key);
+// The heading, its text from the string table's `key` (none: a controller fills it in).
+GameObject& Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme, const std::string& key);
 // A scroll view `pages` pages wide named `rowName`, opening on page 0.
 PagedRow PagedView(Engine& engine, GameObject& canvas, const std::string& rowName, int pages);
 

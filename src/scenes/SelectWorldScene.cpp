@@ -16,7 +16,7 @@ void SelectWorldScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
     GameObject& canvas = *frame.canvas;
     SelectScreenParts::BackButton(engine, canvas, *frame.theme, SceneNames::Main);
-    SelectScreenParts::Heading(engine, canvas, *frame.theme, "Worlds", "SelectWorldTitle");
+    SelectScreenParts::Heading(engine, canvas, *frame.theme, "SelectWorldTitle");
     const PagedRow paged = SelectScreenParts::PagedView(engine, canvas, "Worlds", RynData::_num_World);
     PageDots::Build(engine, canvas, *frame.theme, paged, RynData::_num_World);
 

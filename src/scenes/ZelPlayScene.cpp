@@ -126,7 +126,7 @@ void Legend(Engine& engine, GameObject& panel, const ThemePalette& theme) {
 }
 
 GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name,
-                       const char* text, const char* key) {
+                       const char* key) {
     GameObject& panel = UiBuilder::Object(
         engine, name, canvas, {.anchor = UiBuilder::TopCenter, .position = kGuidePosition, .size = kGuideSize});
     UiBuilder::TextObject(engine, "Text", panel, {.position = {0, 70}, .size = {kGuideSize.x, 150}}, Words{key},
@@ -174,17 +174,12 @@ void ZelPlayScene::Build(Engine& engine) {
     const TopBarObjects top = TopBar(engine, canvas, theme, menu);
     BottomButtons(engine, canvas, theme, menu);
 
-    GameObject& tutorial = GuidePanel(engine, canvas, theme, "Tutorial1",
-                                      "Drag the blocks onto the board. Where blocks overlap, their colours add up. "
-                                      "Fill every cell to the darkest colour.",
-                                      "ZelTutorial");
+    GameObject& tutorial = GuidePanel(engine, canvas, theme, "Tutorial1", "ZelTutorial");
     Legend(engine, tutorial, theme);
     CanvasGroup& tutorialGroup = tutorial.AddComponent<CanvasGroup>();
     tutorialGroup.alpha = 0;
     tutorialGroup.blocksRaycasts = false;
-    GameObject& tip = GuidePanel(engine, canvas, theme, "Tip",
-                                 "Three light blocks make the darkest colour too. A full cell takes nothing more.",
-                                 "ZelTip");
+    GameObject& tip = GuidePanel(engine, canvas, theme, "Tip", "ZelTip");
 
     GameObject& loadFailed = UiBuilder::TextObject(engine, "LoadFailed", canvas, {.size = {1000, 140}}, Sign{""},
                                                    {.fontSize = 56, .color = theme.text});
