@@ -30,11 +30,12 @@ rm -rf "$target"
 cp -a "$base" "$target"
 
 mounted=()
-cleanup() { for m in "${mounted[@]}"; do umount -l "$m" 2>/dev/null || true; done; }
+cleanup() { for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done; }
 trap cleanup EXIT
 enter() {  # chroot folder
   mount -t proc proc "$1/proc" && mounted+=("$1/proc")
   mount --bind /dev "$1/dev" && mounted+=("$1/dev")
+  mount --bind /dev/pts "$1/dev/pts" && mounted+=("$1/dev/pts")
   cp /etc/resolv.conf "$1/etc/resolv.conf"
 }
 enter "$root"
