@@ -38,7 +38,32 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
         return it->second.font.get();
     }
     const FontFile* file = FileFor({face, bold});
-    return file ? Open(key, *file) : nullptr;
+    FontPtr font = file ? Open(key, *file) : nullptr;
+    if (!font) return nullptr;
+    if (sized_.size() >= kMostOpenSizes) CloseLeastUsed();
+    return sized_.insert_or_assign(key, SizedFont{std::move(font), ++uses_}).first->second.font.get();
+}
+
+// Resizing flushes a font's glyph cache, which costs nothing here: no glyph is drawn with a probe.
+TTF_Font* FontLibrary::Probe(FontFace face, bool bold, int pixelSize) {
+    if (pixelSize < 1 || missing_.contains(face)) return nullptr;
+    const FileKey fileKey{face, bold};
+    if (auto it = probes_.find(fileKey); it != probes_.end()) {
+        auto& [font, size] = it->second;
+        if (size != pixelSize && TTF_SetFontSize(font.get(), pixelSize) != 0) return nullptr;
+        size = pixelSize;
+        return font.get();
+    }
+    const FontFile* file = FileFor(fileKey);
+    FontPtr font = file ? Open({face, bold, pixelSize}, *file) : nullptr;
+    if (!font) return nullptr;
+    return probes_.emplace(fileKey, std::pair{std::move(font), pixelSize}).first->second.first.get();
+}
+
+std::optional<FontLibrary::Metrics> FontLibrary::MetricsOf(FontFace face, bool bold, int pixelSize) {
+    TTF_Font* font = Probe(face, bold, pixelSize);
+    if (!font) return std::nullopt;
+    return Metrics{TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
 const FontLibrary::FontFile* FontLibrary::FileFor(const FileKey& key) {
@@ -73,7 +98,7 @@ std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) c
     return std::nullopt;
 }
 
-TTF_Font* FontLibrary::Open(const SizeKey& key, const FontFile& file) {
+FontPtr FontLibrary::Open(const SizeKey& key, const FontFile& file) {
     const int size = std::get<int>(key);
     FontPtr font(file.path ? TTF_OpenFont(file.path->c_str(), size)
                            : TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())),
@@ -84,8 +109,7 @@ TTF_Font* FontLibrary::Open(const SizeKey& key, const FontFile& file) {
         return nullptr;
     }
     if (file.synthetic) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    if (sized_.size() >= kMostOpenSizes) CloseLeastUsed();
-    return sized_.insert_or_assign(key, SizedFont{std::move(font), ++uses_}).first->second.font.get();
+    return font;
 }
 
 void FontLibrary::CloseLeastUsed() {
@@ -93,9 +117,11 @@ void FontLibrary::CloseLeastUsed() {
                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
 }
 
-FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, int pixelSize) {
+FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold) {
     for (FontFace face : {FontFace::Latin, FontFace::Hangul}) {
-        TTF_Font* font = Get(face, bold, pixelSize);
+        // Which glyphs a font has does not depend on its size.
+        auto it = probes_.find({face, bold});
+        TTF_Font* font = it != probes_.end() ? it->second.first.get() : Probe(face, bold, 12);
         if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint))) return face;
     }
     return FontFace::Latin;

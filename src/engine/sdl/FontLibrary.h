@@ -1,7 +1,8 @@
 // The game's fonts, shipped with its assets in fonts/: DejaVu Sans for Latin text and NanumGothic for
 // Hangul. Each face, weight and pixel size is a font object of its own, so the glyphs SDL_ttf renders
 // and caches at one size are never thrown away by a text at another; the least recently used sizes
-// are closed past a bound.
+// are closed past a bound. Metrics and which face has a glyph come from one more font per face and
+// weight, resized as asked, so a size no glyph is drawn at opens nothing.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,13 @@ public:
     // stays valid until kMostOpenSizes other sizes or faces have been asked for since.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize);
     // The first face that has a glyph for `codePoint`, Latin when none has.
-    FontFace FaceFor(char32_t codePoint, bool bold, int pixelSize);
+    FontFace FaceFor(char32_t codePoint, bool bold);
+
+    struct Metrics {
+        int ascent = 0, descent = 0, lineSkip = 0;  // descent below the baseline, positive
+    };
+    // The face's line metrics at `pixelSize`, or none when its file is missing or unreadable.
+    std::optional<Metrics> MetricsOf(FontFace face, bool bold, int pixelSize);
 
     std::size_t OpenSizes() const { return sized_.size(); }
 
@@ -53,15 +60,17 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    TTF_Font* Probe(FontFace face, bool bold, int pixelSize);
     const FontFile* FileFor(const FileKey& key);
     std::optional<FontFile> FindFile(const FileKey& key) const;
-    TTF_Font* Open(const SizeKey& key, const FontFile& file);
+    FontPtr Open(const SizeKey& key, const FontFile& file);
     void CloseLeastUsed();
 
     const Log& log_;
     const AssetSource& assets_;
     std::map<FileKey, FontFile> files_;
     std::map<SizeKey, SizedFont> sized_;
+    std::map<FileKey, std::pair<FontPtr, int>> probes_;  // by face and weight: the font and its size now
     std::uint64_t uses_ = 0;
     std::set<FontFace> missing_;  // faces whose file could not be read or opened: not tried again
 };

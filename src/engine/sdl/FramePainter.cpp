@@ -36,6 +36,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log
       masks_(renderer),
       lines_(renderer, masks_),
       sprites_(renderer, assets, log),
+      texts_(120, kMostTextPixels),
       keepLayer_(keepLayer),
       layer_(renderer) {}
 

@@ -54,6 +54,9 @@ public:
 private:
     // Fewer leading items than this are cheaper to paint than to keep.
     static constexpr std::size_t kMinLayerItems = 8;
+    // Text images kept beyond the frame just drawn: half a 1080 x 1920 screen, 4 MB, room for the texts
+    // a screen shows again soon. Masks are bounded by age alone: a looping tween brings its sizes back.
+    static constexpr std::uint64_t kMostTextPixels = 1u << 20;
     // A change over more of the screen than this is painted whole.
     static constexpr long long kMostChangedPercent = 40;
 

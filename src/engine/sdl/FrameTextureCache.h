@@ -1,6 +1,7 @@
 // Textures kept by a key while frames keep using them: an entry not used for `keepFrames` frames is
-// released, and so are the least recently used ones past a bound on the pixels kept, so tweened sizes
-// or changing texts neither pile up nor churn the heap with a long tail of textures no frame shows.
+// released, so tweened sizes or changing texts do not pile up; with a bound on the pixels kept, so are
+// the least recently used ones past it, so texts that change every frame (counters) do not churn the
+// heap with a long tail of textures no frame shows.
 #pragma once
 
 #include <algorithm>
@@ -16,11 +17,10 @@ namespace ryn {
 template <typename Key>
 class FrameTextureCache final {
 public:
-    // Half a 1080 x 1920 screen, 4 MB: room for the texts and masks a screen shows again soon, while a
-    // longer tail of textures no frame shows only churns the heap. The frame just drawn keeps its own.
-    static constexpr std::uint64_t kMostPixels = 1u << 20;
+    static constexpr std::uint64_t kUnbounded = ~std::uint64_t{0};
 
-    explicit FrameTextureCache(std::uint64_t keepFrames = 120, std::uint64_t mostPixels = kMostPixels)
+    // `mostPixels` bounds what is kept beyond the textures of the frame just drawn, which stay whatever their size.
+    explicit FrameTextureCache(std::uint64_t keepFrames = 120, std::uint64_t mostPixels = kUnbounded)
         : keepFrames_(keepFrames), mostPixels_(mostPixels) {}
 
     // The texture for `key`, made by `make` on first use. A null result is remembered too, so a

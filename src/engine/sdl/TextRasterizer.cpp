@@ -59,8 +59,7 @@ public:
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t start = i;
             const char32_t cp = NextCodePoint(text, i);
-            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current
-                                                                     : fonts_.FaceFor(cp, key_.bold, key_.pixelSize);
+            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current : fonts_.FaceFor(cp, key_.bold);
             TTF_Font* font = fonts_.Get(face, key_.bold, key_.pixelSize);
             if (!font) continue;
             if (line.runs.empty() || face != current) line.runs.push_back({{}, font, 0});
@@ -138,11 +137,11 @@ LineMetrics MetricsFor(FontLibrary& fonts, const TextLayoutKey& key) {
     LineMetrics m;
     int descent = 0;
     for (FontFace face : {FontFace::Latin, FontFace::Hangul}) {
-        TTF_Font* font = fonts.Get(face, key.bold, key.pixelSize);
-        if (!font) continue;
-        m.ascent = std::max(m.ascent, TTF_FontAscent(font));
-        descent = std::max(descent, -TTF_FontDescent(font));
-        m.skip = std::max(m.skip, TTF_FontLineSkip(font));
+        const std::optional<FontLibrary::Metrics> metrics = fonts.MetricsOf(face, key.bold, key.pixelSize);
+        if (!metrics) continue;
+        m.ascent = std::max(m.ascent, metrics->ascent);
+        descent = std::max(descent, metrics->descent);
+        m.skip = std::max(m.skip, metrics->lineSkip);
     }
     m.height = m.ascent + descent;
     m.skip = std::max(m.skip, m.height);
