@@ -4,20 +4,21 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "linerules/PieceSizes.h"
 
 namespace ryn::PlayLayout {
 
 // Board pieces.
-inline constexpr float kNodeSize = 120;          // node circle diameter
+inline constexpr float kNodeSize = PieceSizes::kNodeSize;
 inline constexpr float kNodeTouchRadius = 62;    // collider radius, local pixels
 inline constexpr float kEdgeWidth = 0.11f;       // world units, also the open purple edge
 inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it covers
 inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
 inline constexpr float kPointerLineWidth = 0.07f;
 inline constexpr float kPointerLineHalo = 0.025f;  // the band in the board's colour on each side
-inline constexpr Vec2 kArrowSize{62, 54};          // one-way arrows, pointing along +x
-inline constexpr Vec2 kGreenArrowSize{78, 66};
-inline constexpr float kMagentaSignSize = 64;
+inline constexpr Vec2 kArrowSize{PieceSizes::kArrowLength, 54};  // one-way arrows, pointing along +x
+inline constexpr Vec2 kGreenArrowSize{PieceSizes::kGreenArrowLength, 66};
+inline constexpr float kMagentaSignSize = PieceSizes::kMagentaSignSize;
 inline constexpr float kMarkerSize = 168;  // hint and solution rings
 inline constexpr float kCurrentMarkerSize = 150;
 inline constexpr float kEffectSize = 130;

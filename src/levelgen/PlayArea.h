@@ -1,9 +1,9 @@
 // Where nodes may stand and how far apart, in reference pixels of the 1080 x 1920 layout, origin at
 // the bottom-left, y up, before screen margins: clear of the top bar and the bottom buttons. Sizes of
-// the drawn pieces come from the play scene's own layout, so the rules follow the board's real look.
+// the drawn pieces are the play scene's own, so the rules follow the board's real look.
 #pragma once
 
-#include "scenes/PlayLayout.h"
+#include "linerules/PieceSizes.h"
 
 namespace ryn::levelgen::PlayArea {
 
@@ -12,7 +12,7 @@ inline constexpr int kMaxX = 980;
 inline constexpr int kMinY = 380;
 inline constexpr int kMaxY = 1500;
 
-inline constexpr double kNodeRadius = PlayLayout::kNodeSize / 2.0;
+inline constexpr double kNodeRadius = PieceSizes::kNodeSize / 2.0;
 // Room between two node discs, edge to edge, so a finger and the eye can tell them apart.
 inline constexpr double kMinDiscGap = 60.0;
 inline constexpr double kMinNodeDistance = 2.0 * kNodeRadius + kMinDiscGap;  // between any two node centres

@@ -14,9 +14,9 @@ constexpr double kThreeEighths = 0.375;
 
 double RadiusOf(SignKind kind) {
     switch (kind) {
-        case SignKind::Arrow: return PlayLayout::kArrowSize.x / 2.0;
-        case SignKind::GreenArrow: return PlayLayout::kGreenArrowSize.x / 2.0;
-        case SignKind::MagentaMark: return PlayLayout::kMagentaSignSize / 2.0;
+        case SignKind::Arrow: return PieceSizes::kArrowLength / 2.0;
+        case SignKind::GreenArrow: return PieceSizes::kGreenArrowLength / 2.0;
+        case SignKind::MagentaMark: return PieceSizes::kMagentaSignSize / 2.0;
         case SignKind::PurpleDots: return 0.0;
     }
     return 0.0;
