@@ -55,6 +55,18 @@ bool ToPoints(const std::string& text, std::vector<Vec2>& points) {
     return !points.empty();
 }
 
+// Strokes of points, "X,Y;X,Y|X,Y": the finger lifts at each "|" and presses again.
+bool ToStrokes(const std::string& text, std::vector<std::vector<Vec2>>& strokes) {
+    strokes.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('|', start), text.size());
+        if (!ToPoints(text.substr(start, end - start), strokes.emplace_back())) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // The game's scenes and the backend demo, comma-separated.
 std::string SceneList() {
     std::string list;
@@ -102,7 +114,8 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         {"--screenshot", {NonEmptyInto(&CommandLine::screenshot), "a file"}},
         {"--after", {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.screenshotAfter); }, seconds}},
         {"--touch",
-         {[](CommandLine& c, const std::string& v) { return ToPoints(v, c.touches); }, "X,Y;X,Y... in pixels"}},
+         {[](CommandLine& c, const std::string& v) { return ToStrokes(v, c.touches); },
+          "X,Y;X,Y... in pixels, strokes apart by |"}},
         {"--settle",
          {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
         {"--language", {NonEmptyInto(&CommandLine::language), "a language code"}},
@@ -177,9 +190,11 @@ std::string CommandLine::Usage() {
            "  --after SECONDS    game time to run before the screenshot (default 1, at most " +
            std::to_string(kMaxSeconds) +
            ")\n"
-           "  --touch X,Y;X,Y..  then press at the first point (pixels of the screenshot) and\n"
-           "                     drag through the others before the screenshot is taken\n"
-           "  --settle SECONDS   game time to run after the touches, finger still down\n"
+           "  --touch X,Y;X,Y|X,Y..  then press at the first point (pixels of the screenshot),\n"
+           "                     drag through the others and lift; each | lifts the finger, and\n"
+           "                     a second later it presses again at the next point: \"X,Y|X,Y;X,Y\"\n"
+           "                     is a tap, then a drag\n"
+           "  --settle SECONDS   game time to run after the last lift\n"
            "                     (default 0.25, at most " +
            std::to_string(kMaxSeconds) +
            "); long enough shows\n"

@@ -26,8 +26,10 @@ struct CommandLine {
     int zel = -1;                       // --zel N: block level N, 0 for the block level list; -1 when not given
     std::filesystem::path screenshot;   // --screenshot: render offscreen, write this PNG, exit
     double screenshotAfter = 1.0;       // seconds of game time before the screenshot
-    std::vector<Vec2> touches;          // --touch: picture pixels pressed, then dragged through, before it
-    double settleAfterTouches = 0.25;   // --settle: seconds of game time between the last touch and the picture
+    // --touch: strokes of picture pixels, each pressed at its first point, dragged through the others
+    // and lifted, one after another, before the picture.
+    std::vector<std::vector<Vec2>> touches;
+    double settleAfterTouches = 0.25;  // --settle: seconds of game time between the last lift and the picture
     std::string language;               // --language: switch to it (and keep it) before the first scene
     std::string theme;                  // --theme: "white" or "black", kept as the settings keep it
     int width = 540, height = 960;

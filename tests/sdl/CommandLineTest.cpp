@@ -84,9 +84,23 @@ TEST(CommandLineTest, TimesAndSizesStayWithinTheirStatedBounds) {
     }
 }
 
+// Each "|" lifts the finger and presses again; every stroke has at least one point.
+TEST(CommandLineTest, TouchesAreStrokesApartByBars) {
+    const auto line = Parse({"--touch", "10,20|30,40;50,60"});
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->touches.size(), 2u);
+    EXPECT_EQ(line->touches[0], (std::vector<Vec2>{{10, 20}}));
+    EXPECT_EQ(line->touches[1], (std::vector<Vec2>{{30, 40}, {50, 60}}));
+    for (const char* bad : {"10,20|", "|10,20", "10,20||30,40", "10,20|30", "10,20;|30,40"}) {
+        std::string error;
+        EXPECT_FALSE(Parse({"--touch", bad}, &error)) << bad;
+        EXPECT_NE(error.find("strokes apart by |"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--settle",
+    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--touch", "--settle",
                                "--width", "--height", "--language", "--cloud", "--sign-in", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -43,7 +43,7 @@ std::string Screenshot(const std::string& name, double settle) {
     options.world = 1;
     options.level = 1;
     options.screenshot = folder / (name + ".png");
-    options.touches = SolutionTouches();
+    options.touches = {SolutionTouches()};
     options.settleAfterTouches = settle;
     const auto assets = std::make_shared<FileAssetSource>(kAssets);
     Config config = Config::Load(kAssets / Config::kAssetName);
