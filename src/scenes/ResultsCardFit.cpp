@@ -1,9 +1,10 @@
-// Fitting the results card to the coin offer.
+// Fitting the results card to the star and the coin offer.
 #include "scenes/ResultsCardFit.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "flow/ProgressStar.h"
 
 namespace ryn {
 
@@ -13,8 +14,12 @@ void ResultsCardFit::Update() {
     const CanvasGroup* group = offer ? offer->GetComponent<CanvasGroup>() : nullptr;
     const bool offerShown = group != nullptr && group->alpha > 0;
     const float bottom = offerShown ? bottomWithOffer : bottomWithoutOffer;
-    rect->anchoredPosition.y = (top + bottom) / 2;
-    rect->SetSize({rect->Size().x, top - bottom});
+    const ProgressStar* steps = star ? star->GetComponent<ProgressStar>() : nullptr;
+    const float drop = steps != nullptr && steps->Hidden() ? dropWithoutStar : 0;
+    rect->anchoredPosition.y = (top - drop + bottom) / 2;
+    rect->SetSize({rect->Size().x, top - drop - bottom});
+    if (RectTransform* headingRect = heading ? heading->GetRectTransform() : nullptr)
+        headingRect->anchoredPosition.y = -drop;
 }
 
 }  // namespace ryn

@@ -36,7 +36,15 @@ constexpr Color kStarGold = Color::FromBytes(247, 184, 36);
 constexpr Vec2 kStarAt{0, 210};
 constexpr float kStarRadius = 132;  // centre to the tip of a point
 constexpr float kCoreRadius = 51;   // reaches the points' bases
+constexpr Vec2 kTitleAt{0, 455};
+constexpr Vec2 kLevelAt{0, 380};
+constexpr Vec2 kLevelSize{800, 80};
 constexpr Vec2 kNoteAt{0, 42};
+constexpr Vec2 kNoteSize{800, 60};
+// Without the star the level stands this far above the note.
+constexpr float kLevelAboveNote = 40;
+constexpr float kDropWithoutStar =
+    (kLevelAt.y - kLevelSize.y / 2) - (kNoteAt.y + kNoteSize.y / 2) - kLevelAboveNote;
 constexpr Vec2 kCoinsAt{0, -48};
 constexpr Vec2 kNextAt{0, -175};
 constexpr Vec2 kShareAt{0, -315};
@@ -190,17 +198,18 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     animator.MapTrigger("Clear", "SettleIn");
     ClearController& results = panel.AddComponent<ClearController>();
 
-    UiBuilder::TextObject(engine, "ClearTitle", panel, {.position = {0, 455}, .size = {800, 100}},
+    GameObject& heading = UiBuilder::Object(engine, "ClearHeading", panel, {.size = kPanelSize});
+    UiBuilder::TextObject(engine, "ClearTitle", heading, {.position = kTitleAt, .size = {800, 100}},
                           Words{"LevelCleared"}, {.fontSize = 72, .color = theme.panelText, .bold = true});
-    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", panel,
-                                                {.position = {0, 380}, .size = {800, 80}}, Sign{""},
-                                                {.fontSize = 56, .color = theme.accent, .bold = true});
+    results.LevelLabel =
+        &UiBuilder::TextObject(engine, "ClearedLevel", heading, {.position = kLevelAt, .size = kLevelSize}, Sign{""},
+                               {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);
     CoinAnimation(star, results);
     results.StarImage = &star;
-    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}},
+    results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = kNoteSize},
                                               Sign{""}, {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
@@ -210,6 +219,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     results.StarReward = &offer;
     ResultsCardFit& fit = card.AddComponent<ResultsCardFit>();
     fit.offer = &offer;
+    fit.star = &star;
+    fit.heading = &heading;
+    fit.dropWithoutStar = kDropWithoutStar;
     fit.top = kPanelSize.y / 2;
     fit.bottomWithOffer = kOfferAt.y - kOfferSize.y / 2 - kCardMargin;
     fit.bottomWithoutOffer = kShareAt.y - kPanelButtonSize.y / 2 - kCardMargin;

@@ -261,5 +261,33 @@ TEST_F(ResultsTest, TheCardHoldsItsButtonsWithAMarginAndEndsBelowTheLastShownOne
     }
 }
 
+// A replay hides the star: the heading comes down into its place with the card's top, so the card
+// holds no empty band, and a new clear keeps the star between them.
+TEST_F(ResultsTest, TheCardLeavesNoBandWhereAReplayHidesTheStar) {
+    const auto gapAboveNote = [this] {
+        const float levelBottom = harness_.ReferencePointOf(*harness_.Find("ClearedLevel")).y -
+                                  harness_.Find("ClearedLevel")->GetRectTransform()->Size().y / 2;
+        const float noteTop = harness_.ReferencePointOf(*harness_.Find("StarNote")).y +
+                              harness_.Find("StarNote")->GetRectTransform()->Size().y / 2;
+        return levelBottom - noteTop;
+    };
+    const auto cardAboveTitle = [this] {
+        const float cardTop = harness_.ReferencePointOf(*harness_.Find("ClearCard")).y +
+                              harness_.Find("ClearCard")->GetRectTransform()->Size().y / 2;
+        return cardTop - harness_.ReferencePointOf(*harness_.Find("ClearTitle")).y;
+    };
+    Clear(1, 1);
+    harness_.Advance(0.5);
+    EXPECT_GT(gapAboveNote(), 2 * 132) << "a new clear shows the star in between";
+    const float newClearMargin = cardAboveTitle();
+
+    SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(1), 10);
+    Clear(1, 3);
+    harness_.Advance(0.5);
+    ASSERT_TRUE(Star().Hidden());
+    EXPECT_LE(gapAboveNote(), 60);
+    EXPECT_FLOAT_EQ(cardAboveTitle(), newClearMargin) << "the card's top comes down with the heading";
+}
+
 }  // namespace
 }  // namespace ryn::test
