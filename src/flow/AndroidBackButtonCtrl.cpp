@@ -85,6 +85,7 @@ void AndroidBackButtonCtrl::Update() {
 }
 
 void AndroidBackButtonCtrl::OnBack() {
+    const AudioManager::OneClick oneClick;  // what the press closes adds no click of its own
     AudioManager::ButtonSound();
     // Whatever covers the screen answers first; nothing under it reacts.
     if (BackKeyCover* cover = TopMostCover(GetEngine())) {

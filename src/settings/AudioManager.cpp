@@ -70,7 +70,20 @@ void AudioManager::PlayEffect(ClipId AudioManager::*clip) {
 }
 
 void AudioManager::ButtonSound() {
-    if (instance != nullptr) instance->BtnEffect();
+    if (instance == nullptr) return;
+    if (instance->oneClickDepth_ > 0) {
+        if (instance->clicked_) return;
+        instance->clicked_ = true;
+    }
+    instance->BtnEffect();
+}
+
+AudioManager::OneClick::OneClick() {
+    if (instance != nullptr && instance->oneClickDepth_++ == 0) instance->clicked_ = false;
+}
+
+AudioManager::OneClick::~OneClick() {
+    if (instance != nullptr && instance->oneClickDepth_ > 0) --instance->oneClickDepth_;
 }
 
 void AudioManager::BtnEffect() { PlayEffect(&AudioManager::_btnEffect); }

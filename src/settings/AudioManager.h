@@ -38,6 +38,16 @@ public:
     // The button sound through the instance; nothing when there is none (a scene built alone).
     static void ButtonSound();
 
+    // While one lives, the button sound plays at most once: one press is one click, also when the
+    // back key clicks and the close it runs clicks as its own button would.
+    class OneClick final {
+    public:
+        OneClick();
+        ~OneClick();
+        OneClick(const OneClick&) = delete;
+        OneClick& operator=(const OneClick&) = delete;
+    };
+
     void BtnEffect();
     void ClearEffect();
     void GetCoinEffect();
@@ -72,6 +82,8 @@ private:
 
     std::unique_ptr<SoundSynthesis> synthesis_;  // until all its sounds are on the device
     float vol = 1.0f;
+    int oneClickDepth_ = 0;  // OneClick guards alive
+    bool clicked_ = false;   // the button sound has played under them
     int direction = 1;
     int index = 0;
 };

@@ -3,6 +3,7 @@
 // dialog, no pop-up under it closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "MenuFixture.h"
@@ -12,6 +13,7 @@
 #include "routing/FadeOut.h"
 #include "scenes/GameServicesOverlays.h"
 #include "scenes/ThemePopUp.h"
+#include "settings/AudioManager.h"
 #include "state/PopupTable.h"
 
 namespace ryn::test {
@@ -161,6 +163,22 @@ TEST_F(MenuCoverTest, TheDailyBonusTakesItsCoinOnceByTheBackKey) {
     EXPECT_TRUE(NothingUnderReacted(harness_, SceneNames::Main));
     harness_.Advance(2);
     EXPECT_FALSE(PanelShown("DailyBonus", PopupId::DailyBonus));
+}
+
+// The back key clicks, and the pop-up's own close (which clicks for its OK) adds no second click.
+TEST_F(MenuCoverTest, TheBackKeyClosingABonusPopUpClicksOnce) {
+    SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, harness_.Clock().Now().dayOfYear - 1);
+    LoadMain();
+    ASSERT_TRUE(PanelShown("DailyBonus", PopupId::DailyBonus));
+    const auto clicks = [this] {
+        return std::count_if(harness_.Audio().shots.begin(), harness_.Audio().shots.end(),
+                             [](const SilentAudioDevice::Shot& shot) {
+                                 return shot.clip == AudioManager::instance->_btnEffect;
+                             });
+    };
+    const auto before = clicks();
+    harness_.PressBack();
+    EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST_F(MenuCoverTest, TheQuitCoverHoldsTheBackKey) {
