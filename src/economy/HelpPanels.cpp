@@ -32,4 +32,12 @@ void ShowBalance(const ObjectRef& label) {
     if (Text* text = o ? o->GetComponent<Text>() : nullptr) text->SetText(std::to_string(StarCoins::Balance()));
 }
 
+void ShowHeldOrForSale(const ObjectRef& forSale, const ObjectRef& held, const ObjectRef& heldText,
+                       const char* heldKey) {
+    ShowGroup(forSale, heldKey == nullptr);
+    ShowGroup(held, heldKey != nullptr);
+    GameObject* o = heldText.Get();
+    if (Text* text = o ? o->GetComponent<Text>() : nullptr; text && heldKey) text->SetLocalizationKey(heldKey);
+}
+
 }  // namespace ryn::HelpPanels

@@ -14,6 +14,10 @@ void ShowGroup(const ObjectRef& object, bool shown);
 bool GroupShown(const ObjectRef& object);
 // The label shows the stored balance.
 void ShowBalance(const ObjectRef& label);
+// A panel's two faces: with `heldKey` (what is held, a string-table key) the held help and its
+// show-again button, else the sale.
+void ShowHeldOrForSale(const ObjectRef& forSale, const ObjectRef& held, const ObjectRef& heldText,
+                       const char* heldKey);
 
 }  // namespace HelpPanels
 }  // namespace ryn

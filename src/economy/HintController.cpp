@@ -3,6 +3,7 @@
 
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
+#include "economy/CoinShortNotice.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
 #include "engine/Engine.h"
@@ -23,6 +24,11 @@ void HintController::HintMenu() {
     AudioManager::ButtonSound();
     Popups::Open(PopupId::Hint, &GetGameObject());
     ShowGroup(NetworkErrorNoti, false);
+    ShowGroup(coinsShort, false);
+    // A held solution shows more than a hint would.
+    const int code = CurrentLevelCode();
+    const char* heldKey = RynData::Solution == code ? "SolutionHeld" : RynData::Hint == code ? "HintHeld" : nullptr;
+    ShowHeldOrForSale(forSale, held, heldText, heldKey);
 }
 
 void HintController::HintCancel() {
@@ -31,7 +37,10 @@ void HintController::HintCancel() {
 }
 
 void HintController::HintPaid() {
-    if (!StarCoins::Spend(CoinPrice::Hint)) return;
+    if (!StarCoins::Spend(CoinPrice::Hint)) {
+        CoinShortNotice::OpenOn(coinsShort);
+        return;
+    }
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();
@@ -39,6 +48,8 @@ void HintController::HintPaid() {
     RynData::Hint = code;
     CloseAndReset();
 }
+
+void HintController::ShowAgain() { CloseAndReset(); }
 
 void HintController::CloseAndReset() {
     Popups::Close(PopupId::Hint, &GetGameObject());

@@ -1,6 +1,8 @@
 // The hint pop-up of the play screen: a hint for the level being played costs 1 coin, or one
 // rewarded video. A bought hint is the level code under "data21" and in RynData::Hint; the board
-// shows it after level play is reset.
+// shows it after level play is reset. While this level's hint or solution is held the panel says so
+// and shows it again for free instead of selling it twice; too few coins bring the notice that says
+// how to get more.
 #pragma once
 
 #include "engine/Component.h"
@@ -15,12 +17,17 @@ public:
     MessageTarget game;          // level play, reset after a purchase
     ObjectRef numStarCoin;       // the play screen's coin label (a Text)
     ObjectRef NetworkErrorNoti;  // the no-video notice (a CanvasGroup)
+    ObjectRef forSale;           // the price, buy and video buttons (a CanvasGroup)
+    ObjectRef held;              // what is held and the show-again button (a CanvasGroup)
+    ObjectRef heldText;          // text: what is held
+    ObjectRef coinsShort;        // the not-enough-coins notice (a CoinShortNotice)
 
     void Awake() override;
 
     void HintMenu();
     void HintCancel();
     void HintPaid();
+    void ShowAgain();
     void HintRewardVideo();
     void NetworkError();
 

@@ -3,6 +3,7 @@
 
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
+#include "economy/CoinShortNotice.h"
 #include "economy/HelpPanels.h"
 #include "engine/Engine.h"
 #include "platform/Services.h"
@@ -21,6 +22,8 @@ void SolutionController::SolutionMenu() {
     if (!RynData::TouchEnabled) return;
     AudioManager::ButtonSound();
     Popups::Open(PopupId::Solution, &GetGameObject());
+    ShowGroup(coinsShort, false);
+    ShowHeldOrForSale(forSale, held, heldText, RynData::Solution == CurrentLevelCode() ? "SolutionHeld" : nullptr);
 }
 
 void SolutionController::SolutionCancel() {
@@ -29,7 +32,10 @@ void SolutionController::SolutionCancel() {
 }
 
 void SolutionController::SolutionPaid() {
-    if (!StarCoins::Spend(CoinPrice::Solution)) return;
+    if (!StarCoins::Spend(CoinPrice::Solution)) {
+        CoinShortNotice::OpenOn(coinsShort);
+        return;
+    }
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();
@@ -39,6 +45,12 @@ void SolutionController::SolutionPaid() {
         SecurePlayerPrefs::SetInt(RynData::dataHintLevel, 0);
         RynData::Hint = 0;
     }
+    CloseAndReset();
+}
+
+void SolutionController::ShowAgain() { CloseAndReset(); }
+
+void SolutionController::CloseAndReset() {
     Popups::Close(PopupId::Solution, &GetGameObject());
     GetEngine().SendMessage(game);
 }

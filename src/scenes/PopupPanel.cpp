@@ -29,7 +29,8 @@ PopupPanelObjects PopupPanel::Build(Engine& engine, GameObject& canvas, PopupId 
         {.shape = ShapeKind::RoundedRect, .color = theme.*style.card, .cornerRadius = 48, .catchesTouches = true});
     if (!style.titleKey.empty()) {
         UiBuilder::TextObject(
-            engine, name + "Title", panel, {.position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
+            engine, name + "Title", panel,
+            {.anchor = style.titleAnchor, .position = {0, style.titleY}, .size = {style.size.x - 80, 110}},
             UiBuilder::Words{style.titleKey}, {.fontSize = 70, .color = theme.panelText, .bold = true});
     }
     return {&panel, &card};

@@ -20,7 +20,8 @@ class GameObject;
 struct PopupPanelStyle {
     Vec2 size{860, 820};
     std::string titleKey{};  // none: no title
-    float titleY = 260;
+    float titleY = 260;      // from `titleAnchor` of the panel
+    Vec2 titleAnchor = UiBuilder::Center;
     ThemePalette::Role card = &ThemePalette::panel;  // the card's colour
 };
 

@@ -1,6 +1,8 @@
-// Buying a hint or a solution on the play screen, and the hint for a rewarded video.
+// Buying a hint or a solution on the play screen, the hint for a rewarded video, help already held
+// shown again for free, and the notice that too few coins bring.
 #include "AdsPlayFixture.h"
 #include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 
 namespace ryn::test {
 namespace {
@@ -23,7 +25,6 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
         {"hint with 0 coins", "HintButton", "HintBuy", 0, 0, 0, 0, 0, 0, true},
         {"hint with 1 coin", "HintButton", "HintBuy", 1, 0, 0, 0, kLevelCode, 0, false},
         {"hint moves from another level", "HintButton", "HintBuy", 5, 2003, 0, 4, kLevelCode, 0, false},
-        {"hint beside a held solution", "HintButton", "HintBuy", 5, 0, kLevelCode, 4, kLevelCode, kLevelCode, false},
         {"solution with 2 coins", "SolutionButton", "SolutionBuy", 2, kLevelCode, 0, 2, kLevelCode, 0, true},
         {"solution replaces this level's hint", "SolutionButton", "SolutionBuy", 3, kLevelCode, 0, 0, 0, kLevelCode,
          false},
@@ -47,6 +48,10 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, -1), c.hintAfter);
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, -1), c.solutionAfter);
         EXPECT_EQ(PanelShown(panel), c.stillOpen);
+        EXPECT_EQ(harness_.Get<CanvasGroup>(std::string(panel).substr(0, std::string(panel).size() - 4) + "CoinsShort")
+                      ->alpha,
+                  c.stillOpen ? 1 : 0)
+            << "too few coins say so";
         EXPECT_EQ(RynData::TouchEnabled, !c.stillOpen);
         if (!c.stillOpen) {
             EXPECT_TRUE(OnNode(c.solutionAfter == kLevelCode ? "Solution" : "Hint", 2));
@@ -143,6 +148,115 @@ TEST_F(PlayHintShopTest, NoVideoShowsTheNoticeAndClosingItAsksForOne) {
     EXPECT_EQ(notice->alpha, 0);
     EXPECT_EQ(provider_->LoadsOf(AdFormat::RewardedVideo), loads + 1);
     EXPECT_TRUE(PanelShown("HintMenu")) << "the hint panel stays open behind the notice";
+}
+
+// Help held for the level being played is never sold again: its panel says what is held, shows it
+// again for free and is no taller than its two buttons need. Help held for another level is for sale.
+TEST_F(PlayHintShopTest, HelpHeldForThisLevelIsShownAgainForFree) {
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* panel;
+        int heldHint, heldSolution;
+        const char* heldKey;  // null: for sale
+        const char* shownOnBoard;
+    };
+    const Case cases[] = {
+        {"this level's hint", "HintButton", "HintMenu", kLevelCode, 0, "HintHeld", "Hint"},
+        {"this level's solution, on the hint panel", "HintButton", "HintMenu", 0, kLevelCode, "SolutionHeld",
+         "Solution"},
+        {"this level's solution", "SolutionButton", "SolutionMenu", 0, kLevelCode, "SolutionHeld", "Solution"},
+        {"another level's hint", "HintButton", "HintMenu", 2003, 0, nullptr, nullptr},
+        {"this level's hint, on the solution panel", "SolutionButton", "SolutionMenu", kLevelCode, 0, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetCoins(5);
+        SecurePlayerPrefs::SetInt(RynData::dataHintLevel, c.heldHint);
+        SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, c.heldSolution);
+        Play(1, 1);
+        ASSERT_TRUE(harness_.Tap(c.button));
+        const std::string face = std::string(c.panel).substr(0, std::string(c.panel).size() - 4);
+        EXPECT_EQ(harness_.Get<CanvasGroup>(face + "ForSale")->alpha, c.heldKey ? 0 : 1);
+        EXPECT_EQ(harness_.Get<CanvasGroup>(face + "Held")->alpha, c.heldKey ? 1 : 0);
+        if (!c.heldKey) continue;
+        EXPECT_EQ(harness_.Get<Text>(face + "HeldText")->LocalizationKey(), c.heldKey);
+        harness_.RunFrames(1);
+        const float showAgainY = harness_.ReferencePointOf(*harness_.Find(face + "ShowAgain")).y;
+        const float cancelY = harness_.ReferencePointOf(*harness_.Find(face + "Cancel")).y;
+        EXPECT_FLOAT_EQ(showAgainY - cancelY, 160) << "Cancel follows one step below: no empty band";
+        ASSERT_TRUE(harness_.Tap((face + "ShowAgain").c_str()));
+        harness_.RunFrames(2);
+        EXPECT_EQ(Coins(), 5) << "nothing is spent";
+        EXPECT_FALSE(PanelShown(c.panel));
+        EXPECT_TRUE(RynData::TouchEnabled);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, -1), c.heldHint);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, -1), c.heldSolution);
+        EXPECT_TRUE(OnNode(c.shownOnBoard, 2)) << "shown again";
+    }
+}
+
+// Too few coins: the notice names the ways to more: a video for coins when one is loaded, and the
+// daily coin, waiting today or due at midnight. OK and the back key close it; the panel stays open.
+class PlayCoinsShortTest : public PlayHintShopTest {
+protected:
+    void OpenNotice(bool videoLoaded, bool dailyCoinTaken) {
+        harness_.Clock().Set(LocalDateTime::FromDate(2026, 3, 10, 21, 45));
+        const int today = harness_.Clock().Now().dayOfYear;
+        SecurePlayerPrefs::SetInt(RynData::dataLaunchDay, dailyCoinTaken ? today : today - 1);
+        SetCoins(2);
+        if (videoLoaded) {
+            PlayWithVideo();
+        } else {
+            provider_->noFill.insert(AdFormat::RewardedVideo);
+            Play(1, 1);
+        }
+        harness_.Advance(1);  // past the back key's guard
+        ASSERT_TRUE(harness_.Tap("SolutionButton"));
+        ASSERT_TRUE(harness_.Tap("SolutionBuy"));
+        ASSERT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShort")->alpha, 1);
+        EXPECT_EQ(TextOf("SolutionCoinsShortTitle"), "Not enough coins");
+        EXPECT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShortVideoRow")->alpha, videoLoaded ? 1 : 0);
+        EXPECT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShortNoVideoRow")->alpha, videoLoaded ? 0 : 1);
+        EXPECT_EQ(Coins(), 2);
+    }
+    const Text& Daily() { return *harness_.Get<Text>("SolutionCoinsShortDaily"); }
+};
+
+TEST_F(PlayCoinsShortTest, AVideoIsOfferedAndTodaysCoinWaitsOnTheMainMenu) {
+    OpenNotice(true, false);
+    EXPECT_EQ(Daily().LocalizationKey(), "DailyCoinWaiting");
+    ASSERT_TRUE(harness_.Tap("SolutionCoinsShortOk"));
+    EXPECT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShort")->alpha, 0);
+    EXPECT_TRUE(PanelShown("SolutionMenu"));
+}
+
+TEST_F(PlayCoinsShortTest, WithoutAVideoItSaysWhenTheNextDailyCoinComes) {
+    OpenNotice(false, true);
+    EXPECT_EQ(Daily().LocalizationKey(), "DailyCoinIn");
+    EXPECT_EQ(Daily().LocalizationArgs(), (std::vector<std::string>{"2", "15"})) << "21:45 to midnight";
+    harness_.PressBack();
+    EXPECT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShort")->alpha, 0);
+    EXPECT_TRUE(PanelShown("SolutionMenu")) << "the back key closes the notice only";
+}
+
+// The notice's video pays its coins into the open panel, where the help can then be bought.
+TEST_F(PlayHintShopTest, TheNoticesVideoPaysCoinsAndTheSolutionCanThenBeBought) {
+    SetCoins(1);
+    PlayWithVideo();
+    harness_.Tap("SolutionButton");
+    harness_.Tap("SolutionBuy");
+    ASSERT_TRUE(harness_.Tap("SolutionCoinsShortVideo"));
+    EXPECT_EQ(harness_.Get<CanvasGroup>("SolutionCoinsShort")->alpha, 0);
+    harness_.Advance(provider_->watchSeconds + 1);
+    EXPECT_EQ(Coins(), 4);
+    EXPECT_EQ(TextOf("NumStarCoin"), "4");
+    ASSERT_TRUE(PanelShown("SolutionMenu"));
+    ASSERT_TRUE(harness_.Tap("SolutionBuy"));
+    harness_.RunFrames(2);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, 0), kLevelCode);
 }
 
 }  // namespace
