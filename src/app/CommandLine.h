@@ -30,8 +30,8 @@ struct CommandLine {
     // and lifted, one after another, before the picture.
     std::vector<std::vector<Vec2>> touches;
     double settleAfterTouches = 0.25;  // --settle: seconds of game time between the last lift and the picture
-    std::string language;               // --language: switch to it (and keep it) before the first scene
-    std::string theme;                  // --theme: "white" or "black", kept as the settings keep it
+    std::string language;              // --language: switch to it (and keep it) before the first scene
+    std::string theme;                 // --theme: "white" or "black", kept as the settings keep it
     int width = 540, height = 960;
     bool help = false;
 

@@ -16,8 +16,7 @@ bool GroupShown(const ObjectRef& object);
 void ShowBalance(const ObjectRef& label);
 // A panel's two faces: with `heldKey` (what is held, a string-table key) the held help and its
 // show-again button, else the sale.
-void ShowHeldOrForSale(const ObjectRef& forSale, const ObjectRef& held, const ObjectRef& heldText,
-                       const char* heldKey);
+void ShowHeldOrForSale(const ObjectRef& forSale, const ObjectRef& held, const ObjectRef& heldText, const char* heldKey);
 
 }  // namespace HelpPanels
 }  // namespace ryn

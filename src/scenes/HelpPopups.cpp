@@ -98,8 +98,8 @@ GameObject& ForSale(Engine& engine, GameObject& panel, const ThemePalette& theme
                           {.fontSize = 48, .color = theme.panelText});
     UiBuilder::ImageObject(engine, name + "PriceCoin", face, FromTop(kPriceDown, {90, 90}, -60),
                            {.shape = ShapeKind::Circle, .color = kCoin});
-    UiBuilder::TextObject(engine, name + "PriceCoinStar", face, FromTop(kPriceDown - 2, {90, 90}, -60),
-                          Sign{"\u2605"}, {.fontSize = 60, .color = Colors::White, .bold = true});
+    UiBuilder::TextObject(engine, name + "PriceCoinStar", face, FromTop(kPriceDown - 2, {90, 90}, -60), Sign{"\u2605"},
+                          {.fontSize = 60, .color = Colors::White, .bold = true});
     UiBuilder::TextObject(engine, name + "PriceAmount", face, FromTop(kPriceDown, {120, 90}, 40),
                           Sign{std::to_string(StarCoins::Price(price))},
                           {.fontSize = 70, .color = theme.panelText, .bold = true});
@@ -112,11 +112,13 @@ HelpFaces Faces(Engine& engine, GameObject& panel, const ThemePalette& theme, co
     GameObject& held = Face(engine, panel, name + "Held", false);
     GameObject& text = UiBuilder::TextObject(engine, name + "HeldText", held, FromTop(kHeldTextDown, {760, 150}),
                                              Sign{""}, {.fontSize = 48, .color = theme.panelText});
-    UiBuilder::PillButton(
-        engine, name + "ShowAgain", held, FromTop(ButtonDown(0), kButtonSize),
-        {.fill = theme.accent, .label = Words{"ShowAgain"}, .ink = Colors::White, .fontSize = kButtonFont,
-         .sound = AudioManager::ButtonSound},
-        showAgain);
+    UiBuilder::PillButton(engine, name + "ShowAgain", held, FromTop(ButtonDown(0), kButtonSize),
+                          {.fill = theme.accent,
+                           .label = Words{"ShowAgain"},
+                           .ink = Colors::White,
+                           .fontSize = kButtonFont,
+                           .sound = AudioManager::ButtonSound},
+                          showAgain);
     panel.GetComponent<HelpPanelFit>()->held = &held;
     return {&forSale, &held, &text};
 }
@@ -156,34 +158,35 @@ GameObject& NoVideoNotice(Engine& engine, GameObject& hintPanel, const ThemePale
 }
 
 // Shown in place of a help panel's face when the balance is below the price.
-GameObject& CoinShortNoticeObject(Engine& engine, GameObject& panel, const ThemePalette& theme,
-                                  const std::string& name, GameObject& coinLabel) {
+GameObject& CoinShortNoticeObject(Engine& engine, GameObject& panel, const ThemePalette& theme, const std::string& name,
+                                  GameObject& coinLabel) {
     GameObject& object = NoticeCard(engine, UiBuilder::Filling(engine, name + "CoinsShort", panel), theme);
     CoinShortNotice& notice = object.AddComponent<CoinShortNotice>();
     object.AddComponent<ScreenCover>().onBack = [&notice] { notice.Close(); };  // as its OK
     notice.numStarCoin = &coinLabel;
     UiBuilder::TextObject(engine, name + "CoinsShortTitle", object, {.position = {0, kShortTitleY}, .size = {660, 100}},
                           Words{"NotEnoughCoins"}, {.fontSize = 60, .color = theme.panelText, .bold = true});
-    notice.dailyCoin = &UiBuilder::TextObject(engine, name + "CoinsShortDaily", object,
-                                              {.position = {0, kShortDailyY}, .size = {660, 150}},
-                                              Words{CoinShortNotice::kDailyCoinWaiting},
-                                              {.fontSize = 44, .color = theme.panelText});
+    notice.dailyCoin = &UiBuilder::TextObject(
+        engine, name + "CoinsShortDaily", object, {.position = {0, kShortDailyY}, .size = {660, 150}},
+        Words{CoinShortNotice::kDailyCoinWaiting}, {.fontSize = 44, .color = theme.panelText});
     GameObject& video = Face(engine, object, name + "CoinsShortVideoRow", false);
-    UiBuilder::PillButton(
-        engine, name + "CoinsShortVideo", video, {.position = {0, kShortVideoY}, .size = kShortVideoSize},
-        {.fill = kCoin, .label = Words{"StarRewardOffer"}, .ink = kCoinInk, .fontSize = 50},
-        [&notice] { notice.WatchVideo(); });
+    UiBuilder::PillButton(engine, name + "CoinsShortVideo", video,
+                          {.position = {0, kShortVideoY}, .size = kShortVideoSize},
+                          {.fill = kCoin, .label = Words{"StarRewardOffer"}, .ink = kCoinInk, .fontSize = 50},
+                          [&notice] { notice.WatchVideo(); });
     GameObject& noVideo = Face(engine, object, name + "CoinsShortNoVideoRow", false);
     UiBuilder::TextObject(engine, name + "CoinsShortNoVideo", noVideo,
                           {.position = {0, kShortVideoY}, .size = {660, 136}}, Words{"NoVideo"},
                           {.fontSize = 40, .color = theme.panelText});
     notice.video = &video;
     notice.noVideo = &noVideo;
-    UiBuilder::PillButton(
-        engine, name + "CoinsShortOk", object, {.position = {0, kShortOkY}, .size = kButtonSize},
-        {.fill = theme.accent, .label = Words{"OK"}, .ink = Colors::White, .fontSize = kButtonFont,
-         .sound = AudioManager::ButtonSound},
-        [&notice] { notice.Close(); });
+    UiBuilder::PillButton(engine, name + "CoinsShortOk", object, {.position = {0, kShortOkY}, .size = kButtonSize},
+                          {.fill = theme.accent,
+                           .label = Words{"OK"},
+                           .ink = Colors::White,
+                           .fontSize = kButtonFont,
+                           .sound = AudioManager::ButtonSound},
+                          [&notice] { notice.Close(); });
     return object;
 }
 

@@ -43,8 +43,7 @@ constexpr Vec2 kNoteAt{0, 42};
 constexpr Vec2 kNoteSize{800, 60};
 // Without the star the level stands this far above the note.
 constexpr float kLevelAboveNote = 40;
-constexpr float kDropWithoutStar =
-    (kLevelAt.y - kLevelSize.y / 2) - (kNoteAt.y + kNoteSize.y / 2) - kLevelAboveNote;
+constexpr float kDropWithoutStar = (kLevelAt.y - kLevelSize.y / 2) - (kNoteAt.y + kNoteSize.y / 2) - kLevelAboveNote;
 constexpr Vec2 kCoinsAt{0, -48};
 constexpr Vec2 kNextAt{0, -175};
 constexpr Vec2 kShareAt{0, -315};
@@ -201,9 +200,9 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     GameObject& heading = UiBuilder::Object(engine, "ClearHeading", panel, {.size = kPanelSize});
     UiBuilder::TextObject(engine, "ClearTitle", heading, {.position = kTitleAt, .size = {800, 100}},
                           Words{"LevelCleared"}, {.fontSize = 72, .color = theme.panelText, .bold = true});
-    results.LevelLabel =
-        &UiBuilder::TextObject(engine, "ClearedLevel", heading, {.position = kLevelAt, .size = kLevelSize}, Sign{""},
-                               {.fontSize = 56, .color = theme.accent, .bold = true});
+    results.LevelLabel = &UiBuilder::TextObject(engine, "ClearedLevel", heading,
+                                                {.position = kLevelAt, .size = kLevelSize}, Sign{""},
+                                                {.fontSize = 56, .color = theme.accent, .bold = true});
     results.StarParticle1 = &Burst(engine, panel, "StarParticle1", kStarGold, 44, 4.4f, 0.17f);
     results.StarParticle2 = &Burst(engine, panel, "StarParticle2", theme.accent, 30, 3.0f, 0.12f);
     GameObject& star = Star(engine, panel, theme);

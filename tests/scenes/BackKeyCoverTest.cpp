@@ -171,10 +171,9 @@ TEST_F(MenuCoverTest, TheBackKeyClosingABonusPopUpClicksOnce) {
     LoadMain();
     ASSERT_TRUE(PanelShown("DailyBonus", PopupId::DailyBonus));
     const auto clicks = [this] {
-        return std::count_if(harness_.Audio().shots.begin(), harness_.Audio().shots.end(),
-                             [](const SilentAudioDevice::Shot& shot) {
-                                 return shot.clip == AudioManager::instance->_btnEffect;
-                             });
+        return std::count_if(
+            harness_.Audio().shots.begin(), harness_.Audio().shots.end(),
+            [](const SilentAudioDevice::Shot& shot) { return shot.clip == AudioManager::instance->_btnEffect; });
     };
     const auto before = clicks();
     harness_.PressBack();

@@ -167,8 +167,7 @@ TEST_F(PlayHintShopTest, HelpHeldForThisLevelIsShownAgainForFree) {
          "Solution"},
         {"this level's solution", "SolutionButton", "SolutionMenu", 0, kLevelCode, "SolutionHeld", "Solution"},
         {"another level's hint", "HintButton", "HintMenu", 2003, 0, nullptr, nullptr},
-        {"this level's hint, on the solution panel", "SolutionButton", "SolutionMenu", kLevelCode, 0, nullptr,
-         nullptr},
+        {"this level's hint, on the solution panel", "SolutionButton", "SolutionMenu", kLevelCode, 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,8 +100,8 @@ TEST(CommandLineTest, TouchesAreStrokesApartByBars) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--touch", "--settle",
-                               "--width", "--height", "--language", "--cloud", "--sign-in", "--help"})
+    for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--touch",
+                               "--settle", "--width", "--height", "--language", "--cloud", "--sign-in", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
