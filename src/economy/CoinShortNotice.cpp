@@ -23,8 +23,6 @@ constexpr int kMinutesPerDay = 24 * 60;
 
 }  // namespace
 
-void CoinShortNotice::Awake() { ShowGroup(&GetGameObject(), false); }
-
 bool CoinShortNotice::Shown() const { return GroupShown(&GetGameObject()); }
 
 void CoinShortNotice::Open() {

@@ -20,8 +20,6 @@ public:
     ObjectRef dailyCoin;    // text: when the daily coin comes
     ObjectRef numStarCoin;  // the play screen's coin label (a Text)
 
-    void Awake() override;
-
     void Open();
     // Opens the notice on `notice`'s object; nothing without one.
     static void OpenOn(const ObjectRef& notice);
