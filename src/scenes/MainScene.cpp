@@ -40,6 +40,9 @@ constexpr Vec2 kWideButton{640, 160};
 constexpr float kWideFont = 64;
 constexpr float kRoundButton = 150;
 constexpr float kRoundSpacing = 235;
+// Wider than the spacing, so the longest caption ("Achievements") keeps the size of the others; its
+// neighbours are short.
+constexpr Vec2 kCaptionSize{300, 56};
 constexpr Vec2 kBackdropSize{4000, 6000};
 constexpr Color kBackdrop{0, 0, 0, 0.45f};
 // The menu stands on the plain white or black, as the title before it and the fade between them.
@@ -62,7 +65,7 @@ void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
         engine, std::string(look.name) + "Glyph", button, {.position = {0, 3}, .size = {kRoundButton, kRoundButton}},
         Sign{look.glyph}, {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
-                                                {.position = {at.x, at.y - 110}, .size = {230, 56}},
+                                                {.position = {at.x, at.y - 110}, .size = kCaptionSize},
                                                 Words{look.caption}, {.fontSize = 36, .color = theme.caption});
     painter.Follow(button, &ThemePalette::buttonFill);
     painter.Follow(glyph, &ThemePalette::buttonGlyph);

@@ -8,7 +8,6 @@ namespace ryn::SelectLayout {
 
 // Top row, anchored at the canvas's top centre.
 inline constexpr Vec2 kBackButtonPosition{-430, -150};
-inline constexpr Vec2 kBackButtonSize{112, 112};
 inline constexpr Vec2 kHeadingPosition{0, -150};
 inline constexpr Vec2 kHeadingSize{640, 130};
 
