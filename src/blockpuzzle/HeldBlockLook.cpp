@@ -15,8 +15,8 @@ void HeldBlockLook::Hold(GameObject& block) {
         // The pivot moves to the centre first, so the cell shrinks about it and stays in its place.
         const Vec2 centre{0.5f, 0.5f};
         const Vec2 size = rect->Size();
-        rect->anchoredPosition = rect->anchoredPosition + Vec2{(centre.x - rect->pivot.x) * size.x,
-                                                               (centre.y - rect->pivot.y) * size.y};
+        rect->anchoredPosition = rect->anchoredPosition +
+                                 Vec2{(centre.x - rect->pivot.x) * size.x, (centre.y - rect->pivot.y) * size.y};
         rect->pivot = centre;
         child->GetTransform().SetLocalScale({kChipScale, kChipScale, 1});
     }

@@ -43,9 +43,9 @@ void StrokeFlourish::Pop(GameObject& node) {
     KillTweens(node);
     node.GetTransform().SetLocalScale(kRest);
     TweenValue(node, 0.0f, 1.0f, kPopSeconds, [&node](float t) {
-                   const float s = 1 + kPopGrowth * std::sin(t * std::numbers::pi_v<float>);
-                   node.GetTransform().SetLocalScale({s, s, 1});
-               }).OnComplete([&node] { node.GetTransform().SetLocalScale(kRest); });
+        const float s = 1 + kPopGrowth * std::sin(t * std::numbers::pi_v<float>);
+        node.GetTransform().SetLocalScale({s, s, 1});
+    }).OnComplete([&node] { node.GetTransform().SetLocalScale(kRest); });
 }
 
 void StrokeFlourish::Travel(const ObjectRef& marker, Vec3 from, Vec3 to) {

@@ -170,13 +170,13 @@ constexpr float kColumnButtonHeight = 140;  // three in a column need a little l
 // Continue: its label, naming the level it opens, is the menu's to write.
 void ContinueButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                     ThemePainter& painter, float y) {
-    GameObject& button = UiBuilder::PillButton(
-        engine, "Continue", canvas, {.position = {0, y}, .size = {kWideButton.x, kColumnButtonHeight}},
-        {.fill = theme.accent,
-         .label = Words{MainController::kContinueKey},
-         .fontSize = kWideFont,
-         .sound = AudioManager::ButtonSound},
-        [&menu] { menu.Continue(); });
+    GameObject& button = UiBuilder::PillButton(engine, "Continue", canvas,
+                                               {.position = {0, y}, .size = {kWideButton.x, kColumnButtonHeight}},
+                                               {.fill = theme.accent,
+                                                .label = Words{MainController::kContinueKey},
+                                                .fontSize = kWideFont,
+                                                .sound = AudioManager::ButtonSound},
+                                               [&menu] { menu.Continue(); });
     painter.Follow(button, &ThemePalette::accent);
     menu.ContinueLabel = button.Children().front()->GetComponent<Text>();
 }
@@ -197,10 +197,13 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     // Continue leads where the player was, so Play steps back from the accent colour beside it.
     const Color playFill = offered ? theme.buttonFill : theme.accent;
     const Color playInk = offered ? theme.buttonGlyph : Colors::White;
-    GameObject& play = UiBuilder::PillButton(
-        engine, "Play", canvas, {.position = {0, column.playY}, .size = wide},
-        {.fill = playFill, .label = Words{"Play"}, .ink = playInk, .fontSize = kWideFont, .sound = AudioManager::ButtonSound},
-        [&menu] { menu.Play(); });
+    GameObject& play = UiBuilder::PillButton(engine, "Play", canvas, {.position = {0, column.playY}, .size = wide},
+                                             {.fill = playFill,
+                                              .label = Words{"Play"},
+                                              .ink = playInk,
+                                              .fontSize = kWideFont,
+                                              .sound = AudioManager::ButtonSound},
+                                             [&menu] { menu.Play(); });
     painter.Follow(play, offered ? &ThemePalette::buttonFill : &ThemePalette::accent);
     if (offered) painter.Follow(*play.Children().front(), &ThemePalette::buttonGlyph);
     menu.ZelHighlight = &ZelGlow(engine, canvas, theme, column.zelY, wide);

@@ -34,9 +34,9 @@ constexpr Color kLockGlyph{0.62f, 0.62f, 0.62f, 1};  // as the locked number, re
 
 // A small padlock in the button's corner, shown on locked levels.
 void CornerLock(Engine& engine, GameObject& button) {
-    GameObject& lock = UiBuilder::ImageObject(
-        engine, std::string(SelectLevelController::kLockName), button,
-        {.position = kCornerMark + Vec2{6, 4}, .size = {34, 38}}, {.shape = ShapeKind::Ring, .color = kLockGlyph});
+    GameObject& lock = UiBuilder::ImageObject(engine, std::string(SelectLevelController::kLockName), button,
+                                              {.position = kCornerMark + Vec2{6, 4}, .size = {34, 38}},
+                                              {.shape = ShapeKind::Ring, .color = kLockGlyph});
     lock.GetComponent<Image>()->ringThickness = 7;
     UiBuilder::ImageObject(engine, "LockBody", lock, {.position = {0, -19}, .size = {48, 34}},
                            {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 8});

@@ -23,8 +23,8 @@ using UiBuilder::TopCenter;
 
 GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                           const char* sceneName) {
-    GameObject& button = SharedControls::BackButton(
-        engine, "BackButton", canvas, theme, TopCenter, kBackButtonPosition, {});
+    GameObject& button =
+        SharedControls::BackButton(engine, "BackButton", canvas, theme, TopCenter, kBackButtonPosition, {});
     ryn::BackButton& back = button.AddComponent<ryn::BackButton>();
     button.GetComponent<Button>()->onClick.AddListener([&back, sceneName] { back.Back(sceneName); });
     return button;

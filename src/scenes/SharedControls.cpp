@@ -20,8 +20,8 @@ GameObject& SharedControls::BackButton(Engine& engine, const std::string& name, 
                                        const ThemePalette& theme, Vec2 anchor, Vec2 position,
                                        std::function<void()> action) {
     const UiBuilder::Place place{.anchor = anchor, .position = position, .size = {kBackButtonSize, kBackButtonSize}};
-    GameObject& button = UiBuilder::ImageObject(engine, name, parent, place,
-                                                {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
+    GameObject& button = UiBuilder::ImageObject(
+        engine, name, parent, place, {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
     UiBuilder::TextObject(engine, name + "Label", button, {.position = {0, 4}, .size = place.size}, Sign{"\u2190"},
                           {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
     UiBuilder::AddButton(button, std::move(action), AudioManager::ButtonSound);

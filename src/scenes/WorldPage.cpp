@@ -24,7 +24,7 @@ using namespace SelectLayout;
 namespace {
 
 constexpr Color kLockGlyph = Color::FromBytes(150, 150, 150);
-constexpr float kLockTextFade = 0.3f;  // the lock label a little quieter than the card's text
+constexpr float kLockTextFade = 0.3f;   // the lock label a little quieter than the card's text
 constexpr float kLockNameFade = 0.35f;  // a locked world's name paler than an open one's
 constexpr Color kCompleteGold = Color::FromBytes(240, 172, 20);
 constexpr Color kNewRed = Color::FromBytes(236, 72, 72);

@@ -13,12 +13,12 @@ namespace ryn::test {
 namespace {
 
 // 0 - 1 plain, 1 and 2 a warp pair, 2 - 3 plain: the stroke 0, 1 (carried to 2), 3 clears.
-const SceneLevel kWarpLevel = SceneLevel({{"BLUE", 300, 1400}, {"YELLOW", 300, 900}, {"YELLOW", 780, 900},
-                                          {"BLUE", 780, 1400}})
-                                  .Edge(0, 1, 1, 1)
-                                  .Edge(1, 2, 5, 5)
-                                  .Edge(2, 3, 1, 1)
-                                  .EdgeCount(2);
+const SceneLevel kWarpLevel =
+    SceneLevel({{"BLUE", 300, 1400}, {"YELLOW", 300, 900}, {"YELLOW", 780, 900}, {"BLUE", 780, 1400}})
+        .Edge(0, 1, 1, 1)
+        .Edge(1, 2, 5, 5)
+        .Edge(2, 3, 1, 1)
+        .EdgeCount(2);
 
 class PlayFlourishTest : public PlayFixture {
 protected:

@@ -62,8 +62,8 @@ TEST_F(SharedLookTest, EveryMenuCaptionFitsAtTheCommonSizeInBothLanguages) {
         ASSERT_TRUE(harness_.GetEngine().GetLocalization().SetLanguage(language));
         ASSERT_TRUE(Load(SceneNames::Main));
         harness_.RunFrames(2);
-        for (const char* button : {"Ranking", "Achievement", "Sync", "SyncUI", "Rate", "Capture", "Facebook",
-                                   "SettingsButton"}) {
+        for (const char* button :
+             {"Ranking", "Achievement", "Sync", "SyncUI", "Rate", "Capture", "Facebook", "SettingsButton"}) {
             const GameObject* caption = harness_.Find(std::string(button) + "Caption");
             ASSERT_NE(caption, nullptr) << button;
             const Text& text = *caption->GetComponent<Text>();

@@ -121,9 +121,9 @@ TEST_F(ZelPlay, AHeldBlockShrinksToChipsOverThePreviewAndLandsWholeAgain) {
 
     const SingleBlockData& first = big.singleBlockList.front();
     harness_.Press(harness_.ReferencePointOf(Object(first.blockObject)));
-    harness_.DragTo(harness_.ReferencePointOf(
-                        GridCell(big.fitPositionRow + first.rowId, big.fitPositionColumn + first.columnId)),
-                    8);
+    harness_.DragTo(
+        harness_.ReferencePointOf(GridCell(big.fitPositionRow + first.rowId, big.fitPositionColumn + first.columnId)),
+        8);
     harness_.RunFrames(1);
     for (std::size_t i = 0; i < big.singleBlockList.size(); ++i) {
         const Place held = placeOf(big.singleBlockList[i]);
