@@ -17,6 +17,7 @@ namespace {
 constexpr float kSweepLighten = 0.55f;  // how far the crest's colour goes towards white
 constexpr float kSweepWiden = 0.45f;    // the crest's extra width, over the line's own
 constexpr float kSweepCrest = 3;        // segments the crest spans
+constexpr Vec3 kRest{1, 1, 1};          // a node's own size
 
 // A segment's line as it was before the sweep; a relayout may replace the segment, which then drops out.
 struct LineLook {
@@ -39,7 +40,6 @@ void Show(const LineLook& look, float crest) {
 
 void StrokeFlourish::Pop(GameObject& node) {
     // Nodes rest at their own size, so a pop that interrupts another starts from it again.
-    constexpr Vec3 kRest{1, 1, 1};
     KillTweens(node);
     node.GetTransform().SetLocalScale(kRest);
     TweenValue(node, 0.0f, 1.0f, kPopSeconds, [&node](float t) {
