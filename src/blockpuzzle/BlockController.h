@@ -1,6 +1,7 @@
 // The block play scene's touch component. Input (BlockControllerInput.cpp): touch down lifts the
-// touched block, drag lets it follow the finger inside the drag area and snaps its shadow to the
-// grid wherever it fits, touch up drops it where its shadow stands. Colours
+// touched block (its cells shrink to chips, so the shadow's preview shows round them), drag lets it
+// follow the finger inside the drag area and snaps its shadow to the grid wherever it fits, touch up
+// drops it where its shadow stands. Colours
 // (BlockControllerColor.cpp): what the block rules report after each move, shown on the block, shadow
 // and neighbours' cells. Clear (BlockControllerClear.cpp): the clear test after a drop, the clear
 // show, and the progress and reward step.
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "blockpuzzle/DragArea.h"
+#include "blockpuzzle/HeldBlockLook.h"
 #include "blockrules/BlockReports.h"
 #include "blockrules/BlockRules.h"
 #include "engine/Component.h"
@@ -92,6 +94,7 @@ private:
     void ShowReward();
 
     LiftReport lift_;
+    HeldBlockLook held_;
 };
 
 }  // namespace ryn

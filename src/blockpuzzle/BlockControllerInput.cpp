@@ -127,6 +127,7 @@ void BlockController::OnPointerDown(PointerEventData& event) {
     if (hint) hint->SetAsLastSibling();
     if (GameObject* shadow = ShadowObject.Get()) shadow->SetAsLastSibling();
     selected.SetAsLastSibling();
+    held_.Hold(selected);
     prevHit.Reset();
     ResetBlockColor();
     SubRGBfromBlock();
@@ -155,6 +156,7 @@ void BlockController::OnDrag(PointerEventData& event) {
 }
 
 void BlockController::OnPointerUp(PointerEventData& /*event*/) {
+    held_.LetGo();
     if (!ZelData::touchEnabled || !SelectedObject) return;
     DrawOutLine();
     GameObject& selected = *SelectedObject.Get();

@@ -38,6 +38,10 @@ GameServices* Games(const Engine& engine) {
 
 SavedGames& Cloud(const Engine& engine) { return *Services::Of(engine).cloud; }
 
+std::optional<Progression::ContinuePoint> ContinuePoint() {
+    return Progression::ContinueFrom(SecurePlayerPrefs::GetInt(RynData::dataLastWorld, 0), LocalWorldProgress());
+}
+
 }  // namespace
 
 // The platform's screens need its services on the device; without them the notice says so.
@@ -53,7 +57,10 @@ GameServices* MainController::SupportedGames() {
 // The run's cloud save tells the menu, while it lives, that an operation has ended.
 void MainController::Awake() {
     if (SavedGames* cloud = Services::Of(GetEngine()).cloud) {
-        cloudEnded = cloud->OperationEnded().AddListener([this] { LoadDone(); });
+        cloudEnded = cloud->OperationEnded().AddListener([this] {
+            LoadDone();
+            ShowContinueLabel();  // a sync may have brought clears
+        });
     }
 }
 
@@ -73,6 +80,20 @@ void MainController::Start() {
     // A player reads no log: without this they would believe their clears are kept.
     if (GetEngine().GetStore().HeldElsewhere() && !RynData::NotSavingClosed) SetShown(NotSaving, true);
     totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
+    ShowContinueLabel();
+}
+
+bool MainController::ContinueOffered() { return ContinuePoint().has_value(); }
+
+void MainController::ShowContinueLabel() {
+    if (ContinueLabel == nullptr) return;
+    const auto point = ContinuePoint();
+    if (point && point->level > 0) {
+        ContinueLabel->SetLocalizationKey(kContinueAtKey,
+                                          {std::to_string(point->world) + "-" + std::to_string(point->level)});
+    } else {
+        ContinueLabel->SetLocalizationKey(kContinueKey);
+    }
 }
 
 MainController::Ticket MainController::BeginWait(ServiceWait::Until until) {
@@ -100,6 +121,22 @@ void MainController::LoadStart() { SetShown(Loading, true); }
 
 void MainController::LoadDone() {
     if (wait.EndCloudSave()) SetShown(Loading, false);
+}
+
+void MainController::Continue() {
+    const auto point = ContinuePoint();
+    if (!point) {
+        Play();
+        return;
+    }
+    RynData::World = point->world;
+    SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, point->world);  // back from the level leads to its list
+    if (point->level == 0) {
+        FadeOut::LoadScene(GetEngine(), SceneNames::SelectLevel);
+        return;
+    }
+    RynData::Level = point->level;
+    FadeOut::LoadScene(GetEngine(), SceneNames::Play);
 }
 
 void MainController::Play() { FadeOut::LoadScene(GetEngine(), SceneNames::SelectWorld); }

@@ -1,5 +1,7 @@
 // The main menu, "Main": the block-mode invitation highlight until a block level is
-// cleared, and the menu's buttons: play, the block mode, leaderboard and achievements (signing in
+// cleared, and the menu's buttons: continue (the first uncleared level of the last world played,
+// shown once a level was played, its label naming the level and brought up to date when a cloud
+// operation ends), play, the block mode, leaderboard and achievements (signing in
 // first when needed, then reporting the progress), cloud sync and the saved-game picker, rating, a
 // screenshot, and the maker's page on the social network (its app first, the browser when no app
 // took it).
@@ -29,12 +31,15 @@ namespace ryn {
 class Animation;
 class GameServices;
 class CanvasGroup;
+class Text;
 
 class MainController final : public Component {
 public:
     static constexpr const char* kObjectName = kMainMenuObject;
     static constexpr double kLoadingTimeoutSeconds = 15.0;
     static constexpr const char* kCaptureName = "main.png";
+    static constexpr const char* kContinueKey = "Continue";
+    static constexpr const char* kContinueAtKey = "ContinueAt";  // "{0}": the level, as "2-15"
 
     // Set by the scene builder.
     CanvasGroup* Loading = nullptr;  // the loading overlay
@@ -42,12 +47,16 @@ public:
     CanvasGroup* GameCenterSignInReq = nullptr;
     CanvasGroup* NoAnswerNotice = nullptr;  // shown when a wait reaches its bound
     CanvasGroup* NotSaving = nullptr;       // the notice that another game holds the data folder
+    Text* ContinueLabel = nullptr;          // none while nothing was played
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
+    // Whether the menu offers Continue: once a level was played.
+    static bool ContinueOffered();
+    void Continue();
     void Play();
     void Zel();
     void Ranking();
@@ -81,6 +90,7 @@ private:
     void SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter);
     void SignedIn(Ticket ticket, bool showLeaderboardAfterScore, bool showAchievementsAfter);
     static void ReportAchievements(GameServices& games);
+    void ShowContinueLabel();
     // The game services when the device has them; else the sign-in notice shows and nothing.
     GameServices* SupportedGames();
 

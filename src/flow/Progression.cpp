@@ -37,6 +37,17 @@ ClearOutcome OnClear(int world, int advancedLevel, int storedProgress, int getCo
     return out;
 }
 
+std::optional<ContinuePoint> ContinueFrom(int lastWorld, const WorldProgress& progress) {
+    if (lastWorld < 1 || lastWorld > RynData::_num_World) return std::nullopt;
+    for (int step = 0; step < RynData::_num_World; ++step) {
+        const int world = (lastWorld - 1 + step) % RynData::_num_World + 1;
+        // A damaged progress still leads to a level of the world.
+        const int next = std::max(progress[static_cast<std::size_t>(world - 1)], 1);
+        if (IsWorldOpen(world, progress) && next <= LevelCount(world)) return ContinuePoint{world, next};
+    }
+    return ContinuePoint{lastWorld, 0};
+}
+
 NextStep OnNext(const NextInput& in) {
     NextStep step;
     if (in.currentWorld >= RynData::_num_World || !in.unlockWorld) {

@@ -54,6 +54,17 @@ struct NextInput {
 };
 NextStep OnNext(const NextInput& in);
 
+// Where the main menu's Continue leads from the last world played: its first uncleared level, else
+// that of the next open world after it with levels left (round to world 1); with every world
+// complete, the last world's level list (`level` 0). Nothing when no level was played yet (0) or
+// the world is not one of the game's.
+struct ContinuePoint {
+    int world = 1;
+    int level = 0;
+    bool operator==(const ContinuePoint&) const = default;
+};
+std::optional<ContinuePoint> ContinueFrom(int lastWorld, const WorldProgress& progress);
+
 // Level stepping keeps to the world's levels.
 int SteppedLevel(int world, int level, int delta);
 

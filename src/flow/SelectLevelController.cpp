@@ -22,12 +22,17 @@ namespace ryn {
 
 namespace {
 
-constexpr const char* kNextLevelMark = "?";
 constexpr Color kLockedNumber{0.62f, 0.62f, 0.62f, 1};  // still readable on the shade
 
 template <class T>
 T* At(const std::vector<T*>& list, std::size_t index) {
     return index < list.size() ? list[index] : nullptr;
+}
+
+template <class T>
+T* Part(const GameObject& button, const char* name) {
+    GameObject* part = button.FindChild(name);
+    return part ? part->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -68,27 +73,33 @@ void SelectLevelController::BuildPage(const Prefab& pageTemplate, int k, int p) 
     if (RectTransform* rect = page.GetRectTransform()) rect->anchoredPosition = {0, 0};
     page.GetTransform().SetLocalScale({1, 1, 1});
     const auto buttons = page.GetComponentsInChildren<Button>(true);
-    const auto texts = page.GetComponentsInChildren<Text>(true);
-    const auto images = page.GetComponentsInChildren<Image>(true);
     for (int j = 0; j < Progression::kLevelsPerPage; ++j) {
         Button* button = At(buttons, static_cast<std::size_t>(j));
         if (button == nullptr) return;
         const int n = Progression::kLevelsPerPage * k + j + 1;
-        const auto at = static_cast<std::size_t>(j);
         GameObject& object = button->GetGameObject();
         object.SetName(std::to_string(n));
-        Text* number = At(texts, 2 * at);
-        if (number) number->SetText(std::to_string(n));
-        if (n > p) {
-            if (Image* shade = At(images, 2 * at + 2)) shade->color = kLockedShade;
-            if (number) number->color = kLockedNumber;
-            button->interactable = false;
-        }
-        if (n == p) {
-            if (Text* mark = At(texts, 2 * at + 1)) mark->SetText(kNextLevelMark);
-        }
-        if (Image* face = At(images, 2 * at + 1)) face->color = Progression::HueRamp(n);
+        ShowLevel(object, n, p);
+        button->interactable = n <= p;
         button->onClick.AddListener([this, &object] { SelectLevel(object); });
+    }
+}
+
+void SelectLevelController::ShowLevel(GameObject& button, int n, int p) {
+    Text* number = Part<Text>(button, kNumberName);
+    Image* shade = Part<Image>(button, kShadeName);
+    if (number) number->SetText(std::to_string(n));
+    if (Image* face = button.GetComponent<Image>()) face->color = Progression::HueRamp(n);
+    if (Text* mark = Part<Text>(button, kMarkName)) mark->SetText(n < p ? kClearedMark : n == p ? kNextLevelMark : "");
+    if (GameObject* lock = button.FindChild(kLockName)) lock->SetActive(n > p);
+    if (n > p) {
+        if (shade) shade->color = kLockedShade;
+        if (number) number->color = kLockedNumber;
+    } else if (n == p && shade) {
+        shade->color = Colors::White;
+        if (RectTransform* inner = shade->GetGameObject().GetRectTransform()) {
+            inner->SetSize(inner->Size() - Vec2{2 * kNextLevelFrame, 2 * kNextLevelFrame});
+        }
     }
 }
 

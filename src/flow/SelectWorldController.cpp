@@ -24,7 +24,7 @@ namespace ryn {
 
 namespace {
 
-constexpr std::size_t kCountsText = 0, kCompleteText = 1, kNewLevelsText = 2, kLockText = 4;
+constexpr std::size_t kCountsText = 0, kCompleteText = 1, kNewLevelsText = 2, kLockText = 4, kLockProgressText = 6;
 constexpr std::size_t kLockImage = 2;
 
 int WorldOfPage(const GameObject& page) {
@@ -124,6 +124,12 @@ void SelectWorldController::ShowPage(int i) {
         SecurePlayerPrefs::SetInt(knownKey, count);
         deltaX = CellWidth() * static_cast<float>(i - 1);
         PlaceWorlds();
+    }
+
+    if (Text* toOpen = PageText(*page, kLockProgressText); toOpen && n > 1) {
+        const int before = progress[static_cast<std::size_t>(std::clamp(n, 2, RynData::_num_World) - 2)] - 1;
+        toOpen->SetText(std::to_string(std::min(before, Progression::kUnlockAfter)) + " / " +
+                        std::to_string(Progression::kUnlockAfter));
     }
 
     const bool animating = RynData::UnlockWorld && i == currentWorld + 1;

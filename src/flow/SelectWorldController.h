@@ -4,7 +4,8 @@
 // world's lock fading away and then scrolls back to the world just played.
 //
 // A world page is the object named "1" to "6" under Worlds. Its texts, in hierarchy order: 0 the
-// counts, 1 the complete mark, 2 the new-levels mark, 4 the lock label; its image 2 is the lock picture.
+// counts, 1 the complete mark, 2 the new-levels mark, 4 the lock label, 6 the lock's count of the
+// levels cleared towards the opening; its image 2 is the lock picture.
 #pragma once
 
 #include "engine/Component.h"

@@ -5,11 +5,13 @@
 
 #include "engine/Engine.h"
 #include "engine/LineRenderer.h"
+#include "engine/Tweens.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "linepuzzle/StrokeCasing.h"
+#include "linepuzzle/StrokeFlourish.h"
 #include "linerules/BoardStyle.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
@@ -100,10 +102,15 @@ StepReport GameController::CheckAndAdjust(std::int32_t node) {
     if (report.purpleLowered) DrawPurpleEdgeCounter();
     ShowNodeKinds();
     if (report.segment) DrawSolve(*report.segment);
+    if (report.segment) PopNode(report.segment->to);
+    if (report.current != (report.segment ? report.segment->to : -1)) PopNode(report.current);
     if (report.cleared) {
         LevelCleared();
     } else {
         ShowNewPosition();
+        if ((report.warpedToPartner || report.movedThroughMadeWarp) && report.segment && RynData::Solution == 0) {
+            StrokeFlourish::Travel(current_selected, NodeAt(report.segment->to), NodeAt(report.current));
+        }
     }
     return report;
 }
@@ -114,6 +121,7 @@ WarpReport GameController::MakeSilverWarp(std::int32_t node) {
     if (!report.made) return report;
     PianoEffect();
     currentNode = NodeObject(node);
+    PopNode(node);
     ShowNodeKinds();
     if (node == rules_->State().m_vsolve.front()) Recolour(start_label, StartLabelColor(NODE_TYPE::SILVER));
     MovePointerLineStart(node);
@@ -171,7 +179,7 @@ void GameController::ResetBoard() {
     SettleSigns();
     ShowNodeKinds();
     DestroyAllSegments();
-    MoveTo(current_selected, kMarkerParking);
+    MoveCurrentMarker(kMarkerParking);
 }
 
 GameObject* GameController::DrawSolve(const StrokeSegment& segment) {
@@ -249,7 +257,17 @@ void GameController::ShowCurrentMarker(std::int32_t node) {
     if (NodeObject(node) == nullptr) return;
     RestartAnimation(current_selected);
     Recolour(current_selected, ColorSet::Node(rules_->NodeTypeOf(node)));
-    MoveTo(current_selected, NodeAt(node));
+    MoveCurrentMarker(NodeAt(node));
+}
+
+// A warp's travel still under way would carry the marker off again.
+void GameController::MoveCurrentMarker(Vec3 position) {
+    if (GameObject* marker = current_selected.Get()) KillTweens(*marker);
+    MoveTo(current_selected, position);
+}
+
+void GameController::PopNode(std::int32_t node) {
+    if (GameObject* object = NodeObject(node)) StrokeFlourish::Pop(*object);
 }
 
 void GameController::ShowEffect(const ObjectRef& effect, std::int32_t at, Color color) {
@@ -288,7 +306,7 @@ void GameController::LevelCleared() {
     SetLinePoint(edge_pointer, 0, kPointerParking);
     SetLinePoint(edge_pointer, 1, kPointerParking);
     MoveTo(pointer, kPointerParking);
-    MoveTo(current_selected, kMarkerParking);
+    MoveCurrentMarker(kMarkerParking);
     if (onCleared) onCleared();
 }
 

@@ -1,9 +1,10 @@
 // The play scene's controller. Stroke side (GameController.cpp): it holds the stroke rules for the
 // level in MapData, offers them the nodes input reaches, and turns what each step, warp making, undo
-// or reset changed into segments, sign tweens, marker moves and stroke sounds. Input side
-// (GameControllerInput.cpp): touch down, drag and touch up on the board, the pointer line and the
-// start label. Level play (GameControllerLevelPlay.cpp): the top bar, the start sequence, Reset, the
-// bought hint or solution on the board and the clear sequence.
+// or reset changed into segments, sign tweens, marker moves, the pop of each node reached, the
+// marker's travel across a warp and stroke sounds. Input side (GameControllerInput.cpp): touch
+// down, drag and touch up on the board, the pointer line and the start label. Level play
+// (GameControllerLevelPlay.cpp): the top bar, the start sequence, Reset, the bought hint or solution
+// on the board and the clear sequence, whose sweep runs along the stroke before the results.
 #pragma once
 
 #include <cstdint>
@@ -145,6 +146,8 @@ private:
     void SwapMagentaSigns();
     void AnswerRefusal();
     void ShowCurrentMarker(std::int32_t node);
+    void MoveCurrentMarker(Vec3 position);
+    void PopNode(std::int32_t node);
     void ShowEffect(const ObjectRef& effect, std::int32_t at, Color color);
     void MovePointerLineStart(std::int32_t node);
     void ShowNodeKinds();

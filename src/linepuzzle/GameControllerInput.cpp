@@ -89,6 +89,7 @@ bool GameController::StartStrokeAt(std::int32_t n) {
     PianoEffect();
     if (InSolutionMode() && n != SolutionNode(0)) return false;
     if (!BeginStroke(n)) return false;
+    PopNode(n);
     ShowNextSolutionNode();
     ShowStartLabel(n);
     if (LevelCode() == RynData::Hint) MoveTo(hint, kMarkerParking);

@@ -12,6 +12,7 @@
 #include "linepuzzle/ColorSet.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
+#include "linepuzzle/StrokeFlourish.h"
 #include "settings/AudioManager.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -137,6 +138,7 @@ Sequence GameController::Clear() {
         if (Image* image = effect->GetComponent<Image>()) image->color.a = 0;
     }
     GetEngine().CaptureScreenshot(std::string(RynData::ScreenshotName));
+    if (GameObject* stroke = strokeContainer.Get()) StrokeFlourish::Sweep(GetGameObject(), stroke->Children());
     co_await WaitSeconds(kResultsAfter);
     SetAnchoredPosition(clearMenu.object, kResultsShown);
     if (GameObject* results = clearMenu.object.Get()) {

@@ -64,7 +64,7 @@ void GameController::RedrawStroke() {
     if (lv.purplesrc != -1) DrawPurpleEdgeCounter();
     const StrokeState& s = rules_->State();
     if (s.m_icurrent >= 0) {
-        if (RynData::Solution == 0) MoveTo(current_selected, NodeAt(s.m_icurrent));
+        if (RynData::Solution == 0) MoveCurrentMarker(NodeAt(s.m_icurrent));
         MoveTo(start_label, PointerAt(StepEntry::Decode(s.m_vsolve.front())));
         SetLinePoint(edge_pointer, 0, PointerAt(s.m_icurrent));
         MoveTo(selected_effect, NodeAt(s.m_icurrent));

@@ -16,6 +16,7 @@
 #include "linerules/LevelReader.h"
 #include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
 
 namespace ryn {
 
@@ -110,6 +111,7 @@ void Loader::ReadLevel() {
     numNode = result.model.numNode;
     numEdge = result.model.numEdge;
     map->SetLevel(std::move(result.model));
+    SecurePlayerPrefs::SetInt(RynData::dataLastWorld, RynData::World);  // where the menu's Continue leads
 }
 
 void Loader::RefuseLevel(const std::string& path, const std::string& reason) {

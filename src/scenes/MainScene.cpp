@@ -11,6 +11,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/ScreenCover.h"
+#include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyRules.h"
@@ -40,6 +41,9 @@ constexpr Vec2 kWideButton{640, 160};
 constexpr float kWideFont = 64;
 constexpr float kRoundButton = 150;
 constexpr float kRoundSpacing = 235;
+// Wider than the spacing, so the longest caption ("Achievements") keeps the size of the others; its
+// neighbours are short.
+constexpr Vec2 kCaptionSize{300, 56};
 constexpr Vec2 kBackdropSize{4000, 6000};
 constexpr Color kBackdrop{0, 0, 0, 0.45f};
 // The menu stands on the plain white or black, as the title before it and the fade between them.
@@ -62,7 +66,7 @@ void RoundButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, 
         engine, std::string(look.name) + "Glyph", button, {.position = {0, 3}, .size = {kRoundButton, kRoundButton}},
         Sign{look.glyph}, {.fontSize = 70, .color = theme.buttonGlyph, .bold = true});
     GameObject& caption = UiBuilder::TextObject(engine, std::string(look.name) + "Caption", canvas,
-                                                {.position = {at.x, at.y - 110}, .size = {230, 56}},
+                                                {.position = {at.x, at.y - 110}, .size = kCaptionSize},
                                                 Words{look.caption}, {.fontSize = 36, .color = theme.caption});
     painter.Follow(button, &ThemePalette::buttonFill);
     painter.Follow(glyph, &ThemePalette::buttonGlyph);
@@ -143,17 +147,42 @@ CanvasGroup& Notice(Engine& engine, GameObject& canvas, const ThemePalette& them
     return group;
 }
 
-Animation& ZelGlow(Engine& engine, GameObject& canvas, const ThemePalette& theme, float y) {
+Animation& ZelGlow(Engine& engine, GameObject& canvas, const ThemePalette& theme, float y, Vec2 button) {
     GameObject& glow = UiBuilder::ImageObject(
-        engine, "ZelHighlight", canvas, {.position = {0, y}, .size = {kWideButton.x + 60, kWideButton.y + 60}},
-        {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0), .cornerRadius = kWideButton.y / 2 + 30});
+        engine, "ZelHighlight", canvas, {.position = {0, y}, .size = {button.x + 60, button.y + 60}},
+        {.shape = ShapeKind::RoundedRect, .color = WithAlpha(theme.accent, 0), .cornerRadius = button.y / 2 + 30});
     Animation& animation = glow.AddComponent<Animation>();
     animation.AddClip(MenuClips::Glow("Glow", 0.8f, 1.4f));
     animation.defaultClip = "Glow";
     return animation;
 }
 
-// The title and its caption, then Play and the block-mode button with its invitation glow.
+// Where the wide buttons stand: Play and the block mode alone, or under Continue once a level was played.
+struct WideColumn {
+    float continueY = 0;
+    float playY = 40;
+    float zelY = -170;
+};
+constexpr WideColumn kTwoButtons{};
+constexpr WideColumn kThreeButtons{.continueY = 85, .playY = -75, .zelY = -235};
+constexpr float kColumnButtonHeight = 140;  // three in a column need a little less height each
+
+// Continue: its label, naming the level it opens, is the menu's to write.
+void ContinueButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
+                    ThemePainter& painter, float y) {
+    GameObject& button = UiBuilder::PillButton(engine, "Continue", canvas,
+                                               {.position = {0, y}, .size = {kWideButton.x, kColumnButtonHeight}},
+                                               {.fill = theme.accent,
+                                                .label = Words{MainController::kContinueKey},
+                                                .fontSize = kWideFont,
+                                                .sound = AudioManager::ButtonSound},
+                                               [&menu] { menu.Continue(); });
+    painter.Follow(button, &ThemePalette::accent);
+    menu.ContinueLabel = button.Children().front()->GetComponent<Text>();
+}
+
+// The title and its caption, then Continue when a level was played, Play and the block-mode button
+// with its invitation glow.
 void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                   ThemePainter& painter) {
     GameObject& art = TitleArt::Build(engine, canvas, "TitleArt", {0, 560}, 0.9f, theme.plainText, "Title");
@@ -161,14 +190,24 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     painter.Follow(UiBuilder::TextObject(engine, "Caption", canvas, {.position = {0, 230}, .size = {900, 80}},
                                          Words{"ShareCaption"}, {.fontSize = 50, .color = theme.caption}),
                    &ThemePalette::caption);
-    painter.Follow(
-        UiBuilder::PillButton(
-            engine, "Play", canvas, {.position = {0, 40}, .size = kWideButton},
-            {.fill = theme.accent, .label = Words{"Play"}, .fontSize = kWideFont, .sound = AudioManager::ButtonSound},
-            [&menu] { menu.Play(); }),
-        &ThemePalette::accent);
-    menu.ZelHighlight = &ZelGlow(engine, canvas, theme, -170);
-    GameObject& zel = UiBuilder::PillButton(engine, "Zel", canvas, {.position = {0, -170}, .size = kWideButton},
+    const bool offered = MainController::ContinueOffered();
+    const WideColumn column = offered ? kThreeButtons : kTwoButtons;
+    const Vec2 wide{kWideButton.x, offered ? kColumnButtonHeight : kWideButton.y};
+    if (offered) ContinueButton(engine, canvas, theme, menu, painter, column.continueY);
+    // Continue leads where the player was, so Play steps back from the accent colour beside it.
+    const Color playFill = offered ? theme.buttonFill : theme.accent;
+    const Color playInk = offered ? theme.buttonGlyph : Colors::White;
+    GameObject& play = UiBuilder::PillButton(engine, "Play", canvas, {.position = {0, column.playY}, .size = wide},
+                                             {.fill = playFill,
+                                              .label = Words{"Play"},
+                                              .ink = playInk,
+                                              .fontSize = kWideFont,
+                                              .sound = AudioManager::ButtonSound},
+                                             [&menu] { menu.Play(); });
+    painter.Follow(play, offered ? &ThemePalette::buttonFill : &ThemePalette::accent);
+    if (offered) painter.Follow(*play.Children().front(), &ThemePalette::buttonGlyph);
+    menu.ZelHighlight = &ZelGlow(engine, canvas, theme, column.zelY, wide);
+    GameObject& zel = UiBuilder::PillButton(engine, "Zel", canvas, {.position = {0, column.zelY}, .size = wide},
                                             {.fill = theme.buttonFill,
                                              .label = Words{"BlockMode"},
                                              .ink = theme.buttonGlyph,

@@ -18,6 +18,7 @@
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/ResultsCardFit.h"
+#include "scenes/SharedControls.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
@@ -116,10 +117,7 @@ GameObject& CoinPill(Engine& engine, GameObject& panel, const ThemePalette& them
     GameObject& pill =
         UiBuilder::ImageObject(engine, "ResultCoins", panel, {.position = kCoinsAt, .size = {240, 90}},
                                {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 45});
-    UiBuilder::ImageObject(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}},
-                           {.shape = ShapeKind::Circle, .color = kStarGold});
-    UiBuilder::TextObject(engine, "ResultCoinStar", pill, {.position = {-75, 2}, .size = {64, 64}}, Sign{"\u2605"},
-                          {.fontSize = 44, .color = Colors::White});
+    SharedControls::StarCoin(engine, "ResultCoinIcon", pill, {.position = {-75, 0}, .size = {64, 64}});
     return UiBuilder::TextObject(engine, "ResultNumStarCoin", pill, {.position = {30, 0}, .size = {140, 80}}, Sign{"0"},
                                  {.fontSize = 52, .color = theme.text, .bold = true});
 }

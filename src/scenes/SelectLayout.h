@@ -8,7 +8,6 @@ namespace ryn::SelectLayout {
 
 // Top row, anchored at the canvas's top centre.
 inline constexpr Vec2 kBackButtonPosition{-430, -150};
-inline constexpr Vec2 kBackButtonSize{112, 112};
 inline constexpr Vec2 kHeadingPosition{0, -150};
 inline constexpr Vec2 kHeadingSize{640, 130};
 
@@ -27,9 +26,10 @@ inline constexpr Vec2 kWorldNameSize{760, 320};
 inline constexpr Vec2 kCountsPosition{0, -40};
 inline constexpr Vec2 kCompletePosition{0, -200};
 inline constexpr Vec2 kNewLevelsPosition{0, 500};
-inline constexpr Vec2 kLockShacklePosition{0, 170};
-inline constexpr Vec2 kLockBodyPosition{0, 60};
-inline constexpr Vec2 kLockLabelPosition{0, -160};
+inline constexpr Vec2 kLockShacklePosition{0, 90};
+inline constexpr Vec2 kLockBodyPosition{0, -20};
+inline constexpr Vec2 kLockLabelPosition{0, -215};
+inline constexpr Vec2 kLockProgressPosition{0, -355};
 
 // A level page: 4 columns by 5 rows of level buttons.
 inline constexpr int kLevelColumns = 4;

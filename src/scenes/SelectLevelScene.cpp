@@ -29,18 +29,34 @@ namespace {
 constexpr Color kNumberText = Color::FromBytes(50, 50, 50);
 constexpr Color kMarkText = Color::FromBytes(50, 50, 50);
 
-// Button j: its face, then its shade, number and mark, so the page counts them as the selection does.
+constexpr Vec2 kCornerMark{62, 62};
+constexpr Color kLockGlyph{0.62f, 0.62f, 0.62f, 1};  // as the locked number, readable on the shade
+
+// A small padlock in the button's corner, shown on locked levels.
+void CornerLock(Engine& engine, GameObject& button) {
+    GameObject& lock = UiBuilder::ImageObject(engine, std::string(SelectLevelController::kLockName), button,
+                                              {.position = kCornerMark + Vec2{6, 4}, .size = {34, 38}},
+                                              {.shape = ShapeKind::Ring, .color = kLockGlyph});
+    lock.GetComponent<Image>()->ringThickness = 7;
+    UiBuilder::ImageObject(engine, "LockBody", lock, {.position = {0, -19}, .size = {48, 34}},
+                           {.shape = ShapeKind::RoundedRect, .color = kLockGlyph, .cornerRadius = 8});
+    lock.SetActive(false);
+}
+
+// Button j: its face, then its shade, number, mark and lock, each found by its name.
 void LevelButton(GameObject& page, int j) {
     Engine& engine = page.GetEngine();
     GameObject& button = UiBuilder::ImageObject(
         engine, "LevelButton" + std::to_string(j), page, {.size = kLevelButtonSize},
         {.shape = ShapeKind::RoundedRect, .color = Colors::White, .cornerRadius = 40, .catchesTouches = true});
-    UiBuilder::ImageObject(engine, "Shade", button, {.size = kLevelButtonSize},
+    UiBuilder::ImageObject(engine, std::string(SelectLevelController::kShadeName), button, {.size = kLevelButtonSize},
                            {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}, .cornerRadius = 40});
-    UiBuilder::TextObject(engine, "Number", button, {.size = kLevelButtonSize}, Sign{""},
-                          {.fontSize = 76, .color = kNumberText, .bold = true});
-    UiBuilder::TextObject(engine, "Mark", button, {.position = {62, 62}, .size = {70, 70}}, Sign{""},
+    UiBuilder::TextObject(engine, std::string(SelectLevelController::kNumberName), button, {.size = kLevelButtonSize},
+                          Sign{""}, {.fontSize = 76, .color = kNumberText, .bold = true});
+    UiBuilder::TextObject(engine, std::string(SelectLevelController::kMarkName), button,
+                          {.position = kCornerMark, .size = {70, 70}}, Sign{""},
                           {.fontSize = 58, .color = kMarkText, .bold = true});
+    CornerLock(engine, button);
     // The controller adds the click: it names the level and plays the sound.
     UiBuilder::AddButton(button, {});
 }

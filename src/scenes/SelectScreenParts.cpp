@@ -1,6 +1,7 @@
 // Building the selection screens' shared pieces.
 #include "scenes/SelectScreenParts.h"
 
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
@@ -10,12 +11,11 @@
 #include "flow/PageFade.h"
 #include "flow/PageSnap.h"
 #include "scenes/SelectLayout.h"
-#include "settings/AudioManager.h"
+#include "scenes/SharedControls.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
-using UiBuilder::Sign;
 using UiBuilder::Words;
 
 using namespace SelectLayout;
@@ -23,14 +23,10 @@ using UiBuilder::TopCenter;
 
 GameObject& SelectScreenParts::BackButton(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                           const char* sceneName) {
-    GameObject& button = UiBuilder::ImageObject(
-        engine, "BackButton", canvas, {.anchor = TopCenter, .position = kBackButtonPosition, .size = kBackButtonSize},
-        {.shape = ShapeKind::Circle, .color = theme.buttonFill, .catchesTouches = true});
-    UiBuilder::TextObject(engine, "BackButtonLabel", button, {.position = {0, 4}, .size = kBackButtonSize},
-                          Sign{"\u2190"}, {.fontSize = 64, .color = theme.buttonGlyph, .bold = true});
+    GameObject& button =
+        SharedControls::BackButton(engine, "BackButton", canvas, theme, TopCenter, kBackButtonPosition, {});
     ryn::BackButton& back = button.AddComponent<ryn::BackButton>();
-    UiBuilder::AddButton(
-        button, [&back, sceneName] { back.Back(sceneName); }, AudioManager::ButtonSound);
+    button.GetComponent<Button>()->onClick.AddListener([&back, sceneName] { back.Back(sceneName); });
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "scenes/PlayLayout.h"
+#include "scenes/SharedControls.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -14,8 +15,6 @@ using namespace PlayLayout;
 using UiBuilder::TopCenter;
 
 namespace {
-
-constexpr Color kCoinGold = Color::FromBytes(247, 184, 36);
 
 // The button opens the pause pop-up; the pop-up plays the click, so the button plays none.
 GameObject& PauseButton(Engine& engine, GameObject& bar, const ThemePalette& theme, std::function<void()> onPause) {
@@ -35,10 +34,7 @@ GameObject& StarCoinMenu(Engine& engine, GameObject& bar, const ThemePalette& th
     UiBuilder::AddImage(
         menu, {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kStarCoinSize.y / 2});
     const float coinX = -kStarCoinSize.x / 2 + kStarCoinSize.y / 2;
-    UiBuilder::ImageObject(engine, "StarCoinIcon", menu, {.position = {coinX, 0}, .size = {74, 74}},
-                           {.shape = ShapeKind::Circle, .color = kCoinGold});
-    UiBuilder::TextObject(engine, "StarCoinStar", menu, {.position = {coinX, 2}, .size = {74, 74}}, Sign{"\u2605"},
-                          {.fontSize = 50, .color = Colors::White});
+    SharedControls::StarCoin(engine, "StarCoinIcon", menu, {.position = {coinX, 0}, .size = {74, 74}});
     numStarCoin = &UiBuilder::TextObject(engine, "NumStarCoin", menu, {.position = {coinX + 100, 0}, .size = {130, 80}},
                                          Sign{"0"}, {.fontSize = 54, .color = theme.text, .bold = true});
     return menu;

@@ -24,7 +24,8 @@ using namespace SelectLayout;
 namespace {
 
 constexpr Color kLockGlyph = Color::FromBytes(150, 150, 150);
-constexpr float kLockTextFade = 0.3f;  // the lock label a little quieter than the card's text
+constexpr float kLockTextFade = 0.3f;   // the lock label a little quieter than the card's text
+constexpr float kLockNameFade = 0.35f;  // a locked world's name paler than an open one's
 constexpr Color kCompleteGold = Color::FromBytes(240, 172, 20);
 constexpr Color kNewRed = Color::FromBytes(236, 72, 72);
 
@@ -67,6 +68,13 @@ void Lock(Engine& engine, GameObject& page, const ThemePalette& theme, int world
         {.fontSize = 56, .color = Lerp(theme.panelText, theme.panel, kLockTextFade), .bold = true});
     label.GetComponent<Text>()->SetLocalizationKey(
         "WorldLocked", {std::to_string(Progression::kUnlockAfter), std::to_string(world - 1)});
+    // A locked card still says which world waits behind it, and how far the way there is.
+    GameObject& name = UiBuilder::TextObject(
+        engine, "LockName", lock, {.position = kWorldNamePosition, .size = kWorldNameSize}, Sign{""},
+        {.fontSize = 130, .color = Lerp(WorldColor(world), theme.panel, kLockNameFade), .bold = true});
+    name.GetComponent<Text>()->SetLocalizationKey("WorldHeading", {std::to_string(world)});
+    UiBuilder::TextObject(engine, "LockProgress", lock, {.position = kLockProgressPosition, .size = {700, 100}},
+                          Sign{""}, {.fontSize = 64, .color = kLockGlyph, .bold = true});
 }
 
 }  // namespace

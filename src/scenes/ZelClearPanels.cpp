@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
+#include "scenes/SharedControls.h"
 #include "scenes/ZelLayout.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
@@ -103,8 +104,7 @@ GameObject& RewardNotice(Engine& engine, GameObject& canvas, const ThemePalette&
         UiBuilder::ImageObject(engine, "Reward", canvas, {.position = {0, -440}, .size = {420, 150}},
                                {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 75});
     HiddenGroup(reward);
-    UiBuilder::ImageObject(engine, "RewardStar", reward, {.position = {-110, 0}, .size = {90, 90}},
-                           {.shape = ShapeKind::Circle, .color = kGold});
+    SharedControls::StarCoin(engine, "RewardStar", reward, {.position = {-110, 0}, .size = {90, 90}});
     UiBuilder::TextObject(engine, "RewardText", reward, {.position = {50, 0}, .size = {220, 120}}, Sign{"+5"},
                           {.fontSize = 80, .color = theme.panelText, .bold = true});
     Animator& animator = reward.AddComponent<Animator>();

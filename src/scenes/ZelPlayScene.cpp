@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/UiBuilder.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SharedControls.h"
 #include "scenes/ZelBoard.h"
 #include "scenes/ZelClearPanels.h"
 #include "scenes/ZelLayout.h"
@@ -29,8 +30,6 @@ using UiBuilder::Words;
 using namespace ZelLayout;
 
 namespace {
-
-constexpr Color kCoinGold = Color::FromBytes(255, 196, 40);
 
 UiBuilder::ButtonStyle Flat(const ThemePalette& theme, UiBuilder::Label label, float fontSize,
                             UiBuilder::ClickSound sound = AudioManager::ButtonSound) {
@@ -50,10 +49,8 @@ struct TopBarObjects {
 
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     TopBarObjects top;
-    UiBuilder::ButtonObject(
-        engine, "Back", canvas,
-        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
-        Flat(theme, Sign{"<"}, 64), [&menu] { menu.Back(); });
+    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopLeft, {kTopButtonInset, kRow0Y},
+                               [&menu] { menu.Back(); });
     top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
                                        {.anchor = UiBuilder::TopCenter, .position = {0, kRow0Y}, .size = {300, 90}},
                                        Sign{""}, {.fontSize = 64, .color = theme.text, .bold = true});
@@ -70,9 +67,8 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& the
                                {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
                                Words{"ZelHintDescription"}, {.fontSize = 36, .color = Colors::Clear});
     const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
-    UiBuilder::ImageObject(engine, "CoinIcon", canvas,
-                           {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {64, 64}},
-                           {.shape = ShapeKind::Circle, .color = kCoinGold});
+    SharedControls::StarCoin(engine, "CoinIcon", canvas,
+                             {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {74, 74}});
     top.coins = &UiBuilder::TextObject(
         engine, "NumHint", canvas, {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
         Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});

@@ -12,6 +12,7 @@
 #include "routing/FadeOut.h"
 #include "scenes/MarkerClips.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SharedControls.h"
 #include "scenes/ZelLayout.h"
 #include "settings/AudioManager.h"
 #include "state/SceneNames.h"
@@ -80,14 +81,8 @@ void ZelSelectScene::Build(Engine& engine) {
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();
 
-    UiBuilder::ButtonObject(
-        engine, "Back", canvas,
-        {.anchor = UiBuilder::TopLeft, .position = {kTopButtonInset, kRow0Y}, .size = kTopButtonSize},
-        {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
-         .label = Sign{"<"},
-         .text = {.fontSize = 64, .color = theme.buttonGlyph, .bold = true},
-         .sound = AudioManager::ButtonSound},
-        [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
+    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopLeft, {kTopButtonInset, kRow0Y},
+                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
     UiBuilder::TextObject(engine, "Title", canvas,
                           {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},
                           Words{"ZelSelectTitle"}, {.fontSize = 90, .color = theme.text, .bold = true});

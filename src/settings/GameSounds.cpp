@@ -1,4 +1,4 @@
-// The six effects and the piano notes, each a few synthesised tones.
+// The six effects and the stroke's step notes, each a few synthesised tones.
 #include "settings/GameSounds.h"
 
 #include "settings/SampleBuffer.h"
@@ -120,14 +120,18 @@ AudioClip Refuse() {
     return buffer.ToClip(kRefusePeak);
 }
 
-// Piano-like: a quick attack, bright partials that fade faster than the fundamental.
-AudioClip PianoNote(int midi) {
-    return Render({{Tone{.frequency = Tone::MidiFrequency(midi),
-                         .duration = 0.9,
+// A stroke's step: a short, bright note that glides up a semitone as it fades, so each step of the
+// stroke sounds as a small lift; piano-like partials that fade faster than the fundamental.
+AudioClip StepNote(int midi) {
+    constexpr double kLift = 1.0595;  // a semitone
+    const double frequency = Tone::MidiFrequency(midi);
+    return Render({{Tone{.frequency = frequency,
+                         .endFrequency = frequency * kLift,
+                         .duration = 0.24,
                          .attack = 0.004,
-                         .decay = 0.4,
-                         .release = 0.12,
-                         .partials = {1, 0.6f, 0.3f, 0.18f, 0.1f, 0.05f},
+                         .decay = 0.09,
+                         .release = 0.04,
+                         .partials = {1, 0.5f, 0.22f, 0.1f},
                          .damping = 0.7},
                     0}});
 }
@@ -146,7 +150,7 @@ GameSounds GameSounds::SynthesizeEffects(std::stop_token stop) {
     sounds.refuse = make(Refuse);
     // C5 D5 E5 F5 G5 A5 B5 C6.
     for (const int midi : {72, 74, 76, 77, 79, 81, 83, 84}) {
-        sounds.piano.push_back(stop.stop_requested() ? AudioClip{} : PianoNote(midi));
+        sounds.piano.push_back(stop.stop_requested() ? AudioClip{} : StepNote(midi));
     }
     return sounds;
 }

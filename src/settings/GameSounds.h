@@ -1,5 +1,6 @@
-// The game's effects, synthesised at start by our own code: six effects and the eight piano notes
-// of a stroke (a rising C major scale, lowest first). The music is BackgroundMusic's.
+// The game's effects, synthesised at start by our own code: six effects and the eight notes of a
+// stroke's steps (a rising C major scale, lowest first, each a short note gliding up). The music is
+// BackgroundMusic's.
 #pragma once
 
 #include <stop_token>

@@ -82,6 +82,7 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::SelectTheme, Int, V::Absent(), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::dataCoinLedger, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDeviceId, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataLastWorld, Int, V::Absent(), V::Int(0), V::Absent(), R::Between(0, RynData::_num_World)},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "state/RynData.h"
 
@@ -26,6 +27,32 @@ TEST(UnlockRule, AWorldOpensOnceFiftyLevelsOfThePreviousOneAreCleared) {
     p[4] = 51;
     EXPECT_TRUE(IsWorldOpen(6, p));
     EXPECT_FALSE(IsWorldOpen(7, p));
+}
+
+TEST(ContinueRule, LeadsToTheFirstUnclearedLevelOfTheLastWorldOrTheNextOneWithLevelsLeft) {
+    const int w1 = RynData::LevelCountOfWorld(1), w2 = RynData::LevelCountOfWorld(2);
+    WorldProgress done{};
+    for (int w = 1; w <= 6; ++w) done[static_cast<std::size_t>(w - 1)] = RynData::LevelCountOfWorld(w) + 1;
+    WorldProgress allButThree = done;
+    allButThree[2] = 7;
+    const struct {
+        const char* name;
+        int lastWorld;
+        WorldProgress progress;
+        std::optional<ContinuePoint> expected;
+    } cases[] = {
+        {"nothing played yet", 0, Fresh(), std::nullopt},
+        {"a world the game has not", 7, Fresh(), std::nullopt},
+        {"a fresh world 1", 1, Fresh(), ContinuePoint{1, 1}},
+        {"midway through world 2", 2, {61, 15, 1, 1, 1, 1}, ContinuePoint{2, 15}},
+        {"world 1 done, world 2 open", 1, {w1 + 1, 4, 1, 1, 1, 1}, ContinuePoint{2, 4}},
+        {"world 2 done, world 3 open", 2, {w1 + 1, w2 + 1, 1, 1, 1, 1}, ContinuePoint{3, 1}},
+        {"world 6 done: round to the first with levels left", 6, allButThree, ContinuePoint{3, 7}},
+        {"a locked last world (damaged store)", 3, {20, 1, 1, 1, 1, 1}, ContinuePoint{1, 20}},
+        {"a damaged progress of 0", 1, {0, 1, 1, 1, 1, 1}, ContinuePoint{1, 1}},
+        {"everything cleared: the last world's list", 4, done, ContinuePoint{4, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ContinueFrom(c.lastWorld, c.progress), c.expected) << c.name;
 }
 
 TEST(UnlockRule, ScoreCountsClearedLevelsOfEveryWorld) {

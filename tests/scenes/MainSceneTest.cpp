@@ -300,6 +300,45 @@ TEST_F(MainSceneTest, PlayFadesToTheWorldSelectionWithTheButtonSound) {
     EXPECT_EQ(Active(), SceneNames::SelectWorld);
 }
 
+TEST_F(MainSceneTest, ContinueAppearsOnceALevelWasPlayedAndOpensTheFirstUnclearedLevelOfItsWorld) {
+    Progress({61, 15});
+    LoadMain();
+    EXPECT_EQ(harness_.Find("Continue"), nullptr) << "nothing to continue yet";
+    EXPECT_EQ(harness_.Find("Play")->GetRectTransform()->anchoredPosition, (Vec2{0, 40})) << "the menu as it was";
+
+    RynData::World = 2;
+    RynData::Level = 3;  // a replay of a cleared level also counts as playing the world
+    ASSERT_TRUE(harness_.LoadScene(SceneNames::Play));
+    harness_.Advance(1.2);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataLastWorld, 0), 2);
+
+    SecurePlayerPrefs::SetInt(RynData::dataCurrentWorld, 1);
+    LoadMain();
+    ASSERT_NE(harness_.Find("Continue"), nullptr);
+    EXPECT_EQ(harness_.Find("Continue")->GetComponentsInChildren<Text>(true).front()->GetText(), "Continue 2-15");
+    const std::size_t sounds = harness_.Audio().shots.size();
+    ASSERT_TRUE(harness_.Tap("Continue"));
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds + 1);
+    harness_.Advance(0.3);
+    EXPECT_EQ(Active(), SceneNames::Play);
+    EXPECT_EQ(RynData::World, 2);
+    EXPECT_EQ(RynData::Level, 15);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataCurrentWorld, 1), 2) << "back from the level leads to world 2";
+}
+
+TEST_F(MainSceneTest, WithEveryWorldClearedContinueOpensTheLastWorldsLevels) {
+    for (int w = 1; w <= RynData::_num_World; ++w) {
+        SecurePlayerPrefs::SetInt(RynData::dataClearedLevelWorld(w), RynData::LevelCountOfWorld(w) + 1);
+    }
+    SecurePlayerPrefs::SetInt(RynData::dataLastWorld, 4);
+    LoadMain();
+    EXPECT_EQ(harness_.Find("Continue")->GetComponentsInChildren<Text>(true).front()->GetText(), "Continue");
+    ASSERT_TRUE(harness_.Tap("Continue"));
+    harness_.Advance(0.3);
+    EXPECT_EQ(Active(), SceneNames::SelectLevel);
+    EXPECT_EQ(RynData::World, 4);
+}
+
 // A wait on a platform that holds back one answer, or answers only after the menu has gone.
 struct HeldAnswer {
     const char* button;

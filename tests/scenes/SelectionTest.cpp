@@ -60,9 +60,12 @@ TEST_F(SelectionTest, FreshProgressOpensOnlyWorldOne) {
 }
 
 TEST_F(SelectionTest, WorldTwoOpensAtFiftyClearedLevelsOfWorldOne) {
-    SetProgress({{1, 50}});
+    SetProgress({{1, 50}, {2, 30}});
     Open(SceneNames::SelectWorld);
     EXPECT_TRUE(Locked(2));
+    EXPECT_EQ(PageText(2, 5), "World 2") << "the lock names its world";
+    EXPECT_EQ(PageText(2, 6), "49 / 50") << "and counts the way there";
+    EXPECT_EQ(PageText(3, 6), "29 / 50") << "world 3 counts the clears of world 2";
     const auto sounds = harness_.Audio().shots.size();
     harness_.GetEngine().FindObjectOfType<SelectWorldController>()->SelectWorld(Page(2));
     harness_.Advance(0.5);
@@ -134,7 +137,10 @@ TEST_F(SelectionTest, LevelPagesLockShadeAndMarkByProgress) {
             EXPECT_EQ(button->interactable, n <= c.progress) << "level " << n << " at progress " << c.progress;
             const auto texts = button->GetGameObject().GetComponentsInChildren<Text>(true);
             EXPECT_EQ(texts[0]->GetText(), std::to_string(n));
-            EXPECT_EQ(texts[1]->GetText(), n == c.progress ? "?" : "") << n;
+            EXPECT_EQ(texts[1]->GetText(), n == c.progress ? "?" : n < c.progress ? "\u2713" : "") << n;
+            EXPECT_EQ(button->GetGameObject().FindChild("Lock")->ActiveSelf(), n > c.progress) << n;
+            const Color shade = button->GetGameObject().FindChild("Shade")->GetComponent<Image>()->color;
+            EXPECT_EQ(shade == Colors::White, n == c.progress) << "only the next level is a white card, " << n;
         }
     }
     EXPECT_EQ(harness_.Find("Heading")->GetComponent<Text>()->GetText(), "World 1");

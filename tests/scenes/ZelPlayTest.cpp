@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "ZelFixture.h"
+#include "blockpuzzle/BlockColor.h"
+#include "blockpuzzle/HeldBlockLook.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "coins/StarCoins.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "state/GameLinks.h"
 #include "state/RynData.h"
@@ -91,6 +94,54 @@ TEST_F(ZelPlay, ARefusedDropLeavesTheBlockWhereItLastFitted) {
     const int one = 1 - two;
     DragBlock(one, big.fitPositionRow, big.fitPositionColumn);
     EXPECT_FALSE(ZelData::touchEnabled) << "1 + 2 fills the board";
+}
+
+// While a block is held its cells are chips in the middle of their places, over a shadow that shows
+// the shade the drop would make; let go, every cell is back exactly as it was.
+TEST_F(ZelPlay, AHeldBlockShrinksToChipsOverThePreviewAndLandsWholeAgain) {
+    Play(2);
+    const int two = Blocks()[0].Value == 2 ? 0 : 1;
+    const int one = 1 - two;
+    const BlockData& big = Blocks()[two];
+    DragBlock(one, big.fitPositionRow, big.fitPositionColumn);
+    GameObject& container = *harness_.Find(ZelNames::Numbered(ZelNames::kBlock, big.blockId));
+    struct Place {
+        Vec2 pivot, position, offset;
+        Vec3 scale;
+    };
+    const auto placeOf = [&](const SingleBlockData& cell) {
+        GameObject& object = Object(cell.blockObject);
+        const RectTransform& rect = *object.GetRectTransform();
+        return Place{rect.pivot, rect.anchoredPosition,
+                     harness_.ReferencePointOf(object) - harness_.ReferencePointOf(container),
+                     object.GetTransform().LocalScale()};
+    };
+    std::vector<Place> before;
+    for (const SingleBlockData& cell : big.singleBlockList) before.push_back(placeOf(cell));
+
+    const SingleBlockData& first = big.singleBlockList.front();
+    harness_.Press(harness_.ReferencePointOf(Object(first.blockObject)));
+    harness_.DragTo(
+        harness_.ReferencePointOf(GridCell(big.fitPositionRow + first.rowId, big.fitPositionColumn + first.columnId)),
+        8);
+    harness_.RunFrames(1);
+    for (std::size_t i = 0; i < big.singleBlockList.size(); ++i) {
+        const Place held = placeOf(big.singleBlockList[i]);
+        EXPECT_FLOAT_EQ(held.scale.x, HeldBlockLook::kChipScale) << "cell " << i;
+        EXPECT_NEAR(held.offset.x, before[i].offset.x, 0.01f) << "a chip stays in the middle of its place";
+        EXPECT_NEAR(held.offset.y, before[i].offset.y, 0.01f) << "cell " << i;
+        EXPECT_EQ(Object(big.shadowBlockList[i].blockObject).GetComponent<Image>()->color, StepColor(Block::STEP3))
+            << "the shadow shows what 1 + 2 makes, cell " << i;
+    }
+
+    harness_.Release();
+    EXPECT_FALSE(ZelData::touchEnabled) << "the drop fills the board";
+    for (std::size_t i = 0; i < big.singleBlockList.size(); ++i) {
+        const Place after = placeOf(big.singleBlockList[i]);
+        EXPECT_EQ(after.pivot, before[i].pivot) << "cell " << i;
+        EXPECT_EQ(after.position, before[i].position) << "cell " << i;
+        EXPECT_EQ(after.scale.x, before[i].scale.x) << "cell " << i;
+    }
 }
 
 TEST_F(ZelPlay, MilestoneOfLevelTenPaysOnceAndNotOnAReplayAfterEleven) {

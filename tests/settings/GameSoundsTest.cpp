@@ -22,8 +22,7 @@ const GameSounds& Sounds() {
 
 // The fundamental by autocorrelation over a window after the attack: the shortest lag that
 // correlates almost as well as the best one (a lag of two periods scores as high as one).
-double Pitch(const AudioClip& clip) {
-    constexpr std::size_t kStart = 2000;
+double Pitch(const AudioClip& clip, std::size_t kStart = 2000) {
     constexpr std::size_t kWindow = 4096;
     constexpr std::size_t kMinLag = 20;
     constexpr std::size_t kMaxLag = 400;
@@ -51,6 +50,15 @@ TEST(GameSoundsTest, PianoNotesRiseThroughOneOctaveLowestFirst) {
         EXPECT_GT(pitches[i], pitches[i - 1] * 1.04) << "note " << i << " is no step above note " << i - 1;
     }
     EXPECT_NEAR(pitches.back() / pitches.front(), 2.0, 0.05);
+}
+
+TEST(GameSoundsTest, EveryStepNoteIsShortAndRises) {
+    for (const AudioClip& note : Sounds().piano) {
+        EXPECT_LE(static_cast<double>(note.samples.size()) / note.sampleRate, 0.3);
+        const double early = Pitch(note, 500);
+        const double late = Pitch(note, note.samples.size() / 2);
+        EXPECT_GT(late, early * 1.01) << "note of " << early << " Hz";
+    }
 }
 
 TEST(GameSoundsTest, MusicLoopsWithoutAJumpAtTheSeam) {
