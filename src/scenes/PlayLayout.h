@@ -16,7 +16,11 @@ inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it cover
 inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
 inline constexpr float kPointerLineWidth = 0.07f;
 inline constexpr float kPointerLineHalo = 0.025f;  // the band in the board's colour on each side
-inline constexpr Vec2 kArrowSize{PieceSizes::kArrowLength, 54};  // one-way arrows, pointing along +x
+// One-way arrows, pointing along +x. An arrowhead lies on its line in the line's colour, so only its
+// barbs show: it is as broad as the room the level generator keeps between a sign and other lines
+// (30 either side) allows, and they stand 10 px out of the line at 540 x 960.
+inline constexpr Vec2 kArrowSize{PieceSizes::kArrowLength, 60};
+inline constexpr float kArrowHalo = 4;  // the band in the board's colour round an arrow, both kinds
 inline constexpr Vec2 kGreenArrowSize{PieceSizes::kGreenArrowLength, 66};
 inline constexpr float kMagentaSignSize = PieceSizes::kMagentaSignSize;
 inline constexpr float kMarkerSize = 168;  // hint and solution rings
