@@ -144,10 +144,10 @@ std::vector<LineItem> LinesOf(const GameObject& object) {
     return lines;
 }
 
-// Signed distance of a line's start from the line through `from` and `to`, across it.
-float Across(const LineItem& line, Vec2 from, Vec2 to) {
+// Signed distance of a point from the line through `from` and `to`, across it.
+float Across(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
-    return (d.x * (line.from.y - from.y) - d.y * (line.from.x - from.x)) / d.Length();
+    return (d.x * (point.y - from.y) - d.y * (point.x - from.x)) / d.Length();
 }
 
 TEST_F(PlayLegibilityTest, ADoubleEdgeIsTwoParallelStrokesInItsColourThatItsSegmentCovers) {
@@ -158,11 +158,11 @@ TEST_F(PlayLegibilityTest, ADoubleEdgeIsTwoParallelStrokesInItsColourThatItsSegm
         const Vec2 from = Node(2).GetTransform().Position().xy(), to = Node(1).GetTransform().Position().xy();
         const std::vector<LineItem> strands = LinesOf(*harness_.Find("Edge_2_1"));
         ASSERT_EQ(strands.size(), 2u);
-        const float sides[] = {Across(strands[0], from, to), Across(strands[1], from, to)};
+        const float sides[] = {Across(strands[0].from, from, to), Across(strands[1].from, from, to)};
         EXPECT_NEAR(sides[0], -sides[1], 1e-4f) << "one either side of the edge";
         for (const LineItem& strand : strands) {
             EXPECT_EQ(strand.fromColor, doubleColour);
-            EXPECT_NEAR(Across({.from = strand.to}, from, to), Across(strand, from, to), 1e-4f) << "parallel";
+            EXPECT_NEAR(Across(strand.to, from, to), Across(strand.from, from, to), 1e-4f) << "parallel";
             EXPECT_GT(std::abs(sides[0]) - strand.fromWidth / 2, 0) << "a gap between the strokes";
         }
         Draw({0, 1, 2});  // the double edge crossed once
