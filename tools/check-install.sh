@@ -28,7 +28,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=com.varnok.ryn
 for file in bin/ryn share/ryn/config.json share/ryn/Levels/1/1.xml share/ryn/icons/ryn-128.png \
             share/ryn/fonts/DejaVuSans.ttf share/ryn/fonts/DejaVuSans-Bold.ttf share/ryn/fonts/LICENSE-DejaVu.txt \
-            share/ryn/fonts/NanumGothic.ttf share/ryn/fonts/NanumGothicBold.ttf share/ryn/fonts/LICENSE-Nanum.txt \
+            share/ryn/fonts/NanumGothic.ttf share/ryn/fonts/LICENSE-Nanum.txt \
             share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png \
             share/doc/ryn/copyright share/doc/ryn/changelog.gz share/man/man6/ryn.6.gz; do

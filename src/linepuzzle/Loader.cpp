@@ -8,6 +8,7 @@
 #include "engine/RegularFile.h"
 #include "linepuzzle/BoardSigns.h"
 #include "linepuzzle/ColorSet.h"
+#include "linepuzzle/DoubleLine.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/NodeNumber.h"
 #include "linepuzzle/SceneMarkers.h"
@@ -193,17 +194,19 @@ void Loader::DrawEdges(const MapData& map) {
             const Vec3 src = map.NodePosition(r);
             const Vec3 dest = map.NodePosition(c);
             const Color color = ColorSet::Edge(line->colorIndex);
-            DrawEdge(src, dest, color, r, c);
+            GameObject* edge = DrawEdge(src, dest, color, r, c);
+            if (edge && line->doubled) DoubleLine::Apply(*edge);
             if (line->arrow) DrawGraphArrow(src, dest, color);
         }
     }
 }
 
-void Loader::DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column) {
+GameObject* Loader::DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column) {
     GameObject* object = Make(GetEngine(), edgeTemplate, edgeContainer);
-    if (object == nullptr) return;
+    if (object == nullptr) return nullptr;
     object->SetName("Edge_" + std::to_string(row) + "_" + std::to_string(column));
     SceneMarkers::PlaceLine(*object, src, dest, color);
+    return object;
 }
 
 void Loader::DrawGraphArrow(Vec3 src, Vec3 dest, Color color) {

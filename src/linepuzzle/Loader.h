@@ -44,7 +44,7 @@ public:
     Sequence LoadData();
     Sequence DrawGraph();
 
-    void DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column);
+    GameObject* DrawEdge(Vec3 src, Vec3 dest, Color color, int row, int column);
     void DrawGraphArrow(Vec3 src, Vec3 dest, Color color);
     void DrawGreenArrow();
     void DrawMagentaOX();

@@ -31,7 +31,7 @@ std::optional<EdgeLine> EdgeLineOf(std::int32_t v, std::int32_t w, std::int32_t 
             return std::nullopt;
         case EdgeCode::Double:
             if (below || (above && w == 0))
-                return EdgeLine{look.black ? EdgeColor::DoubleBlack : EdgeColor::Double, w == 0};
+                return EdgeLine{look.black ? EdgeColor::DoubleBlack : EdgeColor::Double, w == 0, true};
             return std::nullopt;
         case EdgeCode::MagentaOpen:
             if (below || (above && w == EdgeCode::Plain)) return EdgeLine{EdgeColor::Magenta, false};

@@ -15,8 +15,9 @@ struct BoardLook {
 };
 
 struct EdgeLine {
-    int colorIndex = 0;  // into the edge colour list
-    bool arrow = false;  // a one-way edge: an arrow from row to column
+    int colorIndex = 0;    // into the edge colour list
+    bool arrow = false;    // a one-way edge: an arrow from row to column
+    bool doubled = false;  // a double edge: two parallel strokes
 };
 
 // The line drawn for cell [r][c] holding v, with w in cell [c][r]; nothing when the pair's line is

@@ -81,7 +81,7 @@ GameObject& SolutionMarker(Engine& engine, GameObject& parent) {
 
 }  // namespace
 
-BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
+BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent, Color board) {
     const Color magenta = ColorSet::Edge(kMagentaEdgeColor);
     BoardSignObjects signs;
     signs.greenArrow = &Piece(engine, "GreenArrow", parent, {0, 0});
@@ -89,6 +89,8 @@ BoardSignObjects BoardPieces::Signs(Engine& engine, GameObject& parent) {
     ArrowShape& shape = signs.greenArrow->AddComponent<ArrowShape>();
     shape.length = kGreenArrowSize.x;
     shape.breadth = kGreenArrowSize.y;
+    shape.halo = board;
+    shape.haloMargin = kArrowHalo;
     signs.magentaO = &Piece(engine, "MagentaO", parent, {kMagentaSignSize, kMagentaSignSize});
     Ring(*signs.magentaO, magenta, 13);
     signs.magentaX = &Cross(engine, parent, magenta);

@@ -29,7 +29,8 @@ struct BoardMarkerObjects {
 };
 
 struct BoardPieces final {
-    static BoardSignObjects Signs(Engine& engine, GameObject& parent);
+    // The green arrow on a halo of `board`, the board's colour, as the one-way arrows.
+    static BoardSignObjects Signs(Engine& engine, GameObject& parent, Color board);
     static BoardLabelObjects Labels(Engine& engine, GameObject& parent);
     static BoardMarkerObjects Markers(Engine& engine, GameObject& parent);
     static GameObject& Pointer(Engine& engine, GameObject& parent, Color color);

@@ -54,8 +54,8 @@ Prefab Segment() {
 
 Prefab LockedPurple() { return Line("LockedPurple", GameController::kLockedPurpleWidth, LineMaterial::Dotted); }
 
-Prefab Arrow() {
-    return [](GameObject& root) {
+Prefab Arrow(Color halo) {
+    return [halo](GameObject& root) {
         root.SetName("Arrow");
         RectTransform& rect = root.AddRectTransform();
         rect.SetSize({0, 0});
@@ -63,6 +63,8 @@ Prefab Arrow() {
         ArrowShape& shape = root.AddComponent<ArrowShape>();
         shape.length = kArrowSize.x;
         shape.breadth = kArrowSize.y;
+        shape.halo = halo;
+        shape.haloMargin = kArrowHalo;
     };
 }
 

@@ -14,7 +14,8 @@ Prefab Edge();
 // Drawn over the edge it crosses, in the colour the stroke gives it, on a band in the stroke colour.
 Prefab Segment();
 Prefab LockedPurple();
-Prefab Arrow();
+// On a halo of `halo`, the board's colour, so its tip stands apart from its line.
+Prefab Arrow(Color halo);
 // The rubber band from the stroke's node to the finger.
 Prefab PointerLine(Color color, Color halo);
 

@@ -19,9 +19,10 @@ using UiBuilder::TopCenter;
 namespace {
 
 constexpr Color kHidden{0.5f, 0.5f, 0.5f, 0};
-// Between the level title and the highest nodes; one line, drawn smaller when a language needs it.
+// Between the level title and the highest nodes, room for two lines: a long instruction wraps at its
+// full size rather than shrinking, and a short one stays one line where it always was.
 constexpr Vec2 kTextPosition{0, -352};
-constexpr Vec2 kTextSize{1040, 60};
+constexpr Vec2 kTextSize{1040, 104};
 constexpr float kTextFont = 42;
 constexpr float kGuideArrowY = -420;  // under the top bar (the tall-screen place is Instruction's)
 constexpr float kGuideMenuY = -490;

@@ -20,7 +20,7 @@ PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const Them
     board.edgeContainer = &UiBuilder::Filling(engine, "Edges", root);
     board.arrowContainer = &UiBuilder::Filling(engine, "Arrows", root);
     GameObject& signLayer = UiBuilder::Filling(engine, "Signs", root);
-    board.signs = BoardPieces::Signs(engine, signLayer);
+    board.signs = BoardPieces::Signs(engine, signLayer, theme.background);
     board.strokeContainer = &UiBuilder::Filling(engine, "Strokes", root);
     board.pointerLineContainer = &UiBuilder::Filling(engine, "PointerLines", root);
     board.nodeContainer = &UiBuilder::Filling(engine, "Nodes", root);

@@ -16,7 +16,11 @@ inline constexpr float kSegmentWidth = 0.11f;    // drawn over the edge it cover
 inline constexpr float kSegmentCasing = 0.035f;  // the stroke-coloured band beyond it on each side
 inline constexpr float kPointerLineWidth = 0.07f;
 inline constexpr float kPointerLineHalo = 0.025f;  // the band in the board's colour on each side
-inline constexpr Vec2 kArrowSize{PieceSizes::kArrowLength, 54};  // one-way arrows, pointing along +x
+// One-way arrows, pointing along +x: as long as the room the level generator keeps for them, and as
+// broad as the room it keeps between a sign's centre and other lines (30 either side) allows.
+inline constexpr Vec2 kArrowSize{PieceSizes::kArrowLength, 60};
+// The band in the board's colour round an arrow of either kind, so its tip stands apart from its line.
+inline constexpr float kArrowHalo = 4;
 inline constexpr Vec2 kGreenArrowSize{PieceSizes::kGreenArrowLength, 66};
 inline constexpr float kMagentaSignSize = PieceSizes::kMagentaSignSize;
 inline constexpr float kMarkerSize = 168;  // hint and solution rings

@@ -60,7 +60,7 @@ void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject& load
     loader.nodeTemplate = BoardTemplates::Node();
     loader.edgeTemplate = BoardTemplates::Edge();
     loader.lockedPurpleTemplate = BoardTemplates::LockedPurple();
-    loader.arrowTemplate = BoardTemplates::Arrow();
+    loader.arrowTemplate = BoardTemplates::Arrow(ThemePalette::Current().background);
     loader.greenArrow = board.signs.greenArrow;
     loader.nodePurpleCounter = board.labels.purpleCounter;
     loader.magentaO = board.signs.magentaO;

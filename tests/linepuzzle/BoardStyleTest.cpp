@@ -1,5 +1,6 @@
 // Which cells become edge lines: every kind of edge pair is drawn exactly once, from the right cell,
-// in the right colour, with an arrow only on one-way edges; and the stroke segment colours.
+// in the right colour, with an arrow only on one-way edges and two strokes only on double ones; and
+// the stroke segment colours.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,6 +18,7 @@ struct PairCase {
     bool fromForward;  // drawn from [a][b] whatever the order; else from the cell below the diagonal
     int color, colorBlack, colorBlind;
     bool arrow;
+    bool doubled;
 };
 
 // Test listings show the case by its name.
@@ -41,23 +43,24 @@ TEST_P(EdgePair, IsDrawnOnceFromTheRightCell) {
             const EdgeLine line = fromAB ? *forward : *backward;
             EXPECT_EQ(line.colorIndex, expected);
             EXPECT_EQ(line.arrow, c.arrow);
+            EXPECT_EQ(line.doubled, c.doubled);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EdgePair,
-                         testing::Values(PairCase{"PlainBothWays", 1, 1, true, false, 0, 9, 0, false},
-                                         PairCase{"PlainOneWay", 1, 0, true, true, 0, 9, 0, true},
-                                         PairCase{"DoubleBothWays", 2, 2, true, false, 1, 10, 1, false},
-                                         PairCase{"DoubleOneWay", 2, 0, true, true, 1, 10, 1, true},
-                                         PairCase{"MagentaOpen", 3, 1, true, true, 4, 4, 4, false},
-                                         PairCase{"MagentaClosed", 4, 0, true, true, 4, 4, 4, false},
-                                         PairCase{"GreenArrow", 7, 0, true, true, 3, 3, 8, false},
-                                         PairCase{"Orange", 8, 8, true, false, 2, 2, 2, false},
-                                         PairCase{"WarpLink", 5, 5, false, false, 0, 0, 0, false},
-                                         PairCase{"MadeWarpLink", 6, 6, false, false, 0, 0, 0, false},
-                                         PairCase{"Purple", 13, 13, false, false, 0, 0, 0, false},
-                                         PairCase{"OpenPurple", 10, 10, false, false, 0, 0, 0, false}),
+                         testing::Values(PairCase{"PlainBothWays", 1, 1, true, false, 0, 9, 0, false, false},
+                                         PairCase{"PlainOneWay", 1, 0, true, true, 0, 9, 0, true, false},
+                                         PairCase{"DoubleBothWays", 2, 2, true, false, 1, 10, 1, false, true},
+                                         PairCase{"DoubleOneWay", 2, 0, true, true, 1, 10, 1, true, true},
+                                         PairCase{"MagentaOpen", 3, 1, true, true, 4, 4, 4, false, false},
+                                         PairCase{"MagentaClosed", 4, 0, true, true, 4, 4, 4, false, false},
+                                         PairCase{"GreenArrow", 7, 0, true, true, 3, 3, 8, false, false},
+                                         PairCase{"Orange", 8, 8, true, false, 2, 2, 2, false, false},
+                                         PairCase{"WarpLink", 5, 5, false, false, 0, 0, 0, false, false},
+                                         PairCase{"MadeWarpLink", 6, 6, false, false, 0, 0, 0, false, false},
+                                         PairCase{"Purple", 13, 13, false, false, 0, 0, 0, false, false},
+                                         PairCase{"OpenPurple", 10, 10, false, false, 0, 0, 0, false, false}),
                          [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 TEST(EdgePair, OrangeStoredOnlyAboveTheDiagonalIsNotDrawn) {

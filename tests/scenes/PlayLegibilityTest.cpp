@@ -1,7 +1,8 @@
 // What the player must be able to read on the board: the pointer line against the board (on a band of
 // the board's colour wherever it crosses something else), every start label against its node (WCAG
 // contrast of at least 3:1, in both themes and colour-blind mode), and a stroke that reads as one path
-// also over double and orange edges; and the labels of the hint and solution panels' buttons.
+// also over double and orange edges; a double edge that reads as two strokes; and the labels of the hint
+// and solution panels' buttons.
 #include <algorithm>
 #include <cmath>
 
@@ -127,6 +128,48 @@ TEST_F(PlayLegibilityTest, EverySegmentLiesOnABandInTheStrokeColour) {
         }
         EXPECT_NE(harness_.Find("Strokes")->Child(1)->GetComponent<LineRenderer>()->startColor, stroke)
             << "the double edge crossed once keeps its own colour on the band";
+    }
+}
+
+// The lines an object draws, as the frame would.
+std::vector<LineItem> LinesOf(const GameObject& object) {
+    DrawList list;
+    for (const auto& [component, drawable] : object.Drawables()) {
+        if (component->enabled) drawable->Draw(list, 1);
+    }
+    std::vector<LineItem> lines;
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Line) lines.push_back(item.line);
+    }
+    return lines;
+}
+
+// Signed distance of a point from the line through `from` and `to`, across it.
+float Across(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 d = to - from;
+    return (d.x * (point.y - from.y) - d.y * (point.x - from.x)) / d.Length();
+}
+
+TEST_F(PlayLegibilityTest, ADoubleEdgeIsTwoParallelStrokesInItsColourThatItsSegmentCovers) {
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        PlayIn(look);
+        const Color doubleColour = ColorSet::Edge(look.theme == THEME::BLACK ? 10 : 1);
+        const Vec2 from = Node(2).GetTransform().Position().xy(), to = Node(1).GetTransform().Position().xy();
+        const std::vector<LineItem> strands = LinesOf(*harness_.Find("Edge_2_1"));
+        ASSERT_EQ(strands.size(), 2u);
+        const float sides[] = {Across(strands[0].from, from, to), Across(strands[1].from, from, to)};
+        EXPECT_NEAR(sides[0], -sides[1], 1e-4f) << "one either side of the edge";
+        for (const LineItem& strand : strands) {
+            EXPECT_EQ(strand.fromColor, doubleColour);
+            EXPECT_NEAR(Across(strand.to, from, to), Across(strand.from, from, to), 1e-4f) << "parallel";
+            EXPECT_GT(std::abs(sides[0]) - strand.fromWidth / 2, 0) << "a gap between the strokes";
+        }
+        Draw({0, 1, 2});  // the double edge crossed once
+        const GameObject& segment = *harness_.Find("Strokes")->Child(1);
+        const float covered = segment.GetComponent<LineRenderer>()->startWidth / 2 +
+                              segment.GetComponent<StrokeCasing>()->margin;
+        EXPECT_GE(covered, std::abs(sides[0]) + strands[0].fromWidth / 2) << "the segment hides both strokes";
     }
 }
 

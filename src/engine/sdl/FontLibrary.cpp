@@ -14,12 +14,14 @@ namespace {
 
 struct FaceFiles {
     const char* regular;
-    const char* bold;
+    const char* bold;       // null: the regular file made bold by FreeType
     const char* withoutIt;  // what the player misses when the regular file is missing
 };
 
+// Nanum Gothic's own bold draws stems of 0.12 em beside DejaVu Sans Bold's 0.17, so Korean bold text
+// looked lighter than English; its regular file made bold by FreeType draws 0.17 em, the same weight.
 FaceFiles FilesOf(FontFace face) {
-    if (face == FontFace::Hangul) return {"fonts/NanumGothic.ttf", "fonts/NanumGothicBold.ttf", "Hangul will not show"};
+    if (face == FontFace::Hangul) return {"fonts/NanumGothic.ttf", nullptr, "Hangul will not show"};
     return {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf", "texts will not show"};
 }
 
@@ -79,7 +81,7 @@ const FontLibrary::FontFile* FontLibrary::FileFor(const FileKey& key) {
 std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) const {
     const auto [face, bold] = key;
     const FaceFiles files = FilesOf(face);
-    for (const char* name : {bold ? files.bold : files.regular, files.regular}) {
+    for (const char* name : {bold && files.bold ? files.bold : files.regular, files.regular}) {
         // A missing bold file falls back to the regular one made bold by FreeType.
         FontFile file{
             .name = name, .path = assets_.LocalPath(name), .bytes = {}, .synthetic = bold && name == files.regular};
@@ -117,8 +119,9 @@ void FontLibrary::CloseLeastUsed() {
                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
 }
 
-FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold) {
-    for (FontFace face : {FontFace::Latin, FontFace::Hangul}) {
+FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, FontFace first) {
+    const FontFace other = first == FontFace::Latin ? FontFace::Hangul : FontFace::Latin;
+    for (FontFace face : {first, other}) {
         // Which glyphs a font has does not depend on its size.
         auto it = probes_.find({face, bold});
         TTF_Font* font = it != probes_.end() ? it->second.first.get() : Probe(face, bold, 12);

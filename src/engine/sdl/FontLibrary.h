@@ -1,8 +1,8 @@
 // The game's fonts, shipped with its assets in fonts/: DejaVu Sans for Latin text and NanumGothic for
-// Hangul. Each face, weight and pixel size is a font object of its own, so the glyphs SDL_ttf renders
-// and caches at one size are never thrown away by a text at another; the least recently used sizes
-// are closed past a bound. Metrics and which face has a glyph come from one more font per face and
-// weight, resized as asked, so a size no glyph is drawn at opens nothing.
+// Hangul, whose bold is its regular file made bold by FreeType, as heavy as DejaVu Sans Bold. Each face, weight and
+// pixel size is a font object of its own, so the glyphs SDL_ttf renders and caches at one size are never thrown away by
+// a text at another; the least recently used sizes are closed past a bound. Metrics and which face has a glyph come
+// from one more font per face and weight, resized as asked, so a size no glyph is drawn at opens nothing.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +33,9 @@ public:
     // The font at `pixelSize` (em height), or null when its file is missing or unreadable. The pointer
     // stays valid until kMostOpenSizes other sizes or faces have been asked for since.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize);
-    // The first face that has a glyph for `codePoint`, Latin when none has.
-    FontFace FaceFor(char32_t codePoint, bool bold);
+    // The first face that has a glyph for `codePoint`, trying `first` before the other; Latin when
+    // none has.
+    FontFace FaceFor(char32_t codePoint, bool bold, FontFace first = FontFace::Latin);
 
     struct Metrics {
         int ascent = 0, descent = 0, lineSkip = 0;  // descent below the baseline, positive

@@ -13,6 +13,20 @@ namespace {
 
 int Px(float v) { return static_cast<int>(std::lround(v)); }
 
+// The layout of a text at the size it asks for, in the pixels of `map`.
+TextLayoutKey KeyOf(const TextItem& text, const ScreenMapping& map) {
+    const SDL_Color color = ToSdlColor(text.color);
+    return {text.text,
+            Px(map.Length(text.fontSize)),
+            std::max(0, Px(map.Length(text.boxSize.x))),
+            std::max(0, Px(map.Length(text.boxSize.y))),
+            text.align,
+            text.bold,
+            color.r,
+            color.g,
+            color.b};
+}
+
 bool AxisAligned(float degrees) { return std::abs(std::remainder(degrees, 90.0f)) < 0.01f; }
 
 MaskShape MaskFor(ShapeKind kind) {
@@ -260,17 +274,9 @@ void FramePainter::PaintText(const TextItem& text) {
 // Placed in its box by the alignment, centred vertically, turned about the box centre.
 std::optional<FramePainter::PlacedText> FramePainter::PlaceText(const TextItem& text) {
     if (text.color.a <= 0 || text.text.empty()) return std::nullopt;
-    const SDL_Color color = ToSdlColor(text.color);
-    TextLayoutKey key{text.text,
-                      Px(map_.Length(text.fontSize)),
-                      std::max(0, Px(map_.Length(text.boxSize.x))),
-                      std::max(0, Px(map_.Length(text.boxSize.y))),
-                      text.align,
-                      text.bold,
-                      color.r,
-                      color.g,
-                      color.b};
-    SDL_Texture* texture = FittedTexture(key);
+    TextLayoutKey key = KeyOf(text, map_);
+    key.pixelSize = FittedSize(key);
+    SDL_Texture* texture = TextTexture(key);
     if (!texture) return std::nullopt;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -284,15 +290,18 @@ std::optional<FramePainter::PlacedText> FramePainter::PlaceText(const TextItem& 
     return PlacedText{texture, {center, {float(w), float(h)}, text.rotationDeg}};
 }
 
-// The text's image at the asked size when it fits its box, which is the common case; else at the size
-// that fits, found once per text and box. Sizes are chosen by measuring, never by drawing: a text far
-// too long for its box is drawn only as far as the box shows.
-SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
+int FramePainter::DrawnPixelSize(const DrawList& frame, const TextItem& text, int pixelWidth, int pixelHeight) {
+    if (text.text.empty()) return 0;
+    const TextLayoutKey key = KeyOf(text, ScreenMapping::For(frame, pixelWidth, pixelHeight));
+    return FittedSize(key);
+}
+
+// The asked size when the text fits its box, which is the common case; else the size that fits, found
+// once per text and box. Sizes are chosen by measuring, never by drawing: a text far too long for its
+// box is drawn only as far as the box shows.
+int FramePainter::FittedSize(const TextLayoutKey& key) {
     constexpr std::size_t kRemembered = 2048;  // changing texts (counters) must not pile up
-    if (const auto known = fittedSizes_.find(key); known != fittedSizes_.end()) {
-        key.pixelSize = known->second;
-        return TextTexture(key);
-    }
+    if (const auto known = fittedSizes_.find(key); known != fittedSizes_.end()) return known->second;
     TextLayoutKey box = key;
     box.text.clear();
     const auto last = boxSizes_.find(box);
@@ -302,8 +311,7 @@ SDL_Texture* FramePainter::FittedTexture(TextLayoutKey& key) {
     if (boxSizes_.size() >= kRemembered) boxSizes_.clear();
     fittedSizes_.emplace(key, size);
     boxSizes_.insert_or_assign(std::move(box), size);
-    key.pixelSize = size;
-    return TextTexture(key);
+    return size;
 }
 
 // The asked size when the text fits its box. Too wide (a word longer than the box) or, over several

@@ -50,6 +50,8 @@ public:
     const std::vector<SDL_Rect>& ChangedRects() const { return changed_; }
     // The target no longer holds the last frame (drawn over, or shown afresh): the next paint is whole.
     void ForgetScreen() { screen_ = nullptr; }
+    // The pixel size a text of `frame` is drawn at on a target of that size, once fitted to its box.
+    int DrawnPixelSize(const DrawList& frame, const TextItem& text, int pixelWidth, int pixelHeight);
 
 private:
     // Fewer leading items than this are cheaper to paint than to keep.
@@ -82,7 +84,7 @@ private:
     void PaintText(const TextItem& text);
     std::optional<PlacedText> PlaceText(const TextItem& text);
     SDL_Texture* TextTexture(const TextLayoutKey& key);
-    SDL_Texture* FittedTexture(TextLayoutKey& key);
+    int FittedSize(const TextLayoutKey& key);
     int FittedPixelSize(const TextLayoutKey& key, int likely);
 
     SDL_Renderer* renderer_;

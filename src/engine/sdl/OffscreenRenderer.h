@@ -35,6 +35,10 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;
+    // The pixel size a text of `frame` is drawn at, once fitted to its box.
+    int DrawnPixelSize(const DrawList& frame, const TextItem& text) {
+        return painter_ ? painter_->DrawnPixelSize(frame, text, width_, height_) : 0;
+    }
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
     std::size_t ItemsFromLayer() const { return painter_ ? painter_->ItemsFromLayer() : 0; }
     // The rectangles the last frame repainted (the whole image when it was painted whole).

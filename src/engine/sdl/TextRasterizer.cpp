@@ -50,7 +50,7 @@ struct Line {
 class Layout {
 public:
     Layout(FontLibrary& fonts, TextRasterizer::LineWidths& widths, const TextLayoutKey& key)
-        : fonts_(fonts), widths_(widths), key_(key) {}
+        : fonts_(fonts), widths_(widths), key_(key), first_(FirstFace()) {}
 
     // Splits into runs of one font; spaces stay with the run they are in so runs stay long.
     Line Shape(const std::string& text) {
@@ -59,7 +59,7 @@ public:
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t start = i;
             const char32_t cp = NextCodePoint(text, i);
-            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current : fonts_.FaceFor(cp, key_.bold);
+            const FontFace face = (cp == U' ' && !line.runs.empty()) ? current : fonts_.FaceFor(cp, key_.bold, first_);
             TTF_Font* font = fonts_.Get(face, key_.bold, key_.pixelSize);
             if (!font) continue;
             if (line.runs.empty() || face != current) line.runs.push_back({{}, font, 0});
@@ -77,9 +77,10 @@ public:
     const TextLayoutKey& Key() const { return key_; }
 
     int Measure(const std::string& text) {
-        if (const int known = widths_.Find(text, key_.pixelSize, key_.bold); known >= 0) return known;
+        const TextRasterizer::LineWidths::Style style{key_.pixelSize, key_.bold, first_};
+        if (const int known = widths_.Find(text, style); known >= 0) return known;
         const int width = Shape(text).width;
-        widths_.Remember(text, key_.pixelSize, key_.bold, width);
+        widths_.Remember(text, style, width);
         return width;
     }
 
@@ -123,9 +124,19 @@ public:
     }
 
 private:
+    // A text with Hangul in it takes its Latin letters and digits from the Hangul face too, so none of
+    // its lines mixes two faces' weights (DejaVu Sans draws heavier than Nanum Gothic at one weight).
+    FontFace FirstFace() const {
+        for (std::size_t i = 0; i < key_.text.size();) {
+            if (fonts_.FaceFor(NextCodePoint(key_.text, i), key_.bold) == FontFace::Hangul) return FontFace::Hangul;
+        }
+        return FontFace::Latin;
+    }
+
     FontLibrary& fonts_;
     TextRasterizer::LineWidths& widths_;
     const TextLayoutKey& key_;
+    FontFace first_;
 };
 
 struct LineMetrics {
@@ -227,14 +238,14 @@ int HeightOf(const LineMetrics& metrics, std::size_t lines) {
 
 }  // namespace
 
-int TextRasterizer::LineWidths::Find(const std::string& text, int pixelSize, bool bold) const {
-    const auto it = widths_.find({text, pixelSize, bold});
+int TextRasterizer::LineWidths::Find(const std::string& text, const Style& style) const {
+    const auto it = widths_.find({text, style});
     return it == widths_.end() ? -1 : it->second;
 }
 
-void TextRasterizer::LineWidths::Remember(const std::string& text, int pixelSize, bool bold, int width) {
+void TextRasterizer::LineWidths::Remember(const std::string& text, const Style& style, int width) {
     if (widths_.size() >= kMostRemembered) widths_.clear();
-    widths_.emplace(std::tuple{text, pixelSize, bold}, width);
+    widths_.emplace(std::pair{text, style}, width);
 }
 
 TextExtent TextRasterizer::Measure(const TextLayoutKey& key) {

@@ -1,21 +1,21 @@
 // Lays a UTF-8 text out into an image: lines broken at '\n' and wrapped at a width, each line split
-// into runs of one font (Latin or Hangul) so mixed English and Korean show, lines aligned left, centre
-// or right, in one colour with coverage in alpha. The image never holds more than the text's box
-// shows, so a runaway text costs no more memory than a box full of text.
+// into runs of one font (Latin or Hangul) so mixed English and Korean show (a text with Hangul takes
+// every glyph the Hangul face has from it), lines aligned left, centre or right, in one colour with
+// coverage in alpha. The image never holds more than the text's box shows, so a runaway text costs no
+// more memory than a box full of text.
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace ryn {
-
-class FontLibrary;
 
 struct TextLayoutKey {
     std::string text;
@@ -43,16 +43,22 @@ public:
     // Null for an empty text or when no font is available.
     SurfacePtr Render(const TextLayoutKey& key);
 
-    // The width of one line of text at a size and weight, shaped once: wrapping measures the same
-    // words again and again, and fitting a text to its box lays it out before drawing it.
+    // The width of one line of text at a size, weight and first face, shaped once: wrapping measures
+    // the same words again and again, and fitting a text to its box lays it out before drawing it.
     class LineWidths final {
     public:
-        int Find(const std::string& text, int pixelSize, bool bold) const;
-        void Remember(const std::string& text, int pixelSize, bool bold, int width);
+        struct Style {
+            int pixelSize = 0;
+            bool bold = false;
+            FontFace first = FontFace::Latin;
+            auto operator<=>(const Style&) const = default;
+        };
+        int Find(const std::string& text, const Style& style) const;
+        void Remember(const std::string& text, const Style& style, int width);
 
     private:
         static constexpr std::size_t kMostRemembered = 4096;  // changing texts (counters) must not pile up
-        std::map<std::tuple<std::string, int, bool>, int> widths_;
+        std::map<std::pair<std::string, Style>, int> widths_;
     };
 
 private:
