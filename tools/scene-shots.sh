@@ -2,23 +2,18 @@
 # Screenshots of every scene in both themes (and Korean texts on two of them), each
 # from a fresh data folder, so two builds can be compared pixel for pixel:
 #   tools/scene-shots.sh OUT_DIR [RYN]          writes OUT_DIR/<scene>-<theme>.png
-#   tools/scene-shots.sh --compare DIR_A DIR_B  lists the shots that differ (exit 1 if any)
+#   tools/scene-shots.sh --compare DIR_A DIR_B [--blend-tolerance N]
+#                                               lists the shots that differ (exit 1 if any); see
+#                                               tools/compare-shots.py for the tolerance
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" = "--compare" ]; then
-  a=$2 b=$3 differ=0
-  for shot in "$a"/*.png; do
-    name=$(basename "$shot")
-    if ! cmp -s "$shot" "$b/$name"; then
-      if command -v compare >/dev/null && [ "$(compare -metric AE "$shot" "$b/$name" null: 2>&1 || true)" = "0" ]; then continue; fi
-      echo "differs: $name"; differ=1
-    fi
-  done
-  exit $differ
+  shift
+  exec python3 tools/compare-shots.py "$@"
 fi
 
-out=${1:?usage: tools/scene-shots.sh OUT_DIR [RYN] | --compare DIR_A DIR_B}
+out=${1:?usage: tools/scene-shots.sh OUT_DIR [RYN] | --compare DIR_A DIR_B [--blend-tolerance N]}
 ryn=${2:-build/test/src/app/ryn}
 mkdir -p "$out"
 data=$(mktemp -d)

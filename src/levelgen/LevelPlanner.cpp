@@ -84,8 +84,12 @@ LevelPlan PlanLevel(LevelId id, SeededRandom& rng) {
     if (const MechanicIntro* reminder = ReminderAt(id)) return AlonePlan(reminder->mechanic, rng.Range(5, 6), 0, rng);
     if (const MechanicIntro* practice = PracticeAt(id)) {
         const int step = id.level - practice->first.level;  // 1 to 3, or 4 past a reminder
-        return AlonePlan(practice->mechanic, std::min(kPracticeMaxNodes, 4 + step + rng.Range(0, 1)), rng.Range(0, 1),
-                         rng);
+        // Drawn one statement each: the order of a call's arguments is the compiler's choice (GCC
+        // takes them last first on x86-64, first first on arm64), and the shipped levels drew the
+        // extra elements first.
+        const int extraElements = rng.Range(0, 1);
+        const int nodes = std::min(kPracticeMaxNodes, 4 + step + rng.Range(0, 1));
+        return AlonePlan(practice->mechanic, nodes, extraElements, rng);
     }
     const WorldGrowth& g = kGrowth[static_cast<std::size_t>(id.world - 1)];
     const double t = static_cast<double>(id.level - 1) / (LevelsInWorld(id.world) - 1);

@@ -18,9 +18,15 @@
 namespace ryn::levelgen {
 namespace {
 
+// Every pinned place (first levels, first showings, practice levels, reminders), since their plans
+// draw from the random source in an order the compiler must not choose.
 TEST(LevelGeneratorTest, PinnedLevelsComeOutAsShipped) {
-    std::vector<LevelId> pinned{{1, 1}, {2, 4}, {3, 1}};
-    for (const MechanicIntro& intro : kMechanicIntros) pinned.push_back(intro.first);
+    std::vector<LevelId> pinned;
+    for (int world = 1; world <= kWorldCount; ++world) {
+        for (int level = 1; level <= LevelsInWorld(world); ++level) {
+            if (IsPinned({world, level})) pinned.push_back({world, level});
+        }
+    }
     for (LevelId id : pinned) {
         SCOPED_TRACE(std::to_string(id.world) + "-" + std::to_string(id.level));
         const std::optional<std::string> shipped = ReadFileText(LevelFilePath(RYN_LEVELS_DIR, id.world, id.level));
