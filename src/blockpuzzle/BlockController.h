@@ -19,6 +19,7 @@
 
 namespace ryn {
 
+class BoardObjects;
 class GameObject;
 
 class BlockController final : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
@@ -31,6 +32,7 @@ public:
     Vec3 centerDelta{-0.2f, 0.2f, 0};
     Vec3 viewDelta{0, 0.1f, 0};
     int clearedLevel = 1;
+    BoardObjects* objects = nullptr;  // the board's handle table
     ObjectRef SelectedObject;
     ObjectRef ShadowObject;
     ObjectRef prevHit;

@@ -4,9 +4,9 @@
 
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BoardObjects.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
-#include "blockrules/ZelNames.h"
 #include "blockrules/ZelProgress.h"
 #include "cloud/SavedGames.h"
 #include "coins/StarCoins.h"
@@ -64,17 +64,19 @@ bool BlockController::isClear() const { return Rules().isClear(); }
 
 void BlockController::ClearEffect() {
     StartSequence(ImageEffect());
-    for (GameObject* hint : GetEngine().FindGameObjectsWithTag(ZelNames::kHintTag)) {
-        GetEngine().SendMessage(hint, HintBlinking::kStopBlinking);
-    }
     const auto& blocks = BlockList::instance->blockList;
+    for (const BlockData& block : blocks) {
+        for (const SingleBlockData& cell : block.hintBlockList) {
+            GetEngine().SendMessage(GetEngine().FindById(cell.blockObject), HintBlinking::kStopBlinking);
+        }
+    }
+    if (objects == nullptr) return;
     for (int i = 0; i < ZelData::NumBlock && i < static_cast<int>(blocks.size()); ++i) {
-        GameObject* cell = GetEngine().Find(
-            ZelNames::Cell(ZelNames::kMapBG, blocks[i].initialPositionRow, blocks[i].initialPositionColumn));
+        GameObject* cell = objects->Cell(blocks[i].initialPositionRow, blocks[i].initialPositionColumn);
         if (cell == nullptr) continue;
         const Vec3 p = cell->GetTransform().Position();
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kBlock, i)), p, i, false));
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, i)), p, i, true));
+        StartSequence(BlockEffect(objects->CopyOf(BoardObjects::Copy::Block, i), p, i, false));
+        StartSequence(BlockEffect(objects->CopyOf(BoardObjects::Copy::Shadow, i), p, i, true));
     }
 }
 
