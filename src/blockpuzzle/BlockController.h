@@ -16,6 +16,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 
@@ -39,7 +40,8 @@ public:
     ObjectRef Clear;            // canvas group: the clear banner
     ObjectRef clearImage;       // image in the banner
     ObjectRef ClearMenu;        // canvas group
-    ObjectRef Reward;           // canvas group with an Animator trigger "GetCoin"
+    ObjectRef Reward;           // canvas group: the reward notice
+    TriggerTarget rewardCoin;   // the notice's coin animation
     ObjectRef hintDescription;  // text
     ObjectRef particleBG;       // image
     ObjectRef particle1;        // particle systems

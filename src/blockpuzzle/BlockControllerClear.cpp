@@ -10,7 +10,6 @@
 #include "blockrules/ZelProgress.h"
 #include "cloud/SavedGames.h"
 #include "coins/StarCoins.h"
-#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
@@ -44,7 +43,6 @@ constexpr Color kParticleBackdrop{1, 1, 1, 0.9f};
 constexpr float kMenuGrow = 0.5f;
 constexpr float kMenuSettle = 0.2f;
 constexpr Vec3 kMenuOvershoot{1.1f, 1.1f, 1};
-constexpr const char* kGetCoin = "GetCoin";
 
 void ShowGroup(const ObjectRef& object, bool catchTouches) {
     if (!object) return;
@@ -155,8 +153,7 @@ void BlockController::ProgressStep() {
 
 void BlockController::ShowReward() {
     ShowGroup(Reward, false);
-    if (!Reward) return;
-    if (Animator* animator = Reward->GetComponent<Animator>()) animator->SetTrigger(kGetCoin);
+    SetTrigger(rewardCoin);
 }
 
 }  // namespace ryn

@@ -132,16 +132,14 @@ void GameController::Reset() {
 Sequence GameController::Clear() {
     if (Audio()) Audio()->ClearEffect();
     RynData::Level += 1;
-    if (GameObject* effect = selected_effect.Get()) {
+    if (GameObject* effect = selected_effect.object.Get()) {
         if (Animator* animator = effect->GetComponent<Animator>()) animator->enabled = false;
         if (Image* image = effect->GetComponent<Image>()) image->color.a = 0;
     }
     GetEngine().CaptureScreenshot(std::string(RynData::ScreenshotName));
     co_await WaitSeconds(kResultsAfter);
     SetAnchoredPosition(clearMenu.object, kResultsShown);
-    if (GameObject* results = clearMenu.object.Get()) {
-        if (Animator* animator = results->GetComponent<Animator>()) animator->SetTrigger("Clear");
-    }
+    SetTrigger(clearSettle);
     GetEngine().SendMessage(clearMenu);
     GetEngine().SendMessage(StarRewardinGame);
 }

@@ -162,6 +162,7 @@ void SetUpClear(BlockController& controller, BoardObjects& objects, const ZelCle
     controller.clearImage = clear.clearImage;
     controller.ClearMenu = clear.clearMenu;
     controller.Reward = clear.reward;
+    controller.rewardCoin = {clear.reward, ZelClearPanels::kRewardTrigger};
     controller.particleBG = clear.particleBG;
     controller.particle1 = clear.particle1;
     controller.particle2 = clear.particle2;

@@ -12,6 +12,7 @@
 #include "blockpuzzle/GuideColorSelect.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "coins/StarCoins.h"
+#include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "state/GameLinks.h"
@@ -152,6 +153,9 @@ TEST_F(ZelPlay, MilestoneOfLevelTenPaysOnceAndNotOnAReplayAfterEleven) {
     SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 10);
     Play(10);
     DragEveryBlockToItsFit();
+    for (int frame = 0; frame < 600 && GroupAlpha("Reward") < 1; ++frame) harness_.RunFrames(1);
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.Get<Animator>("Reward")->CurrentClip(), "GetCoin") << "the reward pops up";
     harness_.Advance(kClearShown);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1), 11);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 1);
