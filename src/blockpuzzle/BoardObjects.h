@@ -34,11 +34,12 @@ private:
         ObjectRef outline;
     };
     using Copies = std::array<ObjectRef, 3>;
+    static constexpr auto kPlaces = static_cast<std::size_t>(ZelData::Row) * ZelData::Column;
 
     static bool OnGrid(int row, int column);
     static std::size_t Index(int row, int column);
 
-    std::array<Place, static_cast<std::size_t>(ZelData::Row* ZelData::Column)> places_;
+    std::array<Place, kPlaces> places_;
     std::vector<Copies> copies_;  // by block number
 };
 

@@ -1,6 +1,5 @@
 // Small moves the board drawing makes on markers, effects and lines: place, recolour, restart an
-// animation, set a line's points. Each does nothing for an object the
-// scene does not have.
+// animation, set a line's points. Each does nothing for an object the scene does not have.
 #pragma once
 
 #include "engine/Math.h"
