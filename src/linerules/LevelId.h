@@ -1,6 +1,8 @@
 // A level's place in the game: world, then level, ordered as they are played.
 #pragma once
 
+#include <compare>
+
 namespace ryn {
 
 struct LevelId {
