@@ -18,9 +18,11 @@
 #include "engine/ObjectRef.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 
+class BoardObjects;
 class GameObject;
 
 class BlockController final : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
@@ -33,13 +35,15 @@ public:
     Vec3 centerDelta{-0.2f, 0.2f, 0};
     Vec3 viewDelta{0, 0.1f, 0};
     int clearedLevel = 1;
+    BoardObjects* objects = nullptr;  // the board's handle table
     ObjectRef SelectedObject;
     ObjectRef ShadowObject;
     ObjectRef prevHit;
     ObjectRef Clear;            // canvas group: the clear banner
     ObjectRef clearImage;       // image in the banner
     ObjectRef ClearMenu;        // canvas group
-    ObjectRef Reward;           // canvas group with an Animator trigger "GetCoin"
+    ObjectRef Reward;           // canvas group: the reward notice
+    TriggerTarget rewardCoin;   // the notice's coin animation
     ObjectRef hintDescription;  // text
     ObjectRef particleBG;       // image
     ObjectRef particle1;        // particle systems

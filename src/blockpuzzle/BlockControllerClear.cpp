@@ -4,13 +4,12 @@
 
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BoardObjects.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
-#include "blockrules/ZelNames.h"
 #include "blockrules/ZelProgress.h"
 #include "cloud/SavedGames.h"
 #include "coins/StarCoins.h"
-#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Ease.h"
 #include "engine/Engine.h"
@@ -44,7 +43,6 @@ constexpr Color kParticleBackdrop{1, 1, 1, 0.9f};
 constexpr float kMenuGrow = 0.5f;
 constexpr float kMenuSettle = 0.2f;
 constexpr Vec3 kMenuOvershoot{1.1f, 1.1f, 1};
-constexpr const char* kGetCoin = "GetCoin";
 
 void ShowGroup(const ObjectRef& object, bool catchTouches) {
     if (!object) return;
@@ -64,17 +62,19 @@ bool BlockController::isClear() const { return Rules().isClear(); }
 
 void BlockController::ClearEffect() {
     StartSequence(ImageEffect());
-    for (GameObject* hint : GetEngine().FindGameObjectsWithTag(ZelNames::kHintTag)) {
-        GetEngine().SendMessage(hint, HintBlinking::kStopBlinking);
-    }
     const auto& blocks = BlockList::instance->blockList;
+    for (const BlockData& block : blocks) {
+        for (const SingleBlockData& cell : block.hintBlockList) {
+            GetEngine().SendMessage(GetEngine().FindById(cell.blockObject), HintBlinking::kStopBlinking);
+        }
+    }
+    if (objects == nullptr) return;
     for (int i = 0; i < ZelData::NumBlock && i < static_cast<int>(blocks.size()); ++i) {
-        GameObject* cell = GetEngine().Find(
-            ZelNames::Cell(ZelNames::kMapBG, blocks[i].initialPositionRow, blocks[i].initialPositionColumn));
+        GameObject* cell = objects->Cell(blocks[i].initialPositionRow, blocks[i].initialPositionColumn);
         if (cell == nullptr) continue;
         const Vec3 p = cell->GetTransform().Position();
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kBlock, i)), p, i, false));
-        StartSequence(BlockEffect(GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, i)), p, i, true));
+        StartSequence(BlockEffect(objects->CopyOf(BoardObjects::Copy::Block, i), p, i, false));
+        StartSequence(BlockEffect(objects->CopyOf(BoardObjects::Copy::Shadow, i), p, i, true));
     }
 }
 
@@ -153,8 +153,7 @@ void BlockController::ProgressStep() {
 
 void BlockController::ShowReward() {
     ShowGroup(Reward, false);
-    if (!Reward) return;
-    if (Animator* animator = Reward->GetComponent<Animator>()) animator->SetTrigger(kGetCoin);
+    SetTrigger(rewardCoin);
 }
 
 }  // namespace ryn

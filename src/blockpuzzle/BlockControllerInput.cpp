@@ -5,6 +5,7 @@
 
 #include "blockpuzzle/BlockList.h"
 #include "blockpuzzle/BlockNumber.h"
+#include "blockpuzzle/BoardObjects.h"
 #include "blockpuzzle/CellPlace.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
@@ -53,8 +54,9 @@ void BlockController::Start() {
 
 Sequence BlockController::SetBounds() {
     co_await WaitSeconds(kBoundsAfter);
-    GameObject* first = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, 2, 0));
-    GameObject* last = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, ZelData::Row - 1, ZelData::Column - 1));
+    if (objects == nullptr) co_return;
+    GameObject* first = objects->Cell(2, 0);
+    GameObject* last = objects->Cell(ZelData::Row - 1, ZelData::Column - 1);
     if (first == nullptr || last == nullptr) co_return;
     left = Anchored(*first).x;
     right = Anchored(*last).x + kCellSize;
@@ -111,10 +113,10 @@ void BlockController::OnPointerDown(PointerEventData& event) {
     PlayEffect(&AudioManager::BlockUpEffect);
     SelectedObject = touched->Parent();
     blockIndex = index;
-    GameObject* hint = GetEngine().Find(ZelNames::Numbered(ZelNames::kHintBlock, blockIndex));
+    GameObject* hint = objects ? objects->CopyOf(BoardObjects::Copy::Hint, blockIndex) : nullptr;
     const auto& hints = ZelData::HintList;
     if (ZelData::isHint && std::find(hints.begin(), hints.end(), blockIndex) == hints.end()) RevealHint();
-    ShadowObject = GetEngine().Find(ZelNames::Numbered(ZelNames::kShadowBlock, blockIndex));
+    ShadowObject = objects ? objects->CopyOf(BoardObjects::Copy::Shadow, blockIndex) : nullptr;
 
     GameObject& selected = *SelectedObject.Get();
     const Vec3 w = GetEngine().GetCamera().ScreenToWorldPoint(event.pressPosition);

@@ -1,8 +1,10 @@
 // A colour swatch of the guide: 0.2 s after its scene starts (the level load has chosen the colour
-// set by then) it takes the empty-cell colour when named "Map0", else the colour of step k for the
-// name k (0, 1 or 2).
+// set by then) it takes the colour of its step, or the empty-cell colour when it has none.
 #pragma once
 
+#include <optional>
+
+#include "blockrules/BlockStep.h"
 #include "engine/Component.h"
 #include "engine/Sequence.h"
 
@@ -10,7 +12,7 @@ namespace ryn {
 
 class GuideColorSelect final : public Component {
 public:
-    static constexpr const char* kEmptyCellName = "Map0";
+    std::optional<Block> step;  // set by the scene builder
 
     void Start() override;
 

@@ -86,33 +86,35 @@ bool Zel_Loader::LoadData(int level) {
 }
 
 void Zel_Loader::MapGeneration() {
+    if (objects == nullptr) return;
     for (int row = ZelData::MapRowMin; row <= ZelData::MapRowMax; ++row) {
         for (int col = ZelData::MapColumnMin; col <= ZelData::MapColumnMax; ++col) {
             if (ZelData::MapShapeData[row][col] != 1) continue;
             const int v = ZelData::MapData[row][col];
-            if (GameObject* cell = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, row, col))) {
+            if (GameObject* cell = objects->Cell(row, col)) {
                 Paint(*cell, v == 0 ? RoleColor(Map::STEP0) : StepColor(static_cast<Block>(v - 1)));
             }
-            if (GameObject* outline = GetEngine().Find(ZelNames::Cell(ZelNames::kMapOutline, row, col))) {
-                Paint(*outline, RoleColor(Map::OUTLINE));
-            }
+            if (GameObject* outline = objects->Outline(row, col)) Paint(*outline, RoleColor(Map::OUTLINE));
         }
     }
 }
 
 GameObject* Zel_Loader::GridCell(int row, int column) const {
-    GameObject* cell = GetEngine().Find(ZelNames::Cell(ZelNames::kMapBG, row, column));
+    GameObject* cell = objects ? objects->Cell(row, column) : nullptr;
     if (cell == nullptr) {
-        GetEngine().GetLog().Error("Block board has no grid cell " + ZelNames::Cell(ZelNames::kMapBG, row, column));
+        GetEngine().GetLog().Error("Block board has no grid cell at row " + std::to_string(row) + ", column " +
+                                   std::to_string(column));
     }
     return cell;
 }
 
-GameObject* Zel_Loader::Container(std::string name, int row, int column, const BlockData& block) {
+GameObject* Zel_Loader::Container(BoardObjects::Copy copy, std::string name, int row, int column,
+                                  const BlockData& block) {
     GameObject* cell = GridCell(row, column);
     if (cell == nullptr || !board) return nullptr;
     GameObject& container = GetEngine().Instantiate(blockTemplate, board.Get());
     container.SetName(std::move(name));
+    objects->SetCopy(copy, block.blockId, container);
     if (RectTransform* rect = container.GetRectTransform()) {
         rect->SetSize(
             {kCellSize * static_cast<float>(block.sizeColumn), kCellSize * static_cast<float>(block.sizeRow)});
@@ -138,8 +140,8 @@ bool Zel_Loader::CellCopies(const Prefab& prefab, GameObject& container, std::st
 
 bool Zel_Loader::HintBlockGeneration() {
     for (BlockData& block : BlockList::instance->blockList) {
-        GameObject* hint = Container(ZelNames::Numbered(ZelNames::kHintBlock, block.blockId), block.fitPositionRow,
-                                     block.fitPositionColumn, block);
+        GameObject* hint = Container(BoardObjects::Copy::Hint, ZelNames::Numbered(ZelNames::kHintBlock, block.blockId),
+                                     block.fitPositionRow, block.fitPositionColumn, block);
         if (hint == nullptr) return false;
         if (!CellCopies(singleHintBlockTemplate, *hint, ZelNames::kHintSingleBlock, block.fitPositionRow,
                         block.fitPositionColumn, block.hintBlockList, WithAlpha(StepColor(block.blockColor), 0))) {
@@ -153,7 +155,8 @@ bool Zel_Loader::BlockGeneration() {
     std::vector<BlockData>& blocks = BlockList::instance->blockList;
     BlockRules rules = BlockRules::OnZelData(blocks);
     for (BlockData& block : blocks) {
-        GameObject* container = Container(ZelNames::Numbered(ZelNames::kBlock, block.blockId), block.PositionRow,
+        GameObject* container = Container(BoardObjects::Copy::Block,
+                                          ZelNames::Numbered(ZelNames::kBlock, block.blockId), block.PositionRow,
                                           block.PositionColumn, block);
         if (container == nullptr) return false;
         container->AddComponent<BlockNumber>().index = block.blockId;
@@ -169,7 +172,8 @@ bool Zel_Loader::BlockGeneration() {
 
 bool Zel_Loader::ShadowBlockGeneration() {
     for (BlockData& block : BlockList::instance->blockList) {
-        GameObject* shadow = Container(ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId), block.PositionRow,
+        GameObject* shadow = Container(BoardObjects::Copy::Shadow,
+                                       ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId), block.PositionRow,
                                        block.PositionColumn, block);
         if (shadow == nullptr) return false;
         // The outlines go first so the shadow cells draw over them; the cells keep the shadow copies' ids.
@@ -201,7 +205,7 @@ Sequence Zel_Loader::ObjectsGeneration() {
         for (const SingleBlockData& cell : BlockList::instance->blockList[i].hintBlockList) {
             GetEngine().SendMessage(GetEngine().FindById(cell.blockObject), HintBlinking::kBlinking);
         }
-        if (GameObject* hint = GetEngine().Find(ZelNames::Numbered(ZelNames::kHintBlock, i))) hint->SetAsLastSibling();
+        if (GameObject* hint = objects->CopyOf(BoardObjects::Copy::Hint, i)) hint->SetAsLastSibling();
     }
 }
 

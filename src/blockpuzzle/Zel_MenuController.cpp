@@ -6,9 +6,9 @@
 
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BoardObjects.h"
 #include "blockrules/BlockRules.h"
 #include "blockrules/ZelData.h"
-#include "blockrules/ZelNames.h"
 #include "coins/StarCoins.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Ease.h"
@@ -99,11 +99,11 @@ void Zel_MenuController::Reset() {
         const Color color = StepColor(block.blockColor);
         for (const SingleBlockData& cell : block.singleBlockList) Paint(cell.blockObject, engine, color);
         for (const SingleBlockData& cell : block.shadowBlockList) Paint(cell.blockObject, engine, color);
-        GameObject* container = engine.Find(ZelNames::Numbered(ZelNames::kBlock, block.blockId));
-        GameObject* shadow = engine.Find(ZelNames::Numbered(ZelNames::kShadowBlock, block.blockId));
-        GameObject* home =
-            engine.Find(ZelNames::Cell(ZelNames::kMapBG, block.initialPositionRow, block.initialPositionColumn));
         ZelData::touchEnabled = false;
+        if (objects == nullptr) continue;
+        GameObject* container = objects->CopyOf(BoardObjects::Copy::Block, block.blockId);
+        GameObject* shadow = objects->CopyOf(BoardObjects::Copy::Shadow, block.blockId);
+        GameObject* home = objects->Cell(block.initialPositionRow, block.initialPositionColumn);
         if (container == nullptr || home == nullptr) continue;
         const Vec3 from = container->GetTransform().Position();
         const Vec3 to = home->GetTransform().Position();

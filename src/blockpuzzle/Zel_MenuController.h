@@ -11,6 +11,7 @@
 
 namespace ryn {
 
+class BoardObjects;
 class Engine;
 
 class Zel_MenuController final : public Component {
@@ -18,13 +19,14 @@ public:
     static constexpr double kResetSeconds = 0.3;
     static constexpr double kResetDone = 0.7;
 
-    ObjectRef numHint;          // text: the star-coin balance
-    ObjectRef currentLevel;     // text: "- N -"
-    ObjectRef tutorial1;        // canvas group, levels 1 to 3
-    ObjectRef tip;              // shown on levels 4 to 6
-    ObjectRef prevLevelButton;  // level stepping: shown from level 2 on
-    ObjectRef nextLevelButton;  // shown only towards a level already unlocked
-    ObjectRef hintDescription;  // text: shown while a hint is to be taken
+    ObjectRef numHint;                // text: the star-coin balance
+    ObjectRef currentLevel;           // text: "- N -"
+    ObjectRef tutorial1;              // canvas group, levels 1 to 3
+    ObjectRef tip;                    // shown on levels 4 to 6
+    ObjectRef prevLevelButton;        // level stepping: shown from level 2 on
+    ObjectRef nextLevelButton;        // shown only towards a level already unlocked
+    ObjectRef hintDescription;        // text: shown while a hint is to be taken
+    BoardObjects* objects = nullptr;  // the board's handle table
     int level = 0;
 
     void Start() override;

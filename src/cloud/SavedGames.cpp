@@ -101,13 +101,13 @@ SavedGames::~SavedGames() { RynData::isGPGSProcessing = false; }
 
 std::string SavedGames::GameVersion() { return RYN_VERSION; }
 
-void SavedGames::GPGSync() { Start(false); }
+SavedGames::OperationId SavedGames::GPGSync() { return Start(false); }
 
-void SavedGames::GPGSave() { Start(true); }
+SavedGames::OperationId SavedGames::GPGSave() { return Start(true); }
 
-void SavedGames::Start(bool saving) {
+SavedGames::OperationId SavedGames::Start(bool saving) {
     isSaving = saving;
-    Open(Operation{.name = std::string(RynData::SavedGame), .saving = saving, .counted = true});
+    return Open(Operation{.name = std::string(RynData::SavedGame), .saving = saving, .counted = true});
 }
 
 void SavedGames::OpenSavedGameUI() {
@@ -136,15 +136,17 @@ void SavedGames::OpenSavedGame(const std::string& name) {
     Open(Operation{.name = name, .saving = isSaving, .counted = false});
 }
 
-void SavedGames::Open(Operation operation) {
+SavedGames::OperationId SavedGames::Open(Operation operation) {
     EndOverdue();
     operation.id = nextId_++;
-    running_[operation.id] = Running{engine_.GetTime().unscaledTime, operation.counted};
+    if (operation.number == 0) operation.number = operation.id;
+    running_[operation.id] = Running{engine_.GetTime().unscaledTime, operation.counted, operation.number};
     UpdateProcessing();
     games_.OpenSavedGame(operation.name, SavedGameSource::ReadCacheOrNetwork, ConflictResolution::UseLongestPlaytime,
                          WhileAlive([this, operation](SavedGameStatus status, const SavedGameMetadata& metadata) {
                              Opened(operation, status, metadata);
                          }));
+    return operation.number;
 }
 
 void SavedGames::Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata) {
@@ -297,6 +299,15 @@ bool SavedGames::Processing() {
     return RynData::isGPGSProcessing;
 }
 
+std::vector<SavedGames::OperationId> SavedGames::UnderWay() {
+    EndOverdue();
+    std::vector<OperationId> numbers;
+    for (const auto& [id, running] : running_) {
+        if (running.counted) numbers.push_back(running.number);
+    }
+    return numbers;
+}
+
 void SavedGames::UpdateProcessing() {
     RynData::isGPGSProcessing =
         std::any_of(running_.begin(), running_.end(), [](const auto& entry) { return entry.second.counted; });
@@ -306,7 +317,7 @@ void SavedGames::Finish(const Operation& operation, bool reachedCloud) {
     savePending_ = !reachedCloud;
     running_.erase(operation.id);
     UpdateProcessing();
-    operationEnded_.Invoke();
+    operationEnded_.Invoke(operation.number);
 }
 
 }  // namespace ryn

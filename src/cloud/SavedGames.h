@@ -11,9 +11,10 @@
 // answer that comes after that does nothing.
 //
 // The program's run owns one, made on the run's engine (whose clock dates the saves) and game
-// services, and hands it to the game in its Services. Whoever wants to hear that an operation has
-// ended (the main menu, to end its wait) listens to OperationEnded while it lives. Answers that come
-// after the cloud save has gone do nothing.
+// services, and hands it to the game in its Services. A sync or save returns the operation's number
+// (a write tried again after a conflict keeps it); whoever waits on one (the main menu, behind its
+// overlay) listens to OperationEnded while it lives and hears the number of each operation that
+// ends. Answers that come after the cloud save has gone do nothing.
 #pragma once
 
 #include <cstdint>
@@ -37,17 +38,20 @@ class SavedGames final {
 public:
     static constexpr double kAnswerSeconds = 15.0;
 
+    using OperationId = std::uint64_t;
+
     SavedGames(Engine& engine, GameServices& games);
     // Drops the operations still under way: their answers find it gone.
     ~SavedGames();
     SavedGames(const SavedGames&) = delete;
     SavedGames& operator=(const SavedGames&) = delete;
 
-    // Invoked when a cloud operation has ended, reached the cloud or not.
-    Signal& OperationEnded() { return operationEnded_; }
+    // Invoked with its number when a cloud operation has ended, reached the cloud or not (one that
+    // ends for want of an answer in time is not told).
+    SignalOf<OperationId>& OperationEnded() { return operationEnded_; }
 
-    void GPGSync();
-    void GPGSave();
+    OperationId GPGSync();
+    OperationId GPGSave();
     void OpenSavedGameUI();
 
     void OnSavedGameSelected(SelectUIStatus status, const SavedGameMetadata& metadata);
@@ -55,6 +59,8 @@ public:
 
     // Operations under way, after ending those whose answer is overdue (isGPGSProcessing follows).
     bool Processing();
+    // The syncs and saves under way, by number, after ending those whose answer is overdue.
+    std::vector<OperationId> UnderWay();
     // A write that could not reach the cloud: the next operation writes even if nothing else changed.
     bool SavePending() const { return savePending_; }
 
@@ -65,15 +71,16 @@ private:
     // One cloud operation from its open to its finish. Each keeps the mode it was started in, so a
     // save started while a sync waits for the platform cannot turn that sync into a write.
     struct Operation {
-        std::uint64_t id = 0;
+        std::uint64_t id = 0;    // this try's, which its answers carry
+        OperationId number = 0;  // the one its start returned: the first try's id
         std::string name;
         bool saving = false;
         bool counted = false;  // started by GPGSync or GPGSave, so it holds isGPGSProcessing up
         int tries = 1;         // a write that lost a conflict is merged and tried once more
     };
 
-    void Start(bool saving);
-    void Open(Operation operation);
+    OperationId Start(bool saving);
+    OperationId Open(Operation operation);
     void Opened(const Operation& operation, SavedGameStatus status, const SavedGameMetadata& metadata);
     void Loaded(const Operation& operation, const SavedGameMetadata& opened, SavedGameStatus status,
                 const std::vector<std::uint8_t>& bytes);
@@ -104,11 +111,12 @@ private:
     struct Running {
         double startedAt = 0;  // the engine's unscaled time
         bool counted = false;
+        OperationId number = 0;
     };
     std::map<std::uint64_t, Running> running_;
     Engine& engine_;
     GameServices& games_;
-    Signal operationEnded_;
+    SignalOf<OperationId> operationEnded_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -1,8 +1,7 @@
-// Panel moves, the coin trigger, buttons and links of the bonus pop-ups.
+// Panel moves, buttons and links of the bonus pop-ups.
 #include "economy/BonusPopup.h"
 
 #include "economy/GetCoin.h"
-#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "settings/AudioManager.h"
@@ -22,11 +21,6 @@ void BonusPopup::Show() {
 }
 
 void BonusPopup::Park() { Popups::Close(Id(), &GetGameObject()); }
-
-void BonusPopup::PlayCoin(const ObjectRef& coin) {
-    GameObject* object = coin.Get();
-    if (Animator* animator = object ? object->GetComponent<Animator>() : nullptr) animator->SetTrigger("GetCoin");
-}
 
 void BonusPopup::Disable(const ObjectRef& button) {
     GameObject* object = button.Get();

@@ -19,8 +19,6 @@ public:
 protected:
     void Show();
     void Park();
-    // Sets the trigger "GetCoin" on the coin animation.
-    static void PlayCoin(const ObjectRef& coin);
     // Makes a button ignore further taps.
     static void Disable(const ObjectRef& button);
     static bool Enabled(const ObjectRef& button);

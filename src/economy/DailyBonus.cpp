@@ -27,7 +27,7 @@ void DailyBonus::BonusOk() {
 }
 
 Sequence DailyBonus::Collect() {
-    PlayCoin(GetCoin);
+    SetTrigger(GetCoin);
     co_await WaitSeconds(kCoinSeconds);
     Park();
 }

@@ -3,6 +3,7 @@
 
 #include "economy/BonusPopup.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 
@@ -10,7 +11,7 @@ class DailyBonus final : public BonusPopup {
 public:
     static constexpr double kCoinSeconds = 2;
 
-    ObjectRef GetCoin;  // the coin animation (trigger "GetCoin")
+    TriggerTarget GetCoin;  // the coin animation
     ObjectRef OkBtn;
 
     DailyBonus() : BonusPopup(PopupId::DailyBonus) {}

@@ -44,7 +44,7 @@ Sequence FacebookReq::VisitPage() {
         Open(webPage);
         co_await WaitSeconds(kWebWait);
     }
-    PlayCoin(GetCoin);
+    SetTrigger(GetCoin);
     co_await WaitSeconds(kCoinSeconds);
     Park();
 }

@@ -6,6 +6,7 @@
 
 #include "economy/BonusPopup.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 
@@ -16,7 +17,7 @@ public:
     static constexpr double kWebWait = 0.5;
     static constexpr double kCoinSeconds = 2;
 
-    ObjectRef GetCoin;  // the coin animation (trigger "GetCoin")
+    TriggerTarget GetCoin;  // the coin animation
     ObjectRef OkBtn;
     std::string appLink;  // the page in the social network's app
     std::string webPage;  // the same page in the browser

@@ -1,4 +1,4 @@
-// The coin counter of a bonus panel: the coin animation ("GetCoin") ends by calling UpdateStarCoin,
+// The coin counter of a bonus panel: the flying coin's animation ends by calling UpdateStarCoin,
 // so the counter changes when the flying coin arrives.
 #pragma once
 

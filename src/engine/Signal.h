@@ -1,5 +1,6 @@
-// A list of callbacks invoked together, as a button's click or a scroll view's drag end. A listener
-// that goes before the signal removes itself by the id it was given.
+// A list of callbacks invoked together, as a button's click or a scroll view's drag end; a signal of
+// SignalOf<T> hands each listener what happened (as which cloud operation ended). A listener that goes
+// before the signal removes itself by the id it was given.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,12 @@
 
 namespace ryn {
 
-class Signal final {
+template <class... Args>
+class SignalOf final {
 public:
     using ListenerId = std::uint64_t;
 
-    ListenerId AddListener(std::function<void()> listener) {
+    ListenerId AddListener(std::function<void(Args...)> listener) {
         listeners_.emplace_back(++lastId_, std::move(listener));
         return lastId_;
     }
@@ -24,16 +26,18 @@ public:
     std::size_t ListenerCount() const { return listeners_.size(); }
 
     // Listeners may add or remove listeners; this call runs the ones present when it began.
-    void Invoke() const {
+    void Invoke(const Args&... args) const {
         const auto listeners = listeners_;
         for (const auto& entry : listeners) {
-            if (entry.second) entry.second();
+            if (entry.second) entry.second(args...);
         }
     }
 
 private:
-    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
+    std::vector<std::pair<ListenerId, std::function<void(Args...)>>> listeners_;
     ListenerId lastId_ = 0;
 };
+
+using Signal = SignalOf<>;
 
 }  // namespace ryn

@@ -110,7 +110,7 @@ void ClearController::RecordNewClear(int step, bool coin, std::optional<int> ach
     if (ProgressStar* steps = star ? star->GetComponent<ProgressStar>() : nullptr) steps->Show(step);
     if (coin) {
         StarCoins::Earn(CoinGain::FifthNewClear);
-        if (Animator* animator = star ? star->GetComponent<Animator>() : nullptr) animator->SetTrigger("GetCoin");
+        SetTrigger(starCoin);
     }
     const Services& services = Services::Of(GetEngine());
     if (!services.SignedIn()) return;

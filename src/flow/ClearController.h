@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 
@@ -26,7 +27,8 @@ public:
     static constexpr const char* kSetStar = "SetStar";  // a new clear to record
     static constexpr float kOfferAbove = 0.7f;          // random draws above this show the coin offer
 
-    ObjectRef StarImage;         // ProgressStar, with an Animator holding the trigger "GetCoin"
+    ObjectRef StarImage;         // ProgressStar
+    TriggerTarget starCoin;      // the star's coin animation, played for a coin
     ObjectRef StarReward;        // canvas group: the coin offer
     ObjectRef NumStarCoin;       // text: the balance on the panel
     ObjectRef TopStarCoin;       // text: the balance in the play screen's top bar, seen past the panel

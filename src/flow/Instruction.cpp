@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "cloud/SavedGameData.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -26,9 +27,7 @@ void MoveToY(const ObjectRef& part, float y) {
 
 void Instruction::Start() {
     if (RynData::World == 1 && RynData::Level == 1) ShowGuide();
-    const std::optional<int> text = InstructionTable::For(
-        RynData::World, RynData::Level, SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1),
-        SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld2, 1));
+    const std::optional<int> text = InstructionTable::For(RynData::World, RynData::Level, LocalWorldProgress());
     if (text && *text >= 1 && *text <= kTexts) Gray(Instructions[static_cast<std::size_t>(*text - 1)]);
 }
 

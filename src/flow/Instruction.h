@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "flow/InstructionTable.h"
 
 namespace ryn {
 
@@ -18,11 +19,11 @@ public:
     static constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
     static constexpr float kTallArrowY = -470;
     static constexpr float kTallMenuY = -550;
-    static constexpr int kTexts = 9;
+    static constexpr int kTexts = InstructionTable::kTexts;
 
     std::vector<ObjectRef> Arrows;               // images; the first two are moved on tall screens
     std::vector<ObjectRef> Menus;                // texts; the first two are moved on tall screens
-    std::array<ObjectRef, kTexts> Instructions;  // Instruction1 to Instruction9
+    std::array<ObjectRef, kTexts> Instructions;  // the texts "Instruction1" on
 
     void Start() override;
 

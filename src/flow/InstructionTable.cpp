@@ -1,46 +1,42 @@
-// The instruction schedule.
+// The instruction schedule, read from the mechanics' schedule.
 #include "flow/InstructionTable.h"
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 
 namespace ryn::InstructionTable {
 
 namespace {
 
-enum class Unless { Nothing, World1Past71, World2Past61 };
+constexpr LevelId kFirstLevel{1, 1};
 
-struct Row {
-    int world;
-    int level;
-    int text;
-    Unless unless;
-};
+constexpr int TextOf(Mechanic mechanic) { return Index(mechanic) + 2; }
 
-constexpr std::array kRows{
-    Row{1, 1, 1, Unless::Nothing},  Row{1, 21, 2, Unless::Nothing},     Row{1, 41, 3, Unless::Nothing},
-    Row{1, 71, 4, Unless::Nothing}, Row{2, 1, 5, Unless::Nothing},      Row{2, 4, 4, Unless::World1Past71},
-    Row{2, 61, 6, Unless::Nothing}, Row{3, 1, 6, Unless::World2Past61}, Row{4, 1, 7, Unless::Nothing},
-    Row{5, 1, 8, Unless::Nothing},  Row{6, 1, 9, Unless::Nothing},
-};
+const MechanicIntro* At(const auto& schedule, LevelId id) {
+    const auto it =
+        std::find_if(schedule.begin(), schedule.end(), [id](const MechanicIntro& m) { return m.first == id; });
+    return it == schedule.end() ? nullptr : &*it;
+}
 
-bool Skipped(Unless unless, int world1Progress, int world2Progress) {
-    switch (unless) {
-        case Unless::World1Past71: return world1Progress > 71;  // level 71 of world 1 cleared
-        case Unless::World2Past61: return world2Progress > 61;
-        case Unless::Nothing: break;
+// The player has cleared the first level of `mechanic`, so its reminder is not needed.
+bool Met(Mechanic mechanic, const WorldProgress& progress) {
+    for (const MechanicIntro& intro : kMechanicIntros) {
+        if (intro.mechanic != mechanic) continue;
+        const auto world = static_cast<std::size_t>(intro.first.world - 1);
+        return world < progress.size() && progress[world] > intro.first.level;
     }
     return false;
 }
 
 }  // namespace
 
-std::optional<int> For(int world, int level, int world1Progress, int world2Progress) {
-    for (const Row& row : kRows) {
-        if (row.world != world || row.level != level) continue;
-        if (Skipped(row.unless, world1Progress, world2Progress)) return std::nullopt;
-        return row.text;
-    }
-    return std::nullopt;
+std::optional<int> For(int world, int level, const WorldProgress& progress) {
+    const LevelId id{world, level};
+    if (id == kFirstLevel) return 1;
+    if (const MechanicIntro* intro = At(kMechanicIntros, id)) return TextOf(intro->mechanic);
+    const MechanicIntro* reminder = At(kMechanicReminders, id);
+    if (reminder == nullptr || Met(reminder->mechanic, progress)) return std::nullopt;
+    return TextOf(reminder->mechanic);
 }
 
 }  // namespace ryn::InstructionTable

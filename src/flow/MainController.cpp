@@ -1,6 +1,10 @@
 // The main menu's rules.
 #include "flow/MainController.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
 #include "engine/Animation.h"
@@ -57,8 +61,8 @@ GameServices* MainController::SupportedGames() {
 // The run's cloud save tells the menu, while it lives, that an operation has ended.
 void MainController::Awake() {
     if (SavedGames* cloud = Services::Of(GetEngine()).cloud) {
-        cloudEnded = cloud->OperationEnded().AddListener([this] {
-            LoadDone();
+        cloudEnded = cloud->OperationEnded().AddListener([this](SavedGames::OperationId operation) {
+            LoadDone(operation);
             ShowContinueLabel();  // a sync may have brought clears
         });
     }
@@ -76,7 +80,10 @@ void MainController::Start() {
         SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1) == 1 && ZelHighlight != nullptr) {
         ZelHighlight->Play();
     }
-    if (RynData::isGPGSProcessing) BeginWait(ServiceWait::Until::CloudSaveDone);
+    if (SavedGames* cloud = Services::Of(GetEngine()).cloud) {
+        if (std::vector<ServiceWait::Operation> underWay = cloud->UnderWay(); !underWay.empty())
+            BeginWait(std::move(underWay));
+    }
     // A player reads no log: without this they would believe their clears are kept.
     if (GetEngine().GetStore().HeldElsewhere() && !RynData::NotSavingClosed) SetShown(NotSaving, true);
     totalClearedLevel = Progression::SolvedLevels(LocalWorldProgress());
@@ -96,11 +103,20 @@ void MainController::ShowContinueLabel() {
     }
 }
 
-MainController::Ticket MainController::BeginWait(ServiceWait::Until until) {
-    const Ticket ticket = wait.Begin(until);
+MainController::Ticket MainController::BeginWait(std::vector<ServiceWait::Operation> cloud) {
+    const Ticket ticket = wait.BeginCloud(std::move(cloud));
     LoadStart();
     StartSequence(LoadingTimeout(ticket));
     return ticket;
+}
+
+void MainController::WaitForCloud(Ticket ticket, ServiceWait::Operation operation) {
+    const std::vector<ServiceWait::Operation> underWay = Cloud(GetEngine()).UnderWay();
+    if (std::find(underWay.begin(), underWay.end(), operation) == underWay.end()) {
+        EndWait(ticket);
+        return;
+    }
+    wait.ThenCloud(ticket, operation);
 }
 
 bool MainController::EndWait(Ticket ticket) {
@@ -119,8 +135,8 @@ Sequence MainController::LoadingTimeout(Ticket ticket) {
 
 void MainController::LoadStart() { SetShown(Loading, true); }
 
-void MainController::LoadDone() {
-    if (wait.EndCloudSave()) SetShown(Loading, false);
+void MainController::LoadDone(ServiceWait::Operation operation) {
+    if (wait.CloudEnded(operation)) SetShown(Loading, false);
 }
 
 void MainController::Continue() {
@@ -167,7 +183,7 @@ void MainController::Achievement() {
 }
 
 void MainController::SignInAndReport(bool showLeaderboardAfterScore, bool showAchievementsAfter) {
-    const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
+    const Ticket ticket = BeginWait();
     const ObjectRef self = &GetGameObject();
     Games(GetEngine())->SignIn([this, self, ticket, showLeaderboardAfterScore, showAchievementsAfter](bool success) {
         if (!self || !wait.Current(ticket)) return;  // the menu has stopped waiting for it
@@ -219,11 +235,11 @@ void MainController::Sync() {
     GameServices* games = Games(GetEngine());
     if (games == nullptr) return;
     if (games->IsSignedIn()) {
-        BeginWait(ServiceWait::Until::CloudSaveDone);
-        Cloud(GetEngine()).GPGSync();
+        const Ticket ticket = BeginWait();
+        WaitForCloud(ticket, Cloud(GetEngine()).GPGSync());
         return;
     }
-    const Ticket ticket = BeginWait(ServiceWait::Until::Answer);
+    const Ticket ticket = BeginWait();
     const ObjectRef self = &GetGameObject();
     games->SignIn([this, self, ticket](bool success) {
         if (!self || !wait.Current(ticket)) return;  // the menu has stopped waiting for it
@@ -232,8 +248,7 @@ void MainController::Sync() {
             return;
         }
         SecurePlayerPrefs::SetInt(RynData::GPGDenied, 0);  // as after any sign-in from the menu
-        wait.ThenCloudSave(ticket);
-        Cloud(GetEngine()).GPGSync();
+        WaitForCloud(ticket, Cloud(GetEngine()).GPGSync());
     });
 }
 

@@ -7,8 +7,9 @@
 // took it).
 //
 // The loading overlay covers the menu while it waits on the game services: a sign-in, the score
-// report before the leaderboard, a cloud operation (ended by the cloud save's OperationEnded, which
-// the menu listens to while it lives). Every wait ends after 15 s
+// report before the leaderboard, the cloud syncs and saves under way when the menu starts or the one
+// its Sync starts (ended by the cloud save's OperationEnded naming it, which the menu listens to
+// while it lives; another operation's end leaves the wait alone). Every wait ends after 15 s
 // at most; the menu then goes on and says so in a notice, and an answer that comes after its wait has
 // ended, or after the menu has gone, does nothing. A notice says that nothing is saved while another
 // game holds the data folder (until its OK, once a run).
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -71,16 +73,19 @@ public:
     void Facebook();
     // Shows the overlay.
     void LoadStart();
-    // A cloud operation has ended, which ends a wait on the cloud save.
-    void LoadDone();
+    // The cloud operation `operation` has ended, which ends a wait on it.
+    void LoadDone(ServiceWait::Operation operation);
 
     std::int64_t TotalClearedLevel() const { return totalClearedLevel; }
 
 private:
     using Ticket = ServiceWait::Ticket;
 
-    // A new wait behind the overlay, with its bound.
-    Ticket BeginWait(ServiceWait::Until until);
+    // A new wait behind the overlay, with its bound: on an answer, or on the cloud operations `cloud`.
+    Ticket BeginWait(std::vector<ServiceWait::Operation> cloud = {});
+    // The wait of `ticket` goes on until the cloud operation `operation` has ended, or ends now when
+    // it ended before the menu could hear it (an answer that came at once).
+    void WaitForCloud(Ticket ticket, ServiceWait::Operation operation);
     // Ends the wait of `ticket` and hides the overlay; false, and nothing done, when it had ended.
     bool EndWait(Ticket ticket);
     Sequence LoadingTimeout(Ticket ticket);

@@ -13,13 +13,13 @@
 #include "levelgen/GraphKey.h"
 #include "levelgen/LevelPlanner.h"
 #include "levelgen/LevelSolveBudget.h"
-#include "levelgen/Mechanic.h"
 #include "levelgen/MechanicNeed.h"
 #include "levelgen/PortableMath.h"
 #include "levelgen/RampCheck.h"
 #include "levelgen/SeedTable.h"
 #include "levelgen/StrokeWalk.h"
 #include "levelgen/WorldTable.h"
+#include "linerules/Mechanic.h"
 
 namespace ryn::levelgen {
 

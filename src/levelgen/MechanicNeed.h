@@ -8,8 +8,8 @@
 //   purple line  made plain: twice the strokes   warp maker    made ordinary: unsolvable
 #pragma once
 
-#include "levelgen/Mechanic.h"
 #include "linerules/LevelModel.h"
+#include "linerules/Mechanic.h"
 
 namespace ryn::levelgen {
 

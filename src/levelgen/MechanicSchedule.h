@@ -1,36 +1,12 @@
-// When each mechanic first appears, in play order (world, then level). Before that level no level
-// holds it; the level itself shows it simply; the levels after it keep bringing it back. Two levels
-// repeat an earlier mechanic's first showing for players who skipped ahead to a new world.
+// How the generator follows the mechanics' schedule (kMechanicIntros in linerules/Mechanic.h). Before
+// a mechanic's first level no level holds it; the level itself shows it simply; the levels after it
+// keep bringing it back, and its reminder levels show it again first thing.
 #pragma once
 
-#include <array>
-
-#include "levelgen/LevelId.h"
-#include "levelgen/Mechanic.h"
+#include "linerules/LevelId.h"
+#include "linerules/Mechanic.h"
 
 namespace ryn::levelgen {
-
-struct MechanicIntro {
-    Mechanic mechanic;
-    LevelId first;
-};
-
-inline constexpr std::array<MechanicIntro, kMechanicCount> kMechanicIntros{{
-    {Mechanic::Double, {1, 21}},
-    {Mechanic::OneWay, {1, 41}},
-    {Mechanic::Orange, {1, 71}},
-    {Mechanic::WarpPair, {2, 1}},
-    {Mechanic::GreenArrow, {2, 61}},
-    {Mechanic::Magenta, {4, 1}},
-    {Mechanic::Purple, {5, 1}},
-    {Mechanic::WarpMaker, {6, 1}},
-}};
-
-// Levels that show an earlier mechanic again first thing, as the instruction screen does.
-inline constexpr std::array<MechanicIntro, 2> kMechanicReminders{{
-    {Mechanic::Orange, {2, 4}},
-    {Mechanic::GreenArrow, {3, 1}},
-}};
 
 // An introduction stays simple: one element of the new mechanic on a board of at most this many nodes.
 inline constexpr int kIntroMaxNodes = 6;

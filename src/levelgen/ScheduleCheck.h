@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/Mechanic.h"
 #include "levelgen/MechanicSchedule.h"
+#include "linerules/Mechanic.h"
 
 namespace ryn::levelgen {
 

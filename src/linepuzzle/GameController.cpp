@@ -270,11 +270,11 @@ void GameController::PopNode(std::int32_t node) {
     if (GameObject* object = NodeObject(node)) StrokeFlourish::Pop(*object);
 }
 
-void GameController::ShowEffect(const ObjectRef& effect, std::int32_t at, Color color) {
+void GameController::ShowEffect(const TriggerTarget& effect, std::int32_t at, Color color) {
     if (NodeObject(at) == nullptr) return;
-    MoveTo(effect, NodeAt(at));
-    Recolour(effect, color);
-    FireSelect(effect);
+    MoveTo(effect.object, NodeAt(at));
+    Recolour(effect.object, color);
+    SetTrigger(effect);
 }
 
 void GameController::MovePointerLineStart(std::int32_t node) { SetLinePoint(edge_pointer, 0, PointerAt(node)); }

@@ -19,6 +19,7 @@
 #include "engine/PointerHandlers.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
+#include "engine/TriggerTarget.h"
 #include "linepuzzle/SignMotion.h"
 #include "linerules/NodeType.h"
 #include "linerules/StepReport.h"
@@ -50,9 +51,9 @@ public:
     LineMaterial solid = LineMaterial::Solid;  // open purple edge
 
     // Markers, effects and the objects input keeps (shared with input and level play).
-    ObjectRef current_selected;  // current-node marker (Animation)
-    ObjectRef selected_effect;   // Animator with "Select"
-    ObjectRef warp_effect;       // Animator with "Select"
+    ObjectRef current_selected;     // current-node marker (Animation)
+    TriggerTarget selected_effect;  // the burst at a chosen node
+    TriggerTarget warp_effect;      // the burst at a warp's other end
     ObjectRef pointer;
     ObjectRef start_label;   // a text
     ObjectRef edge_pointer;  // the pointer line, made by input on a stroke's first touch
@@ -65,10 +66,11 @@ public:
     ObjectRef boardSurface;          // the touch surface behind the nodes
 
     // Scene references for level play.
-    ObjectRef canvas;         // the root canvas, following the width on screens taller than 9:16
-    MessageTarget clearMenu;  // results panel, Animator with "Clear"; told of the clear
-    ObjectRef numStarCoin;    // text
-    ObjectRef Level;          // text "W-L"
+    ObjectRef canvas;           // the root canvas, following the width on screens taller than 9:16
+    MessageTarget clearMenu;    // results panel, told of the clear
+    TriggerTarget clearSettle;  // the results panel's settling in, played as it moves into view
+    ObjectRef numStarCoin;      // text
+    ObjectRef Level;            // text "W-L"
     ObjectRef pause_menu;
     ObjectRef starcoin_menu;
     ObjectRef HintMenu;              // the hint pop-up
@@ -148,7 +150,7 @@ private:
     void ShowCurrentMarker(std::int32_t node);
     void MoveCurrentMarker(Vec3 position);
     void PopNode(std::int32_t node);
-    void ShowEffect(const ObjectRef& effect, std::int32_t at, Color color);
+    void ShowEffect(const TriggerTarget& effect, std::int32_t at, Color color);
     void MovePointerLineStart(std::int32_t node);
     void ShowNodeKinds();
     void LevelCleared();

@@ -123,9 +123,9 @@ void GameController::MakePointerLine() {
     SetLinePoint(edge_pointer, 0, at);
     SetLinePoint(edge_pointer, 1, at);
     MoveTo(pointer, at);
-    MoveTo(selected_effect, {at.x, at.y, 0});
-    Recolour(selected_effect, ColorSet::Node(*node));
-    FireSelect(selected_effect);
+    MoveTo(selected_effect.object, {at.x, at.y, 0});
+    Recolour(selected_effect.object, ColorSet::Node(*node));
+    SetTrigger(selected_effect);
 }
 
 void GameController::FollowFinger(Vec2 screen) {

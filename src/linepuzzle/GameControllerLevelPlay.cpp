@@ -133,7 +133,7 @@ void GameController::Reset() {
 Sequence GameController::Clear() {
     if (Audio()) Audio()->ClearEffect();
     RynData::Level += 1;
-    if (GameObject* effect = selected_effect.Get()) {
+    if (GameObject* effect = selected_effect.object.Get()) {
         if (Animator* animator = effect->GetComponent<Animator>()) animator->enabled = false;
         if (Image* image = effect->GetComponent<Image>()) image->color.a = 0;
     }
@@ -141,9 +141,7 @@ Sequence GameController::Clear() {
     if (GameObject* stroke = strokeContainer.Get()) StrokeFlourish::Sweep(GetGameObject(), stroke->Children());
     co_await WaitSeconds(kResultsAfter);
     SetAnchoredPosition(clearMenu.object, kResultsShown);
-    if (GameObject* results = clearMenu.object.Get()) {
-        if (Animator* animator = results->GetComponent<Animator>()) animator->SetTrigger("Clear");
-    }
+    SetTrigger(clearSettle);
     GetEngine().SendMessage(clearMenu);
     GetEngine().SendMessage(StarRewardinGame);
 }

@@ -67,7 +67,7 @@ void GameController::RedrawStroke() {
         if (RynData::Solution == 0) MoveCurrentMarker(NodeAt(s.m_icurrent));
         MoveTo(start_label, PointerAt(StepEntry::Decode(s.m_vsolve.front())));
         SetLinePoint(edge_pointer, 0, PointerAt(s.m_icurrent));
-        MoveTo(selected_effect, NodeAt(s.m_icurrent));
+        MoveTo(selected_effect.object, NodeAt(s.m_icurrent));
     }
     if (InSolutionMode()) {
         ShowNextSolutionNode();

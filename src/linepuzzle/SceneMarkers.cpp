@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/Animation.h"
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
@@ -50,11 +49,6 @@ void RestartAnimation(const ObjectRef& object) {
     if (animation == nullptr) return;
     animation->Rewind();
     animation->Play();
-}
-
-void FireSelect(const ObjectRef& object) {
-    GameObject* o = object.Get();
-    if (Animator* animator = o ? o->GetComponent<Animator>() : nullptr) animator->SetTrigger("Select");
 }
 
 void SetLinePoint(const ObjectRef& line, int index, Vec3 position) {

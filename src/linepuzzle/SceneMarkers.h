@@ -1,6 +1,5 @@
 // Small moves the board drawing makes on markers, effects and lines: place, recolour, restart an
-// animation, fire the "Select" trigger, set a line's points. Each does nothing for an object the
-// scene does not have.
+// animation, set a line's points. Each does nothing for an object the scene does not have.
 #pragma once
 
 #include "engine/Math.h"
@@ -20,7 +19,6 @@ void Shake(const ObjectRef& object, float amplitude, float duration);
 // The colour of the object's Image, or of its Text when it has no Image.
 void Recolour(const ObjectRef& object, Color color);
 void RestartAnimation(const ObjectRef& object);
-void FireSelect(const ObjectRef& object);
 // Point `index` of the object's two-point line.
 void SetLinePoint(const ObjectRef& line, int index, Vec3 position);
 // Both points and the colour of the object's two-point line: the board's edges and stroke segments.

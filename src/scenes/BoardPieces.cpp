@@ -50,7 +50,7 @@ GameObject& Effect(Engine& engine, const char* name, GameObject& parent, float t
     Ring(effect, Colors::Clear, thickness);
     Animator& animator = effect.AddComponent<Animator>();
     animator.AddClip(MarkerClips::Burst("Burst", growth, 0.45f));
-    animator.MapTrigger("Select", "Burst");
+    animator.MapTrigger(BoardPieces::kBurstTrigger, "Burst");
     return effect;
 }
 

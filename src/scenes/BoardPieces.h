@@ -24,11 +24,13 @@ struct BoardMarkerObjects {
     GameObject* currentSelected = nullptr;  // Animation, restarted at each new node
     GameObject* hint = nullptr;
     GameObject* solution = nullptr;
-    GameObject* selectedEffect = nullptr;  // Animator with "Select"
-    GameObject* warpEffect = nullptr;      // Animator with "Select"
+    GameObject* selectedEffect = nullptr;  // Animator with kBurstTrigger
+    GameObject* warpEffect = nullptr;      // Animator with kBurstTrigger
 };
 
 struct BoardPieces final {
+    static constexpr const char* kBurstTrigger = "Select";  // an effect's burst
+
     // The green arrow on a halo of `board`, the board's colour, as the one-way arrows.
     static BoardSignObjects Signs(Engine& engine, GameObject& parent, Color board);
     static BoardLabelObjects Labels(Engine& engine, GameObject& parent);

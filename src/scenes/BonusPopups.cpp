@@ -60,8 +60,10 @@ AnimationClip CoinFlight(ObjectRef counter) {
             }};
 }
 
-// The balance, the amount granted, and the coin that carries it over; returns the coin.
-GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& theme, int amount) {
+constexpr const char* kCoinTrigger = "GetCoin";  // the coin flies over to the balance
+
+// The balance, the amount granted, and the coin that carries it over; returns the coin's flight.
+TriggerTarget CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& theme, int amount) {
     const std::string name = panel.Name();
     UiBuilder::ImageObject(engine, name + "CounterCoin", panel, {.position = kCounterCoin, .size = {90, 90}},
                            {.shape = ShapeKind::Circle, .color = kCoin});
@@ -82,15 +84,15 @@ GameObject& CoinCounter(Engine& engine, GameObject& panel, const ThemePalette& t
                                               {.shape = ShapeKind::Circle, .color = kCoin});
     Animator& animator = coin.AddComponent<Animator>();
     animator.AddClip(CoinFlight(&panel));
-    animator.MapTrigger("GetCoin", "Fly");
-    return coin;
+    animator.MapTrigger(kCoinTrigger, "Fly");
+    return {&coin, kCoinTrigger};
 }
 
 DailyBonus& Daily(Engine& engine, GameObject& canvas, const ThemePalette& theme) {
     GameObject& panel =
         Panel(engine, canvas, theme, PopupId::DailyBonus, "DailyBonus", "DailyBonusTitle", "DailyBonusText");
     DailyBonus& bonus = panel.AddComponent<DailyBonus>();
-    bonus.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::DailyBonus));
+    bonus.GetCoin = CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::DailyBonus));
     bonus.OkBtn = &PopupPanel::Button(engine, panel, "DailyBonusOk", theme,
                                       {.y = -280, .labelKey = "OK", .sound = nullptr}, [&bonus] { bonus.BonusOk(); });
     return bonus;
@@ -130,7 +132,7 @@ FacebookReq& Facebook(Engine& engine, GameObject& canvas, const ThemePalette& th
     FacebookReq& request = panel.AddComponent<FacebookReq>();
     request.appLink = links.socialAppLink;
     request.webPage = links.socialWebPage;
-    request.GetCoin = &CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
+    request.GetCoin = CoinCounter(engine, panel, theme, StarCoins::Amount(CoinGain::SocialPageRequest));
     request.OkBtn = &PopupPanel::Button(engine, panel, "FacebookReqOk", theme,
                                         {.y = -190, .labelKey = "OK", .sound = nullptr}, [&request] { request.Ok(); });
     PopupPanel::Button(engine, panel, "FacebookReqCancel", theme,

@@ -21,6 +21,7 @@
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
 #include "linerules/BoardStyle.h"
+#include "scenes/BoardPieces.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BottomButtons.h"
 #include "scenes/HelpPopups.h"
@@ -76,8 +77,8 @@ void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.magentaO = board.signs.magentaO;
     game.magentaX = board.signs.magentaX;
     game.current_selected = board.markers.currentSelected;
-    game.selected_effect = board.markers.selectedEffect;
-    game.warp_effect = board.markers.warpEffect;
+    game.selected_effect = {board.markers.selectedEffect, BoardPieces::kBurstTrigger};
+    game.warp_effect = {board.markers.warpEffect, BoardPieces::kBurstTrigger};
     game.hint = board.markers.hint;
     game.solution = board.markers.solution;
     game.pointer = board.pointer;
@@ -95,6 +96,7 @@ void SetUpLevelPlay(GameController& game, GameObject& canvas, const TopBarObject
     game.pause_menu = top.pauseButton;
     game.starcoin_menu = top.starCoinMenu;
     game.clearMenu = {&results, ClearController::kSetStar};
+    game.clearSettle = {&results, ResultsPanel::kSettleTrigger};
 }
 
 BottomButtonActions ButtonActions(GameController& game, const HelpPopupObjects& help) {

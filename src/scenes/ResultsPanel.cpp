@@ -55,6 +55,8 @@ constexpr Vec2 kOfferSize{700, 120};
 // Below the last button the card keeps the margin the offer keeps at its sides.
 constexpr float kCardMargin = (kPanelSize.x - kOfferSize.x) / 2;
 
+constexpr const char* kStarCoinTrigger = "GetCoin";  // the star's coin animation
+
 // Five upward triangles turned to point outwards around a round core.
 GameObject& Star(Engine& engine, GameObject& panel, const ThemePalette& theme) {
     GameObject& star = UiBuilder::Object(engine, "StarImage", panel,
@@ -96,7 +98,7 @@ void CoinAnimation(GameObject& star, ClearController& results) {
                           o.GetTransform().SetLocalRotation(0);
                           results.UpdateStarCoin();
                       }});
-    animator.MapTrigger("GetCoin", "GetCoin");
+    animator.MapTrigger(kStarCoinTrigger, "GetCoin");
 }
 
 GameObject& Burst(Engine& engine, GameObject& panel, const char* name, Color color, int count, float speed,
@@ -192,7 +194,7 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
         {.shape = ShapeKind::RoundedRect, .color = theme.panel, .cornerRadius = 48, .catchesTouches = true});
     Animator& animator = panel.AddComponent<Animator>();
     animator.AddClip(MarkerClips::SettleIn("SettleIn", 0.35f));
-    animator.MapTrigger("Clear", "SettleIn");
+    animator.MapTrigger(ResultsPanel::kSettleTrigger, "SettleIn");
     ClearController& results = panel.AddComponent<ClearController>();
 
     GameObject& heading = UiBuilder::Object(engine, "ClearHeading", panel, {.size = kPanelSize});
@@ -206,6 +208,7 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     GameObject& star = Star(engine, panel, theme);
     CoinAnimation(star, results);
     results.StarImage = &star;
+    results.starCoin = {&star, kStarCoinTrigger};
     results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = kNoteSize},
                                               Sign{""}, {.fontSize = 40, .color = theme.panelText});
     results.NumStarCoin = &CoinPill(engine, panel, theme);

@@ -1,6 +1,7 @@
 // Building the block board's grid and templates.
 #include "scenes/ZelBoard.h"
 
+#include "blockpuzzle/BoardObjects.h"
 #include "blockpuzzle/CellPlace.h"
 #include "blockpuzzle/HintBlinking.h"
 #include "blockrules/ZelData.h"
@@ -50,13 +51,15 @@ Prefab CellTemplate(const char* name, bool catchesTouches) {
 
 }  // namespace
 
-GameObject& ZelBoard::Build(Engine& engine, GameObject& canvas) {
+BoardObjects& ZelBoard::Build(Engine& engine, GameObject& canvas) {
     GameObject& board = UiBuilder::Object(engine, kBoardName, canvas,
                                           {.anchor = UiBuilder::TopCenter, .position = kGridCentre, .size = kGridSize});
+    BoardObjects& objects = board.AddComponent<BoardObjects>();
     // Outlines first, so every cell is drawn over them and only the board's rim shows.
     for (int r = 0; r < ZelData::Row; ++r) {
         for (int c = 0; c < ZelData::Column; ++c) {
             GameObject& outline = engine.CreateUIObject(ZelNames::Cell(ZelNames::kMapOutline, r, c), &board);
+            objects.SetOutline(r, c, outline);
             RectTransform& rect =
                 CornerPlaced(outline, CellCorner(r, c) + Vec2{kCell / 2, -kCell / 2}, {kOutlineSize, kOutlineSize});
             rect.pivot = {0.5f, 0.5f};
@@ -68,6 +71,7 @@ GameObject& ZelBoard::Build(Engine& engine, GameObject& canvas) {
     for (int r = 0; r < ZelData::Row; ++r) {
         for (int c = 0; c < ZelData::Column; ++c) {
             GameObject& cell = engine.CreateUIObject(ZelNames::Cell(ZelNames::kMapBG, r, c), &board);
+            objects.SetCell(r, c, cell);
             CellPlace& place = cell.AddComponent<CellPlace>();
             place.row = r;
             place.column = c;
@@ -79,7 +83,7 @@ GameObject& ZelBoard::Build(Engine& engine, GameObject& canvas) {
             cell.SetLayer(mapLayer);
         }
     }
-    return board;
+    return objects;
 }
 
 ZelTemplates ZelBoard::Templates() {
@@ -92,7 +96,6 @@ ZelTemplates ZelBoard::Templates() {
     t.singleShadowBlock = CellTemplate("SingleShadowBlockTemplate", false);
     t.singleHintBlock = [](GameObject& root) {
         CellTemplate("SingleHintBlockTemplate", false)(root);
-        root.SetTag(std::string(ZelNames::kHintTag));
         root.AddComponent<HintBlinking>();
     };
     t.outlineBlock = [](GameObject& root) {

@@ -109,7 +109,7 @@ GameObject& RewardNotice(Engine& engine, GameObject& canvas, const ThemePalette&
                           {.fontSize = 80, .color = theme.panelText, .bold = true});
     Animator& animator = reward.AddComponent<Animator>();
     animator.AddClip(GetCoinClip());
-    animator.MapTrigger("GetCoin", "GetCoin");
+    animator.MapTrigger(ZelClearPanels::kRewardTrigger, "GetCoin");
     return reward;
 }
 

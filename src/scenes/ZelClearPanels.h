@@ -26,6 +26,8 @@ struct ZelClearActions {
 };
 
 struct ZelClearPanels final {
+    static constexpr const char* kRewardTrigger = "GetCoin";  // pops the reward notice up
+
     static ZelClearObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                                  const ZelClearActions& actions);
 };

@@ -1,9 +1,12 @@
 // Building the block play scene and setting its components' references.
 #include "scenes/ZelPlayScene.h"
 
+#include <optional>
+
 #include "blockpuzzle/BlockColor.h"
 #include "blockpuzzle/BlockController.h"
 #include "blockpuzzle/BlockList.h"
+#include "blockpuzzle/BoardObjects.h"
 #include "blockpuzzle/GuideColorSelect.h"
 #include "blockpuzzle/Zel_Loader.h"
 #include "blockpuzzle/Zel_MenuController.h"
@@ -98,17 +101,23 @@ void BottomButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme
     }
 }
 
-GameObject& Swatch(Engine& engine, const char* name, GameObject& parent, Vec2 position) {
+struct SwatchEntry {
+    const char* name;
+    std::optional<Block> step;  // none: the empty cell
+};
+
+GameObject& Swatch(Engine& engine, const SwatchEntry& entry, GameObject& parent, Vec2 position) {
     GameObject& swatch =
-        UiBuilder::ImageObject(engine, name, parent, {.position = position, .size = {kSwatch, kSwatch}},
+        UiBuilder::ImageObject(engine, entry.name, parent, {.position = position, .size = {kSwatch, kSwatch}},
                                {.shape = ShapeKind::RoundedRect, .color = Colors::Clear, .cornerRadius = 12});
-    swatch.AddComponent<GuideColorSelect>();
+    swatch.AddComponent<GuideColorSelect>().step = entry.step;
     return swatch;
 }
 
 // The sum legend: empty + 1 + 2 = 3, in the active colours.
 void Legend(Engine& engine, GameObject& panel, const ThemePalette& theme) {
-    const char* swatches[] = {GuideColorSelect::kEmptyCellName, "0", "1", "2"};
+    const SwatchEntry swatches[] = {
+        {"Map0", std::nullopt}, {"0", Block::STEP1}, {"1", Block::STEP2}, {"2", Block::STEP3}};
     const char* signs[] = {"+", "+", "="};
     const float y = -80;
     for (int i = 0; i < 4; ++i) {
@@ -130,22 +139,26 @@ GameObject& GuidePanel(Engine& engine, GameObject& canvas, const ThemePalette& t
     return panel;
 }
 
-void SetUpLoader(Zel_Loader& loader, GameObject& board, GameObject& loadFailed) {
+void SetUpLoader(Zel_Loader& loader, BoardObjects& objects, GameObject& loadFailed) {
     const ZelTemplates t = ZelBoard::Templates();
     loader.blockTemplate = t.block;
     loader.singleHintBlockTemplate = t.singleHintBlock;
     loader.singleBlockTemplate = t.singleBlock;
     loader.outlineBlockTemplate = t.outlineBlock;
     loader.singleShadowBlockTemplate = t.singleShadowBlock;
-    loader.board = &board;
+    loader.board = &objects.GetGameObject();
+    loader.objects = &objects;
     loader.loadFailedText = &loadFailed;
 }
 
-void SetUpClear(BlockController& controller, const ZelClearObjects& clear, const TopBarObjects& top) {
+void SetUpClear(BlockController& controller, BoardObjects& objects, const ZelClearObjects& clear,
+                const TopBarObjects& top) {
+    controller.objects = &objects;
     controller.Clear = clear.clear;
     controller.clearImage = clear.clearImage;
     controller.ClearMenu = clear.clearMenu;
     controller.Reward = clear.reward;
+    controller.rewardCoin = {clear.reward, ZelClearPanels::kRewardTrigger};
     controller.particleBG = clear.particleBG;
     controller.particle1 = clear.particle1;
     controller.particle2 = clear.particle2;
@@ -164,7 +177,8 @@ void ZelPlayScene::Build(Engine& engine) {
     ZelPalette::FillBlockColors(tables.AddComponent<BlockColor>());
     ZelPalette::FillMapColors(tables.AddComponent<MapColor>(), RynData::Theme);
 
-    GameObject& board = ZelBoard::Build(engine, canvas);
+    BoardObjects& objects = ZelBoard::Build(engine, canvas);
+    GameObject& board = objects.GetGameObject();
     GameObject& menuObject = engine.CreateObject("Zel_MenuController");
     Zel_MenuController& menu = menuObject.AddComponent<Zel_MenuController>();
     const TopBarObjects top = TopBar(engine, canvas, theme, menu);
@@ -191,8 +205,9 @@ void ZelPlayScene::Build(Engine& engine) {
     menu.prevLevelButton = top.prev;
     menu.nextLevelButton = top.next;
     menu.hintDescription = top.hintDescription;
-    SetUpLoader(board.AddComponent<Zel_Loader>(), board, loadFailed);
-    SetUpClear(board.AddComponent<BlockController>(), clear, top);
+    menu.objects = &objects;
+    SetUpLoader(board.AddComponent<Zel_Loader>(), objects, loadFailed);
+    SetUpClear(board.AddComponent<BlockController>(), objects, clear, top);
 }
 
 }  // namespace ryn

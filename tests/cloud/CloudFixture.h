@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "cloud/SavedGameData.h"
 #include "cloud/SavedGames.h"
@@ -60,7 +61,8 @@ protected:
         CountEnds();
     }
     void CountEnds() {
-        Saves().OperationEnded().AddListener([this] { ++loadDone_; });
+        Saves().OperationEnded().AddListener(
+            [this](SavedGames::OperationId operation) { ended_.push_back(operation); });
     }
 
     void SignIn() {
@@ -130,7 +132,7 @@ protected:
     std::unique_ptr<LocalGameServices> local_;
     std::unique_ptr<ScriptedGameServices> services_;
     std::unique_ptr<test::TestServices> run_;
-    int loadDone_ = 0;
+    std::vector<SavedGames::OperationId> ended_;  // the numbers OperationEnded told, in order
     std::thread::id mainThread_;
 };
 

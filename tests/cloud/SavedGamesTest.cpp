@@ -152,10 +152,10 @@ TEST_F(SavedGamesTest, FailuresLeaveLocalValuesAndFinish) {
         PutCloud(Record({1, 3, 1, 1, 1, 1}, 20));
         SignIn();
         services_->FailNext(failing);
-        const int loadDoneBefore = loadDone_;
-        Saves().GPGSync();
+        ended_.clear();
+        const SavedGames::OperationId sync = Saves().GPGSync();
         RunToFinish();
-        EXPECT_EQ(loadDone_, loadDoneBefore + 1);
+        EXPECT_EQ(ended_, std::vector{sync});
         if (failing == Call::Commit) {
             // The merge itself is local and kept; only the cloud misses the write.
             EXPECT_EQ(LocalWorldProgress(), (Progress{2, 3, 1, 1, 1, 1}));
@@ -253,12 +253,33 @@ TEST_F(SavedGamesTest, ASaveStartedDuringASyncDoesNotTurnTheSyncIntoAWrite) {
     PutCloud(Record({9, 1, 1, 1, 1, 1}, 9), std::chrono::hours(1));
     SignIn();
     services_->DelayResults(Call::Open, 3);
-    Saves().GPGSync();
+    const SavedGames::OperationId sync = Saves().GPGSync();
     harness_->RunFrames(1);
-    Saves().GPGSave();  // writes (1,...) with a short played time: loses the conflict
+    const SavedGames::OperationId save = Saves().GPGSave();
     RunToFinish();
     EXPECT_EQ(LocalWorldProgress(), (Progress{9, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Cloud()->Progress(), (Progress{9, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(ended_, (std::vector{sync, save})) << "each ends once, under the number its start returned";
+}
+
+TEST_F(SavedGamesTest, AWriteTriedAgainAfterALostConflictEndsOnceUnderItsFirstNumber) {
+    PutCloud(Record({2, 1, 1, 1, 1, 1}, 5));
+    SignIn();
+    services_->HoldResults(Call::Read);
+    const SavedGames::OperationId save = Saves().GPGSave();
+    harness_->RunFrames(6);
+    StoredSavedGame other;  // another device writes after the save's open, with more played time
+    local_->Store().LoadSavedGame(std::string(RynData::SavedGame), other);
+    const std::string json = Record({4, 1, 1, 1, 1, 1}, 5).ToJson();
+    other.data.assign(json.begin(), json.end());
+    other.metadata.totalPlayedTime = std::chrono::hours(5);
+    other.metadata.revision += 1;
+    ASSERT_TRUE(local_->Store().WriteSavedGame(other));
+    services_->ReleaseHeld(Call::Read);
+    RunToFinish();
+    EXPECT_TRUE(harness_->Logged("another version was written meanwhile"));
+    EXPECT_EQ(Cloud()->Progress(), (Progress{4, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(ended_, std::vector{save});
 }
 
 TEST_F(SavedGamesTest, ASaveMergesBeforeItWrites) {
@@ -325,16 +346,18 @@ TEST_F(SavedGamesTest, EveryResultArrivesOnTheMainThreadInALaterFrame) {
 
 TEST_F(SavedGamesTest, FinishTellsEachListenerUntilItStopsListening) {
     SignIn();
-    int heard = 0;
-    const Signal::ListenerId listener = Saves().OperationEnded().AddListener([&heard] { ++heard; });
-    Saves().GPGSave();
+    std::vector<SavedGames::OperationId> heard;
+    const Signal::ListenerId listener = Saves().OperationEnded().AddListener(
+        [&heard](SavedGames::OperationId operation) { heard.push_back(operation); });
+    const SavedGames::OperationId first = Saves().GPGSave();
     RunToFinish();
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard, std::vector{first});
     Saves().OperationEnded().RemoveListener(listener);
-    Saves().GPGSave();
+    const SavedGames::OperationId second = Saves().GPGSave();
     RunToFinish();
-    EXPECT_EQ(heard, 1);
-    EXPECT_EQ(loadDone_, 2) << "the other listener still hears";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(heard, std::vector{first});
+    EXPECT_EQ(ended_, (std::vector{first, second})) << "the other listener still hears";
 }
 
 TEST_F(SavedGamesTest, AnOperationLeftUnfinishedByAnEndedRunNeitherHoldsUpNorReachesTheNextRun) {
@@ -346,9 +369,9 @@ TEST_F(SavedGamesTest, AnOperationLeftUnfinishedByAnEndedRunNeitherHoldsUpNorRea
     services_->DelayResults(Call::Open, 0);
     Saves().GPGSave();
     RunToFinish();
-    EXPECT_EQ(loadDone_, 1);
+    EXPECT_EQ(ended_.size(), 1u);
     harness_->RunFrames(40);  // the ended run's open answers now, to a cloud save that has gone
-    EXPECT_EQ(loadDone_, 1);
+    EXPECT_EQ(ended_.size(), 1u);
     EXPECT_FALSE(RynData::isGPGSProcessing);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TriggerTarget.h"
 
 namespace ryn {
 namespace {
@@ -64,6 +65,26 @@ TEST(Animator, TriggersPlayTheirClipsAndOneShotsEndWithTheirCallback) {
     animator.SetTrigger("NoSuchTrigger");
     h.RunFrames(1);
     EXPECT_EQ(animator.CurrentClip(), "Idle");
+}
+
+TEST(Animator, ATriggerTargetPlaysItsClipAndDoesNothingWithoutAnAnimatorOrAnObject) {
+    HeadlessHarness h;
+    GameObject& coin = h.GetEngine().CreateObject("Coin");
+    Animator& animator = coin.AddComponent<Animator>();
+    animator.AddClip(Grow("Fly", 0.5f));
+    animator.MapTrigger("GetCoin", "Fly");
+    GameObject& plain = h.GetEngine().CreateObject("Plain");
+    GameObject& gone = h.GetEngine().CreateObject("Gone");
+    const TriggerTarget toGone{&gone, "GetCoin"};
+    h.GetEngine().Destroy(&gone);
+    h.RunFrames(1);
+
+    SetTrigger({&coin, "GetCoin"});
+    SetTrigger({&plain, "GetCoin"});
+    SetTrigger(toGone);
+    SetTrigger({});
+    h.RunFrames(1);
+    EXPECT_EQ(animator.CurrentClip(), "Fly");
 }
 
 TEST(ParticleSystem, ABurstFliesOutAndDiesAfterItsLifetime) {

@@ -16,7 +16,7 @@ class InstructionSchedule : public ::testing::TestWithParam<Case> {};
 
 TEST_P(InstructionSchedule, PicksTheText) {
     const Case& c = GetParam();
-    EXPECT_EQ(For(c.world, c.level, c.world1, c.world2), c.text);
+    EXPECT_EQ(For(c.world, c.level, WorldProgress{c.world1, c.world2, 1, 1, 1, 1}), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

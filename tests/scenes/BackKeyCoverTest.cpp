@@ -130,7 +130,8 @@ protected:
 };
 
 TEST_F(MenuCoverTest, TheWaitingCoverHoldsTheBackKeyAndANoticeClosesAsItsOkDoes) {
-    RynData::isGPGSProcessing = true;  // a cloud operation under way: the menu waits on it
+    games_.HoldResults(ScriptedGameServices::Call::Open);
+    run_.Cloud().GPGSync();  // a cloud operation under way: the menu waits on it
     LoadMain();
     ASSERT_TRUE(Shown("Loading"));
     harness_.PressBack();
@@ -140,7 +141,7 @@ TEST_F(MenuCoverTest, TheWaitingCoverHoldsTheBackKeyAndANoticeClosesAsItsOkDoes)
 
     harness_.Advance(15.1);  // the wait ends with its notice
     ASSERT_TRUE(Shown("NoAnswerNotice"));
-    RynData::isGPGSProcessing = false;
+    EXPECT_FALSE(run_.Cloud().Processing()) << "the operation's answer is overdue by now";
     harness_.PressBack();
     harness_.RunFrames(1);
     EXPECT_FALSE(Shown("NoAnswerNotice"));

@@ -103,25 +103,52 @@ TEST_F(MainSceneTest, TheButtonSoundPlaysBeforeEveryActionButSavedGamesAndRate) 
     }
 }
 
-TEST_F(MainSceneTest, TheOverlayCoversARunningCloudOperationUntilItEndsOrFifteenSeconds) {
-    RynData::isGPGSProcessing = true;
+TEST_F(MainSceneTest, TheOverlayCoversTheCloudOperationsUnderWayUntilTheyEndOrFifteenSeconds) {
+    SignedIn();
+    games_.HoldResults(Call::Commit);
+    run_.Cloud().GPGSync();  // no record yet in the cloud: it writes
+    run_.Cloud().GPGSave();
+    harness_.RunFrames(6);
     LoadMain();
     EXPECT_TRUE(Shown("Loading"));
-    run_.Cloud().OperationEnded().Invoke();
+    games_.FailNext(Call::Open);
+    run_.Cloud().OpenSavedGame("other");  // the picker's operation ends at once
+    harness_.RunFrames(3);
+    EXPECT_TRUE(Shown("Loading")) << "another operation's end";
+    games_.ReleaseHeld(Call::Commit);
+    harness_.RunFrames(20);  // the later write loses to the earlier and is tried again
     EXPECT_FALSE(Shown("Loading"));
     harness_.Advance(15.1);
-    EXPECT_FALSE(Shown("NoAnswerNotice")) << "the operation ended in time";
+    EXPECT_FALSE(Shown("NoAnswerNotice")) << "the operations ended in time";
+
+    games_.HoldResults(Call::Open);
+    run_.Cloud().GPGSync();
     LoadMain();
     harness_.Advance(14.9);
     EXPECT_TRUE(Shown("Loading"));
     harness_.Advance(0.2);
     EXPECT_FALSE(Shown("Loading"));
     EXPECT_TRUE(Shown("NoAnswerNotice"));
-    RynData::isGPGSProcessing = false;
+}
+
+TEST_F(MainSceneTest, SyncWaitsOnItsOwnOperationAndNotOnAnotherThatEndsMeanwhile) {
+    SignedIn();
+    games_.HoldResults(Call::Commit);
+    LoadMain();
+    ASSERT_TRUE(harness_.Tap("Sync"));  // no record yet in the cloud: it writes
+    harness_.RunFrames(6);
+    ASSERT_TRUE(Shown("Loading"));
+    games_.FailNext(Call::Open);
+    run_.Cloud().GPGSave();  // a save after a change, whose open fails
+    harness_.RunFrames(3);
+    EXPECT_TRUE(Shown("Loading")) << "the save's end leaves the sync's wait alone";
+    games_.ReleaseHeld(Call::Commit);
+    harness_.RunFrames(6);
+    EXPECT_FALSE(Shown("Loading"));
 }
 
 TEST_F(MainSceneTest, TheMenuListensToTheCloudSaveOnlyWhileItLives) {
-    Signal& ended = run_.Cloud().OperationEnded();
+    const auto& ended = run_.Cloud().OperationEnded();
     LoadMain();
     EXPECT_EQ(ended.ListenerCount(), 1u);
     LoadMain();
@@ -129,14 +156,15 @@ TEST_F(MainSceneTest, TheMenuListensToTheCloudSaveOnlyWhileItLives) {
     ASSERT_TRUE(Load(SceneNames::SelectWorld));
     harness_.RunFrames(1);
     EXPECT_EQ(ended.ListenerCount(), 0u);
-    ended.Invoke();  // reaches no menu that has gone
-    harness_.RunFrames(1);
+    run_.Cloud().GPGSync();  // its end reaches no menu that has gone
+    harness_.RunFrames(3);
 }
 
 TEST_F(MainSceneTest, NoButtonOfTheMenuTakesATouchThroughTheOverlayOrItsNotice) {
-    RynData::isGPGSProcessing = true;
-    LoadMain();
+    games_.HoldResults(Call::Open);
     for (const char* button : {"MoreGamesButton", "Play", "Ranking"}) {
+        run_.Cloud().GPGSync();  // under way until its answer is overdue
+        LoadMain();
         ASSERT_TRUE(harness_.Tap(button)) << button;
         harness_.Advance(15.5);  // the overlay, then its notice
         ASSERT_TRUE(harness_.Tap(button)) << button;
@@ -145,16 +173,15 @@ TEST_F(MainSceneTest, NoButtonOfTheMenuTakesATouchThroughTheOverlayOrItsNotice) 
         EXPECT_EQ(Active(), SceneNames::Main) << button;
         EXPECT_EQ(CallsOf(Call::SignIn), 0) << button;
         ASSERT_TRUE(harness_.Tap("NoAnswerNoticeOK"));
-        LoadMain();
     }
-    RynData::isGPGSProcessing = false;
 }
 
 TEST_F(MainSceneTest, TheEndOfAnotherCloudOperationLeavesASignInWaitAlone) {
     games_.HoldResults(Call::SignIn);
     LoadMain();
     ASSERT_TRUE(harness_.Tap("Ranking"));
-    run_.Cloud().OperationEnded().Invoke();
+    run_.Cloud().GPGSync();  // not signed in: it ends at its open
+    harness_.RunFrames(3);
     EXPECT_TRUE(Shown("Loading")) << "the sign-in has not answered";
     games_.ReleaseHeld(Call::SignIn);
     harness_.RunFrames(6);

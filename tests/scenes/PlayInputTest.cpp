@@ -2,6 +2,7 @@
 // and the automatic reset on release.
 #include "PlayFixture.h"
 #include "SceneLevel.h"
+#include "engine/Animator.h"
 #include "linepuzzle/ColorSet.h"
 #include "settings/AudioManager.h"
 
@@ -39,6 +40,7 @@ TEST_F(PlayInputTest, FirstTouchStartsTheStrokeWithItsLabelAndPointerLine) {
     EXPECT_EQ(harness_.Get<Text>("StartLabel")->color, GameController::StartLabelColor(NODE_TYPE::YELLOW));
     ASSERT_NE(Game().edge_pointer.Get(), nullptr);
     EXPECT_TRUE(OnNode("CurrentSelected", 2));
+    EXPECT_EQ(harness_.Get<Animator>("SelectedEffect")->CurrentClip(), "Burst") << "the node's burst";
     harness_.DragTo(Vec2{700, 700});
     const LineRenderer* line = Game().edge_pointer->GetComponent<LineRenderer>();
     const Vec3 finger = harness_.GetEngine().GetCamera().ScreenToWorldPoint(harness_.ReferenceToScreen({700, 700}));

@@ -85,6 +85,7 @@ protected:
 
 TEST_F(ResultsTest, AFirstClearFillsOnePointOfTheStarAndNextPlaysOn) {
     Clear(1, 1);
+    EXPECT_EQ(harness_.Get<Animator>("ClearMenu")->CurrentClip(), "SettleIn") << "the panel settles in";
     EXPECT_EQ(Progress(1), 2);
     EXPECT_FALSE(Star().Hidden());
     EXPECT_EQ(Star().Step(), 0);

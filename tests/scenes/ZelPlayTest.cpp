@@ -9,9 +9,12 @@
 
 #include "ZelFixture.h"
 #include "blockpuzzle/BlockColor.h"
+#include "blockpuzzle/BlockController.h"
+#include "blockpuzzle/GuideColorSelect.h"
 #include "blockpuzzle/HeldBlockLook.h"
 #include "blockpuzzle/Zel_MenuController.h"
 #include "coins/StarCoins.h"
+#include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -60,28 +63,79 @@ TEST_F(ZelPlay, DraggingEveryBlockToItsFitClearsAndStoresTheProgress) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Zel_Play);
 }
 
-// A block and a grid cell are known by the numbers they carry: with every block and grid cell
-// renamed, the blocks still lift and land where they are dropped.
-TEST_F(ZelPlay, BlocksAndCellsAreKnownByTheirNumbersNotTheirNames) {
-    Play(1);
-    std::vector<std::pair<Vec2, Vec2>> drags;  // taken while the names still lead to the objects
-    for (const BlockData& b : Blocks()) {
-        const SingleBlockData& cell = b.singleBlockList.front();
-        drags.emplace_back(
-            harness_.ReferencePointOf(Object(cell.blockObject)),
-            harness_.ReferencePointOf(GridCell(b.fitPositionRow + cell.rowId, b.fitPositionColumn + cell.columnId)));
-        harness_.Find(ZelNames::Numbered(ZelNames::kBlock, b.blockId))->SetName("Block_0");
-    }
+// Gives `object` and everything under it one name, so nothing in it can be found by its own.
+void RenameAll(GameObject& object) {
+    object.SetName("Renamed");
+    for (GameObject* child : object.Children()) RenameAll(*child);
+}
+
+// No object of the board is found by its name: with the grid and the guide renamed before the level
+// is laid out, and the block copies as soon as they are made, the board is painted, the guide's
+// swatches take their colours, and a lift with its shadow and hint, a reset and the clear show all
+// reach their objects.
+TEST_F(ZelPlay, NoObjectOfTheBoardIsFoundByItsName) {
+    ZelData::CurrentLevel = 1;
+    ASSERT_TRUE(Load(SceneNames::Zel_Play));
+    std::vector<GameObject*> cells;  // taken while the names still lead to them, row by row
     for (int r = 0; r < ZelData::Row; ++r) {
-        for (int c = 0; c < ZelData::Column; ++c) GridCell(r, c).SetName("MapBG_0_0");
+        for (int c = 0; c < ZelData::Column; ++c) cells.push_back(&GridCell(r, c));
     }
-    for (const auto& [from, to] : drags) {
-        harness_.Press(from);
-        harness_.DragTo(to, 8);
+    auto cell = [&](int r, int c) -> GameObject& { return *cells[static_cast<std::size_t>(r * ZelData::Column + c)]; };
+    GameObject& board = *cells.front()->Parent();
+    GameObject& guide = *harness_.Find("Tutorial1");
+    RenameAll(board);
+    RenameAll(guide);
+    harness_.Advance(0.15);  // the copies are made at 0.1 s
+    RenameAll(board);
+    harness_.Advance(kStarted - 0.15);
+
+    ASSERT_TRUE(ZelData::touchEnabled);
+    EXPECT_GT(cell(ZelData::MapRowMin, ZelData::MapColumnMin).GetComponent<Image>()->color.a, 0) << "painted";
+    const auto swatches = guide.GetComponentsInChildren<GuideColorSelect>();
+    EXPECT_EQ(swatches.size(), 4u);
+    for (const GuideColorSelect* swatch : swatches) {
+        EXPECT_GT(swatch->GetComponent<Image>()->color.a, 0) << "painted";
+    }
+    const auto& controller = *harness_.GetEngine().FindObjectOfType<BlockController>();
+    EXPECT_GT(controller.right, controller.left) << "the drag area is set";
+
+    auto& menu = *harness_.GetEngine().FindObjectOfType<Zel_MenuController>();
+    menu.Hint();
+    const BlockData& b = Blocks()[0];
+    GameObject& block = *Object(b.singleBlockList.front().blockObject).Parent();
+    GameObject& shadow = *Object(b.shadowBlockList.front().blockObject).Parent();
+    GameObject& hint = *Object(b.hintBlockList.front().blockObject).Parent();
+    const SingleBlockData& first = b.singleBlockList.front();
+    harness_.Press(harness_.ReferencePointOf(Object(first.blockObject)));
+    const auto& order = board.Children();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[order.size() - 3], &hint) << "the hint is raised under the lifted block";
+    EXPECT_EQ(order[order.size() - 2], &shadow);
+    harness_.DragTo(
+        harness_.ReferencePointOf(cell(b.fitPositionRow + first.rowId, b.fitPositionColumn + first.columnId)), 8);
+    harness_.Release();
+    const Vec3 fit = cell(b.fitPositionRow, b.fitPositionColumn).GetTransform().Position();
+    EXPECT_NEAR(shadow.GetTransform().Position().x, fit.x, 1e-4) << "the shadow snapped to the fit";
+    EXPECT_NEAR(block.GetTransform().Position().y, fit.y, 1e-4) << "the block landed on its shadow";
+
+    menu.Reset();
+    harness_.Advance(0.8);
+    const Vec3 home = cell(b.initialPositionRow, b.initialPositionColumn).GetTransform().Position();
+    EXPECT_NEAR(block.GetTransform().Position().x, home.x, 1e-4) << "the reset brought the block home";
+    EXPECT_NEAR(shadow.GetTransform().Position().x, home.x, 1e-4);
+
+    for (const BlockData& each : Blocks()) {
+        const SingleBlockData& one = each.singleBlockList.front();
+        harness_.Press(harness_.ReferencePointOf(Object(one.blockObject)));
+        harness_.DragTo(
+            harness_.ReferencePointOf(cell(each.fitPositionRow + one.rowId, each.fitPositionColumn + one.columnId)), 8);
         harness_.Release();
     }
-    EXPECT_FALSE(ZelData::touchEnabled);
     EXPECT_EQ(ZelData::CurrentLevel, 2);
+    harness_.Advance(kClearShown);
+    EXPECT_FLOAT_EQ(GroupAlpha("ClearMenu"), 1) << "the last shadow's flight ended the show";
+    EXPECT_FLOAT_EQ(Object(b.hintBlockList.front().blockObject).GetComponent<Image>()->color.a, 0)
+        << "the blinking stopped";
 }
 
 TEST_F(ZelPlay, ARefusedDropLeavesTheBlockWhereItLastFitted) {
@@ -150,6 +204,9 @@ TEST_F(ZelPlay, MilestoneOfLevelTenPaysOnceAndNotOnAReplayAfterEleven) {
     SecurePlayerPrefs::SetInt(RynData::Zel_ClearedLevel, 10);
     Play(10);
     DragEveryBlockToItsFit();
+    for (int frame = 0; frame < 600 && GroupAlpha("Reward") < 1; ++frame) harness_.RunFrames(1);
+    harness_.RunFrames(1);
+    EXPECT_EQ(harness_.Get<Animator>("Reward")->CurrentClip(), "GetCoin") << "the reward pops up";
     harness_.Advance(kClearShown);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_ClearedLevel, 1), 11);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::Zel_GetStar10, 0), 1);

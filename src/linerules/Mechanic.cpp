@@ -1,9 +1,9 @@
 // Counting a level's special elements from its matrix and indices.
-#include "levelgen/Mechanic.h"
+#include "linerules/Mechanic.h"
 
 #include "linerules/EdgeCode.h"
 
-namespace ryn::levelgen {
+namespace ryn {
 
 std::string_view MechanicName(Mechanic m) {
     switch (m) {
@@ -46,4 +46,4 @@ MechanicCounts CountMechanics(const LevelModel& level) {
     return counts;
 }
 
-}  // namespace ryn::levelgen
+}  // namespace ryn

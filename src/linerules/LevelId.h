@@ -1,7 +1,9 @@
 // A level's place in the game: world, then level, ordered as they are played.
 #pragma once
 
-namespace ryn::levelgen {
+#include <compare>
+
+namespace ryn {
 
 struct LevelId {
     int world = 1;
@@ -9,4 +11,4 @@ struct LevelId {
     auto operator<=>(const LevelId&) const = default;
 };
 
-}  // namespace ryn::levelgen
+}  // namespace ryn
