@@ -28,6 +28,7 @@ constexpr double kPrepareAt = 0.1;
 constexpr double kReadAt = 0.3;
 constexpr double kDrawAt = 0.5;
 constexpr double kTouchAfterDrawing = 0.4;
+constexpr Vec3 kParked{-500, 0, 0};  // as far left as the markers wait, out of every window
 
 BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
 
@@ -40,6 +41,7 @@ GameObject* Make(Engine& engine, const Prefab& prefab, const ObjectRef& parent) 
 
 // At once, the board is drawn before the scene's first frame.
 void Loader::Awake() {
+    if (!readsLevelFile) return;
     RynData::TouchEnabled = false;
     if (atOnce) {
         LoadAtOnce();
@@ -49,7 +51,7 @@ void Loader::Awake() {
 }
 
 void Loader::Start() {
-    if (atOnce) return;
+    if (atOnce || !readsLevelFile) return;
     StartSequence(LoadData());
     StartSequence(DrawGraph());
 }
@@ -162,6 +164,33 @@ void Loader::ClearLines() {
         }
     }
     if (MapData::instance) MapData::instance->purpleedge = {};
+}
+
+void Loader::ShowLevel(LevelModel level) {
+    MapData* map = MapData::instance;
+    if (map == nullptr) return;
+    for (Node& node : level.nodeList) {
+        node.x += RynData::Width_Margin;
+        node.y += RynData::Height_Margin;
+    }
+    ClearLines();
+    if (GameObject* nodes = nodeContainer.Get()) {
+        for (GameObject* child : nodes->Children()) {
+            child->SetActive(false);  // gone from view and from touch now, destroyed at the frame's end
+            GetEngine().Destroy(child);
+        }
+    }
+    ParkSigns();
+    numNode = level.numNode;
+    numEdge = level.numEdge;
+    map->SetLevel(std::move(level));
+    DrawBoard();
+}
+
+void Loader::ParkSigns() {
+    for (const ObjectRef* sign : {&greenArrow, &magentaO, &magentaX, &nodePurpleCounter}) {
+        if (GameObject* s = sign->Get()) s->GetTransform().SetPosition(kParked);
+    }
 }
 
 void Loader::DrawNodes(MapData& map) {

@@ -53,21 +53,6 @@ int StrokeColorIndex() {
     return SegmentColorIndex(SegmentKind::Stroke, {RynData::Theme == THEME::BLACK, RynData::isColorBlind});
 }
 
-void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject& loadFailed) {
-    loader.nodeContainer = board.nodeContainer;
-    loader.arrowContainer = board.arrowContainer;
-    loader.edgeContainer = board.edgeContainer;
-    loader.nodeTemplate = BoardTemplates::Node();
-    loader.edgeTemplate = BoardTemplates::Edge();
-    loader.lockedPurpleTemplate = BoardTemplates::LockedPurple();
-    loader.arrowTemplate = BoardTemplates::Arrow();
-    loader.greenArrow = board.signs.greenArrow;
-    loader.nodePurpleCounter = board.labels.purpleCounter;
-    loader.magentaO = board.signs.magentaO;
-    loader.magentaX = board.signs.magentaX;
-    loader.loadFailedText = &loadFailed;
-}
-
 void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
     game.strokeContainer = board.strokeContainer;
     game.segmentTemplate = BoardTemplates::Segment();
@@ -140,7 +125,7 @@ void PlayScene::Build(Engine& engine) {
     board.root->AddComponent<MapData>();
     GameObject& loadFailed = LoadFailedText(engine, canvas, theme);
     Loader& loader = board.root->AddComponent<Loader>();
-    SetUpLoader(loader, board, loadFailed);
+    PlayBoard::SetUpLoader(loader, board, &loadFailed);
     GameController& game = board.root->AddComponent<GameController>();
     loader.atOnce = game.atOnce = std::exchange(RynData::RestartAtOnce, false);
     SetUpBoardDrawing(game, board);

@@ -1,0 +1,145 @@
+// Edits, drawing, marks and the verdict line.
+#include "editor/EditorController.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "leveledit/BoardProblems.h"
+#include "leveledit/DraftFile.h"
+#include "linepuzzle/Loader.h"
+#include "linepuzzle/MapData.h"
+#include "linepuzzle/SceneMarkers.h"
+#include "state/RynData.h"
+
+namespace ryn {
+
+namespace {
+
+constexpr Color kMarkColor{0.93f, 0.16f, 0.16f, 0.85f};
+
+}  // namespace
+
+void EditorController::Start() {
+    worker_ = std::make_unique<leveledit::VerdictWorker>();
+    Redraw();
+}
+
+void EditorController::OnDestroy() { worker_.reset(); }
+
+Loader* EditorController::BoardLoader() const {
+    GameObject* object = board.Get();
+    return object ? object->GetComponent<Loader>() : nullptr;
+}
+
+void EditorController::Update() {
+    if (margins_.width != RynData::Width_Margin || margins_.height != RynData::Height_Margin) Redraw();
+    if (!worker_) return;
+    if (submitted_ != session_.Revision()) {
+        worker_->Submit(session_.Revision(), session_.Level());
+        submitted_ = session_.Revision();
+        verdict_.reset();
+        framesWaiting_ = 0;
+    }
+    if (std::optional<leveledit::RevisionVerdict> found = worker_->Poll();
+        found && found->revision == session_.Revision()) {
+        verdict_ = std::move(found->verdict);
+        if (verdict_->kind == leveledit::VerdictKind::Clearable) session_.SetSolution(verdict_->solution);
+        ShowVerdict();
+    } else if (!verdict_ && ++framesWaiting_ == 2) {
+        Say(verdictText, {EditorTexts::kLooking});  // the search took more than a frame
+    }
+}
+
+void EditorController::ShowVerdict() {
+    if (verdict_) Say(verdictText, EditorTexts::OfVerdict(*verdict_));
+}
+
+void EditorController::Say(const ObjectRef& text, const EditorTexts::Line& line) {
+    GameObject* object = text.Get();
+    Text* t = object ? object->GetComponent<Text>() : nullptr;
+    if (t == nullptr) return;
+    if (line.key.empty()) {
+        t->SetText("");
+    } else {
+        t->SetLocalizationKey(line.key, line.args);
+    }
+}
+
+void EditorController::Undo() {
+    if (session_.Undo()) Redraw();
+}
+
+void EditorController::Redo() {
+    if (session_.Redo()) Redraw();
+}
+
+void EditorController::Edited(const leveledit::EditOutcome& outcome) {
+    if (!outcome.Done()) {
+        Say(problemText, EditorTexts::OfRefusal(outcome));
+        return;
+    }
+    Redraw();
+}
+
+void EditorController::Redraw() {
+    margins_ = {RynData::Width_Margin, RynData::Height_Margin};
+    ClearStroke();
+    if (Loader* loader = BoardLoader()) loader->ShowLevel(session_.Level());
+    DrawMarks();
+}
+
+void EditorController::DrawMarks() {
+    GameObject* container = marksContainer.Get();
+    const MapData* map = MapData::instance;
+    if (container == nullptr || map == nullptr) return;
+    for (GameObject* child : container->Children()) GetEngine().Destroy(child);
+    const std::vector<leveledit::Problem> problems = leveledit::FindProblems(session_.Level());
+    for (const leveledit::Problem& problem : problems) {
+        for (const int n : problem.nodes) {
+            if (!nodeMarkTemplate) break;
+            GameObject& mark = GetEngine().Instantiate(nodeMarkTemplate, container);
+            mark.GetTransform().SetPosition(map->NodePosition(n));
+        }
+        for (const levelgen::BoardLine& line : problem.lines) {
+            if (!lineMarkTemplate) break;
+            GameObject& mark = GetEngine().Instantiate(lineMarkTemplate, container);
+            SceneMarkers::PlaceLine(mark, map->NodePosition(line.a), map->NodePosition(line.b), kMarkColor);
+        }
+    }
+    Say(problemText, problems.empty() ? EditorTexts::Line{} : EditorTexts::Line{EditorTexts::KeyOf(problems[0].kind)});
+}
+
+bool EditorController::Open(const std::string& text, const std::string& name) {
+    const leveledit::DraftLoad load = leveledit::LoadDraft(text);
+    if (!load.ok) {
+        GetEngine().GetLog().Warning("Level file " + name + " refused: " + load.reason);
+        Say(problemText, {"EditorFileRefused", {load.reason}});
+        return false;
+    }
+    session_ = leveledit::EditSession(load.draft);
+    name_ = name;
+    submitted_ = UINT64_MAX;  // the new session counts its revisions from the start again
+    Redraw();
+    return true;
+}
+
+std::optional<std::filesystem::path> EditorController::Save() {
+    if (name_.empty()) {
+        int n = 1;
+        while (std::filesystem::exists(GetEngine().DataFolder() / kFolder / ("level-" + std::to_string(n) + ".xml"))) ++n;
+        name_ = "level-" + std::to_string(n);
+    }
+    const std::filesystem::path path = GetEngine().DataFolder() / kFolder / (name_ + ".xml");
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    std::string error = made.message();
+    if (made || !ReplaceFileAtomically(path, leveledit::SaveDraft(session_.Current()), error)) {
+        GetEngine().GetLog().Error("The level could not be saved to " + path.string() + ": " + error);
+        Say(problemText, {"EditorSaveFailed"});
+        return std::nullopt;
+    }
+    Say(problemText, {"EditorSaved", {name_}});
+    return path;
+}
+
+}  // namespace ryn

@@ -1,0 +1,90 @@
+// The editor scene through its real builder: a scripted sequence of taps and drags builds a known
+// level whose saved file equals a small golden file, undoing and redoing every edit gives the same
+// file, and a file the game refuses is refused with a message.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "SceneFixture.h"
+#include "editor/EditorController.h"
+#include "engine/Text.h"
+
+namespace ryn::test {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class EditorSceneTest : public SceneFixture {
+protected:
+    EditorController& Editor() { return *harness_.Get<EditorController>("GameController"); }
+
+    void Drag(Vec2 from, Vec2 to) {
+        harness_.Press(from);
+        harness_.DragTo(to);
+        harness_.Release();
+        harness_.RunFrames(1);
+    }
+    void Tap(Vec2 at) {
+        harness_.Tap(at);
+        harness_.RunFrames(1);
+    }
+    // Frames until the verdict on the level as it is now has come from the worker.
+    void AwaitVerdict() {
+        for (int i = 0; i < 2000 && !Editor().CurrentVerdict(); ++i) {
+            harness_.RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(Editor().CurrentVerdict().has_value());
+    }
+    std::string Shown(const char* object) { return harness_.Get<Text>(object)->GetText(); }
+    std::string SavedFile() {
+        AwaitVerdict();
+        const std::optional<std::filesystem::path> path = Editor().Save();
+        EXPECT_TRUE(path.has_value());
+        return path ? FileText(*path) : std::string{};
+    }
+};
+
+TEST_F(EditorSceneTest, AScriptedBuildSavesTheGoldenFileAndUndoRedoKeepsIt) {
+    ASSERT_TRUE(Load("Editor"));
+    EXPECT_EQ(BackKeyObjects(), 1);
+    Tap({300, 700});
+    Tap({780, 700});
+    Tap({540, 1200});
+    Drag({300, 700}, {780, 700});
+    harness_.Tap("EditorDouble");
+    Drag({780, 700}, {540, 1200});
+    harness_.Tap("EditorOneWay");
+    Drag({540, 1200}, {300, 700});
+    Drag({540, 1200}, {540, 1300});  // moved up
+    const std::string golden = FileText(std::filesystem::path(RYN_TEST_DATA_DIR) / "editor-golden.xml");
+    EXPECT_EQ(SavedFile(), golden);
+    EXPECT_EQ(Shown("Verdict"), "Can be cleared: 3 ways, difficulty 3");
+
+    int edits = 0;
+    for (; Editor().Session().CanUndo(); ++edits) harness_.Tap("EditorUndo");
+    EXPECT_EQ(edits, 7);
+    EXPECT_EQ(Editor().Session().Level().numNode, 0);
+    for (int i = 0; i < edits; ++i) harness_.Tap("EditorRedo");
+    harness_.RunFrames(1);
+    EXPECT_EQ(SavedFile(), golden);
+}
+
+TEST_F(EditorSceneTest, ARefusedFileSaysWhyAndKeepsTheLevel) {
+    ASSERT_TRUE(Load("Editor"));
+    Tap({300, 700});
+    EXPECT_FALSE(Editor().Open("<level><graph>2 1 BLUE</graph></level>", "broken"));
+    EXPECT_EQ(Editor().Session().Level().numNode, 1);
+    EXPECT_NE(Shown("Problem").find("This file is not a level the game can read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ryn::test
