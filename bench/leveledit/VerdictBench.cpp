@@ -1,5 +1,6 @@
 // The editor's verdict on the shipped levels loaded into it: the median and the worst time over
-// all 680 (the goal is 100 ms on boards like these), and the time on the hardest of them.
+// all 680 (the goal is 100 ms on boards like these), and the time on the hardest of them, each to
+// the count the verdict line shows first and to the grade that follows it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "leveledit/DraftFile.h"
@@ -44,22 +46,49 @@ const std::vector<Loaded>& ShippedInEditor() {
     return levels;
 }
 
-double VerdictMs(const EditSession& session) {
+// Milliseconds to the count ("Can be cleared: N ways") and to the whole verdict with its grade.
+struct VerdictTimes {
+    double count = 0.0;
+    double graded = 0.0;
+};
+
+VerdictTimes VerdictMs(const EditSession& session) {
     static const std::atomic<bool> goOn{false};
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ryn::leveledit::SearchVerdict(session.Level(), goOn));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    const auto start = Clock::now();
+    std::optional<ryn::leveledit::Verdict> verdict = ryn::leveledit::CountWays(session.Level(), goOn);
+    VerdictTimes times{ms(start), 0.0};
+    if (verdict && verdict->kind == ryn::leveledit::VerdictKind::Clearable) ryn::leveledit::Grade(session.Level(), *verdict);
+    times.graded = ms(start);
+    benchmark::DoNotOptimize(verdict);
+    return times;
+}
+
+void Report(benchmark::State& state, const std::vector<VerdictTimes>& all) {
+    std::vector<double> count;
+    std::vector<double> graded;
+    for (const VerdictTimes& t : all) {
+        count.push_back(t.count);
+        graded.push_back(t.graded);
+    }
+    std::sort(count.begin(), count.end());
+    std::sort(graded.begin(), graded.end());
+    state.counters["count_median_ms"] = count[count.size() / 2];
+    state.counters["count_worst_ms"] = count.back();
+    state.counters["graded_median_ms"] = graded[graded.size() / 2];
+    state.counters["graded_worst_ms"] = graded.back();
 }
 
 void BM_VerdictOverShippedLevels(benchmark::State& state) {
-    std::vector<double> times;
+    std::vector<VerdictTimes> times;
     for (auto _ : state) {
         times.clear();
         for (const Loaded& level : ShippedInEditor()) times.push_back(VerdictMs(level.session));
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    Report(state, times);
 }
 BENCHMARK(BM_VerdictOverShippedLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -81,12 +110,10 @@ const Loaded& Hardest() {
 
 void BM_VerdictOnHardestLevel(benchmark::State& state) {
     const Loaded& level = Hardest();
-    std::vector<double> times;
+    std::vector<VerdictTimes> times;
     for (auto _ : state) times.push_back(VerdictMs(level.session));
-    std::sort(times.begin(), times.end());
     state.SetLabel(level.name);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    Report(state, times);
 }
 BENCHMARK(BM_VerdictOnHardestLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -15,8 +15,10 @@ Line OfVerdict(const leveledit::Verdict& verdict) {
         case VerdictKind::Undecided: return {"EditorVerdictUndecided"};
         case VerdictKind::Clearable: break;
     }
+    const std::string ways = std::to_string(verdict.ways);
+    if (!verdict.graded) return {verdict.atLeast ? "EditorVerdictAtLeastGrading" : "EditorVerdictWaysGrading", {ways}};
     const std::string difficulty = std::to_string(std::lround(verdict.difficulty));
-    return {verdict.atLeast ? "EditorVerdictAtLeast" : "EditorVerdictWays", {std::to_string(verdict.ways), difficulty}};
+    return {verdict.atLeast ? "EditorVerdictAtLeast" : "EditorVerdictWays", {ways, difficulty}};
 }
 
 std::string KeyOf(ProblemKind kind) {

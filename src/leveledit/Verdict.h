@@ -18,6 +18,7 @@ struct Verdict {
     VerdictKind kind = VerdictKind::NoLines;
     std::size_t ways = 0;      // clearing strokes counted
     bool atLeast = false;      // the count stopped at its cap or its time: there may be more
+    bool graded = false;       // a clearable level's difficulty is known (it comes after the count)
     double difficulty = 0.0;   // the grade the shipped levels are ordered by
     std::vector<std::int32_t> solution;  // one clearing stroke, as the level file holds it
 

@@ -58,15 +58,26 @@ void VerdictWorker::Run() {
     }
 }
 
+// The count is told at once; the grade follows unless a newer level came meanwhile.
 void VerdictWorker::Decide(const Job& job) {
-    std::optional<Verdict> verdict = SearchVerdict(job.level, cancel_);
-    const std::lock_guard lock(mutex_);
-    searchStarted_.reset();
-    if (!verdict && timedOut_ && !pending_) {
-        verdict = Verdict{};
-        verdict->kind = VerdictKind::Undecided;
+    std::optional<Verdict> verdict = CountWays(job.level, cancel_);
+    {
+        const std::lock_guard lock(mutex_);
+        searchStarted_.reset();  // the grade is bounded by its own state budget, not by time
+        if (pending_ || stopping_) return;  // a newer level came: its search tells
+        if (!verdict) {
+            verdict = Verdict{};  // only the time bound cancels a search nothing replaced
+            verdict->kind = VerdictKind::Undecided;
+        }
+        found_ = RevisionVerdict{job.revision, *verdict};
+        if (verdict->kind != VerdictKind::Clearable) {
+            decided_ = job.revision;
+            return;
+        }
     }
-    if (!verdict) return;
+    Grade(job.level, *verdict);
+    const std::lock_guard lock(mutex_);
+    if (pending_ || stopping_) return;
     found_ = RevisionVerdict{job.revision, std::move(*verdict)};
     decided_ = job.revision;
 }

@@ -60,12 +60,14 @@ RevisionVerdict WaitFor(VerdictWorker& worker) {
     return {};
 }
 
-// A board whose search takes long: every pair of 16 nodes joined by a double line.
+// A board whose search takes long (seconds): every pair of 20 nodes joined by a free orange line,
+// and one counted line, so every roundabout stroke to it and back is a different state.
 LevelModel Dense() {
-    EditSession s = Nodes(16);
-    for (int a = 0; a < 16; ++a) {
-        for (int b = a + 1; b < 16; ++b) s.AddLine(a, b, LineKind::Double);
+    EditSession s = Nodes(20);
+    for (int a = 0; a < 20; ++a) {
+        for (int b = a + 1; b < 20; ++b) s.AddLine(a, b, LineKind::Orange);
     }
+    s.AddLine(0, 1, LineKind::Plain);
     return s.Level();
 }
 

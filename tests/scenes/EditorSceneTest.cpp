@@ -36,9 +36,13 @@ protected:
         harness_.Tap(at);
         harness_.RunFrames(1);
     }
-    // Frames until the verdict on the level as it is now has come from the worker.
+    // Frames until the whole verdict on the level as it is now, grade and all, has come from the worker.
+    bool Decided() {
+        const auto& v = Editor().CurrentVerdict();
+        return v && (v->kind != leveledit::VerdictKind::Clearable || v->graded);
+    }
     void AwaitVerdict() {
-        for (int i = 0; i < 2000 && !Editor().CurrentVerdict(); ++i) {
+        for (int i = 0; i < 2000 && !Decided(); ++i) {
             harness_.RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
