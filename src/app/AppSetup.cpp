@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
+#include "app/LevelFileOpen.h"
 #include "app/DemoScene.h"
 #include "blockrules/ZelData.h"
 #include "engine/Engine.h"
@@ -60,7 +61,9 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         play = false;
     }
     const bool zel = options.zel >= 0;
-    std::string wanted = !options.scene.empty() ? options.scene
+    const bool levelFile = !options.playFile.empty() || !options.editFile.empty();
+    std::string wanted = levelFile              ? SceneNames::Editor
+                         : !options.scene.empty() ? options.scene
                          : play                 ? SceneNames::Play
                          : zel                  ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
                                                 : "";
@@ -72,6 +75,11 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
     StartupSteps::OnSceneCreated(engine);
     StartupSteps::OnSceneStart(engine);
     StartupServices::Start(engine);
+    if (levelFile) {
+        const bool playIt = !options.playFile.empty();
+        wanted = HandOverLevelFile(engine, playIt ? options.playFile : options.editFile, playIt);
+    }
+    OpenDroppedLevelFiles(engine);
     if (play) {
         RynData::World = options.world;
         RynData::Level = options.level;

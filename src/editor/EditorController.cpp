@@ -9,7 +9,10 @@
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
+#include "routing/FadeOut.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
@@ -19,9 +22,29 @@ constexpr Color kMarkColor{0.93f, 0.16f, 0.16f, 0.85f};
 
 }  // namespace
 
+// A file handed over (back from playing it, dropped on the window, named on the command line) opens.
 void EditorController::Start() {
     worker_ = std::make_unique<leveledit::VerdictWorker>();
     Redraw();
+    if (OwnLevel::toEditor) {
+        const std::string text = OwnLevel::text;
+        const std::string name = OwnLevel::name;
+        OwnLevel::Reset();
+        Open(text, name);
+    }
+}
+
+void EditorController::Play() {
+    if (!verdict_ || verdict_->kind != leveledit::VerdictKind::Clearable) {
+        Say(problemText, {"EditorPlayNeedsClear"});
+        return;
+    }
+    if (!Save()) return;
+    OwnLevel::text = leveledit::SaveDraft(session_.Current());
+    OwnLevel::name = name_;
+    OwnLevel::playing = true;
+    OwnLevel::returnScene = SceneNames::Editor;
+    FadeOut::LoadScene(GetEngine(), SceneNames::Play);
 }
 
 void EditorController::OnDestroy() { worker_.reset(); }

@@ -61,6 +61,9 @@ public:
     void Redo();
     void ToggleGrid() { session_.gridSnap = !session_.gridSnap; }
     void ShowAWay();
+    // Saves, then plays the level in the play scene; its results lead back here. Only a level the
+    // verdict says can be cleared.
+    void Play();
     // Starts over on a level file's text; a file the game would refuse leaves the level as it was
     // and says why.
     bool Open(const std::string& text, const std::string& name);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,9 @@ public:
     void InjectPointerUp(Vec2 screen);
     void InjectBackKey();
     void InjectFocus(bool hasFocus);
+    // A file dropped on the window goes to this handler, on the main thread; none: it is ignored.
+    std::function<void(const std::filesystem::path&)> fileDropHandler;
+    void InjectFileDrop(const std::filesystem::path& file);
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return camera_.PixelWidth(); }

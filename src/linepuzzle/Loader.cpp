@@ -15,6 +15,7 @@
 #include "linerules/EdgeArray.h"
 #include "linerules/LevelReader.h"
 #include "state/LevelLoadFailed.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 
 namespace ryn {
@@ -93,13 +94,14 @@ std::string Loader::LevelPath() {
 }
 
 void Loader::ReadLevel() {
-    const std::string path = LevelPath();
+    const std::string path = OwnLevel::playing ? OwnLevel::name : LevelPath();
     MapData* map = MapData::instance;
     if (map == nullptr) {
         RefuseLevel(path, "the scene has no level model");
         return;
     }
-    const RegularFileText file = GetEngine().GetAssets().Read(path);
+    const RegularFileText file = OwnLevel::playing ? RegularFileText{RegularFileText::Status::Read, OwnLevel::text, {}}
+                                                   : GetEngine().GetAssets().Read(path);
     if (!file.Read()) {
         RefuseLevel(path, "the file " + file.Problem());
         return;

@@ -89,6 +89,7 @@ void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Ed
         {"EditorGrid", [&editor] { editor.ToggleGrid(); }},
         {"EditorShowWay", [&editor] { editor.ShowAWay(); }},
         {"EditorSave", [&editor] { editor.Save(); }},
+        {"EditorPlay", [&editor] { editor.Play(); }},
         {"EditorMenu", [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); }},
     };
     const int count = static_cast<int>(actions.size());

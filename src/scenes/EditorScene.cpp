@@ -53,7 +53,7 @@ GameObject& Line(Engine& engine, GameObject& canvas, const char* name, float y, 
 }  // namespace
 
 void EditorScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
+    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main, .keepsOwnLevel = true});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);

@@ -36,6 +36,7 @@
 #include "scenes/TopBar.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
@@ -118,7 +119,8 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalett
 }  // namespace
 
 void PlayScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectLevel});
+    const SceneFrameObjects frame = SceneFrame::Build(
+        engine, {.sceneToGo = OwnLevel::playing ? OwnLevel::returnScene : SceneNames::SelectLevel, .keepsOwnLevel = true});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);

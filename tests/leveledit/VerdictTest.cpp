@@ -51,9 +51,11 @@ TEST(VerdictSearch, AnOpenBoardSaysAtLeastTheCap) {
     EXPECT_EQ(v.ways, kWaysCap);
 }
 
+// The whole verdict: a clearable board's count comes first, its grade after.
 RevisionVerdict WaitFor(VerdictWorker& worker) {
     for (int i = 0; i < 20'000; ++i) {
-        if (std::optional<RevisionVerdict> found = worker.Poll()) return *found;
+        const std::optional<RevisionVerdict> found = worker.Poll();
+        if (found && (found->verdict.kind != VerdictKind::Clearable || found->verdict.graded)) return *found;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ADD_FAILURE() << "no verdict";

@@ -19,6 +19,12 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine) {
             return {.input = true};
         }
         case SDL_WINDOWEVENT: return Window(event.window, engine);
+        case SDL_DROPFILE: {
+            const std::filesystem::path file(event.drop.file ? event.drop.file : "");
+            SDL_free(event.drop.file);
+            engine.InjectFileDrop(file);
+            return {.redraw = true, .input = true};
+        }
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: return {.redraw = true, .texturesLost = true};
         default: return {};
