@@ -1,7 +1,7 @@
 // Edits, drawing, marks and the verdict line.
 #include "editor/EditorController.h"
 
-#include "engine/AtomicFile.h"
+#include "editor/OwnLevelFiles.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "leveledit/BoardProblems.h"
@@ -146,23 +146,21 @@ bool EditorController::Open(const std::string& text, const std::string& name) {
     return true;
 }
 
+std::filesystem::path EditorController::Folder() const { return GetEngine().DataFolder() / kFolder; }
+
 std::optional<std::filesystem::path> EditorController::Save() {
-    if (name_.empty()) {
-        int n = 1;
-        while (std::filesystem::exists(GetEngine().DataFolder() / kFolder / ("level-" + std::to_string(n) + ".xml"))) ++n;
-        name_ = "level-" + std::to_string(n);
-    }
-    const std::filesystem::path path = GetEngine().DataFolder() / kFolder / (name_ + ".xml");
-    std::error_code made;
-    std::filesystem::create_directories(path.parent_path(), made);
-    std::string error = made.message();
-    if (made || !ReplaceFileAtomically(path, leveledit::SaveDraft(session_.Current()), error)) {
-        GetEngine().GetLog().Error("The level could not be saved to " + path.string() + ": " + error);
+    if (!OwnLevelFiles::ValidName(name_)) name_ = OwnLevelFiles::FreshName(Folder());
+    if (const auto error = OwnLevelFiles::Write(Folder(), name_, leveledit::SaveDraft(session_.Current()))) {
+        GetEngine().GetLog().Error("The level " + name_ + " could not be saved in " + Folder().string() + ": " + *error);
         Say(problemText, {"EditorSaveFailed"});
         return std::nullopt;
     }
     Say(problemText, {"EditorSaved", {name_}});
-    return path;
+    return OwnLevelFiles::PathOf(Folder(), name_);
+}
+
+void EditorController::Renamed(const std::string& from, const std::string& to) {
+    if (name_ == from) name_ = to;
 }
 
 }  // namespace ryn

@@ -70,6 +70,10 @@ public:
     // Writes the level to `<data folder>/levels/<name>.xml`; the path, or nothing when it failed.
     std::optional<std::filesystem::path> Save();
     const std::string& Name() const { return name_; }
+    // The folder of the player's levels.
+    std::filesystem::path Folder() const;
+    // A saved level was renamed in the list: the level open keeps its file.
+    void Renamed(const std::string& from, const std::string& to);
 
 private:
     void Edited(const leveledit::EditOutcome& outcome);

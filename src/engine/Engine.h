@@ -70,6 +70,9 @@ public:
     // A file dropped on the window goes to this handler, on the main thread; none: it is ignored.
     std::function<void(const std::filesystem::path&)> fileDropHandler;
     void InjectFileDrop(const std::filesystem::path& file);
+    // Typed text goes to this handler while one is set ("\b" for backspace, "\n" for enter).
+    std::function<void(std::string_view)> textInputHandler;
+    void InjectText(std::string_view text);
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return camera_.PixelWidth(); }

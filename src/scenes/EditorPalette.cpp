@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/EditorController.h"
+#include "editor/EditorLevelList.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/UiBuilder.h"
@@ -82,7 +83,8 @@ void ToolRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Edit
     }
 }
 
-void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor) {
+void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor,
+               EditorLevelList& levels) {
     const std::vector<std::pair<const char*, std::function<void()>>> actions{
         {"EditorUndo", [&editor] { editor.Undo(); }},
         {"EditorRedo", [&editor] { editor.Redo(); }},
@@ -90,6 +92,7 @@ void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Ed
         {"EditorShowWay", [&editor] { editor.ShowAWay(); }},
         {"EditorSave", [&editor] { editor.Save(); }},
         {"EditorPlay", [&editor] { editor.Play(); }},
+        {"EditorLevels", [&levels] { levels.Show(); }},
         {"EditorMenu", [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); }},
     };
     const int count = static_cast<int>(actions.size());
@@ -101,7 +104,8 @@ void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Ed
 
 }  // namespace
 
-void EditorPalette::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor) {
+void EditorPalette::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor,
+                          EditorLevelList& levels) {
     auto faces = std::make_shared<ToolFaces>(ToolFaces{{}, theme.accent, theme.buttonFill});
     ToolRow(engine, canvas, theme, editor, 0,
             {{"EditorPlain", "EditorPlain", Line(LineKind::Plain)},
@@ -123,7 +127,7 @@ void EditorPalette::Build(Engine& engine, GameObject& canvas, const ThemePalette
              {"EditorDelete", "EditorDelete", {.mode = EditorTool::Mode::Delete}}},
             faces);
     faces->Paint(editor.tool);
-    ActionRow(engine, canvas, theme, editor);
+    ActionRow(engine, canvas, theme, editor, levels);
 }
 
 }  // namespace ryn

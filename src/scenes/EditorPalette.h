@@ -5,12 +5,14 @@
 namespace ryn {
 
 class EditorController;
+class EditorLevelList;
 class Engine;
 class GameObject;
 struct ThemePalette;
 
 struct EditorPalette final {
-    static void Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor);
+    static void Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor,
+                      EditorLevelList& levels);
 };
 
 }  // namespace ryn

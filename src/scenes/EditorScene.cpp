@@ -9,6 +9,8 @@
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
 #include "scenes/BoardTemplates.h"
+#include "editor/EditorLevelList.h"
+#include "scenes/EditorLevelsPanel.h"
 #include "scenes/EditorPalette.h"
 #include "scenes/PlayBoard.h"
 #include "scenes/PlayLayout.h"
@@ -72,7 +74,9 @@ void EditorScene::Build(Engine& engine) {
     editor.lineMarkTemplate = LineMark();
     editor.verdictText = &Line(engine, canvas, "Verdict", -110, 46, theme.text, true);
     editor.problemText = &Line(engine, canvas, "Problem", -200, 34, theme.text, false);
-    EditorPalette::Build(engine, canvas, theme, editor);
+    EditorLevelList& levels = EditorLevelsPanel::Build(engine, canvas, theme, *board.root);
+    EditorPalette::Build(engine, canvas, theme, editor, levels);
+    levels.GetGameObject().SetAsLastSibling();  // over the palette
 }
 
 }  // namespace ryn

@@ -3,6 +3,7 @@
 // file, and a file the game refuses is refused with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,9 @@
 
 #include "SceneFixture.h"
 #include "editor/EditorController.h"
+#include "editor/EditorLevelList.h"
+#include "editor/OwnLevelFiles.h"
+#include "engine/Engine.h"
 #include "engine/Text.h"
 
 namespace ryn::test {
@@ -80,6 +84,45 @@ TEST_F(EditorSceneTest, AScriptedBuildSavesTheGoldenFileAndUndoRedoKeepsIt) {
     for (int i = 0; i < edits; ++i) harness_.Tap("EditorRedo");
     harness_.RunFrames(1);
     EXPECT_EQ(SavedFile(), golden);
+}
+
+TEST_F(EditorSceneTest, SavedLevelsAreRenamedDeletedAndOpenedFromTheList) {
+    ASSERT_TRUE(Load("Editor"));
+    Tap({300, 700});
+    ASSERT_TRUE(Editor().Save().has_value());
+    const std::string golden = FileText(std::filesystem::path(RYN_TEST_DATA_DIR) / "editor-golden.xml");
+    ASSERT_FALSE(OwnLevelFiles::Write(Editor().Folder(), "built", golden));
+    harness_.Tap("EditorLevels");
+    const EditorLevelList& list = *harness_.Get<EditorLevelList>("LevelsPanel");
+    const auto row = [&](const std::string& name) {
+        const auto& names = list.Names();
+        return std::to_string(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    ASSERT_EQ(list.Names().size(), 2u);
+
+    Engine& engine = harness_.GetEngine();
+    harness_.Tap("LevelRename" + row("built"));
+    for (const char* typed : {"\b", "\b", "\b", "\b", "\b", "my 레벨", "\n"}) engine.InjectText(typed);
+    EXPECT_TRUE(std::filesystem::exists(OwnLevelFiles::PathOf(Editor().Folder(), "my 레벨")));
+    EXPECT_FALSE(std::filesystem::exists(OwnLevelFiles::PathOf(Editor().Folder(), "built")));
+    harness_.Tap("LevelRename" + row("my 레벨"));
+    for (const char* typed : {"/x", "\n"}) engine.InjectText(typed);
+    EXPECT_EQ(Shown("LevelsNote"), "A name is letters, digits, spaces, - and _");
+    EXPECT_TRUE(std::filesystem::exists(OwnLevelFiles::PathOf(Editor().Folder(), "my 레벨")));
+
+    const std::string first = row("level-1");
+    harness_.Tap("LevelDelete" + first);
+    EXPECT_EQ(Shown(("LevelDelete" + first + "Label").c_str()), "Sure?");
+    EXPECT_TRUE(std::filesystem::exists(OwnLevelFiles::PathOf(Editor().Folder(), "level-1")));
+    harness_.Tap("LevelDelete" + first);
+    EXPECT_FALSE(std::filesystem::exists(OwnLevelFiles::PathOf(Editor().Folder(), "level-1")));
+    ASSERT_EQ(list.Names().size(), 1u);
+
+    harness_.Tap("LevelOpen0");
+    harness_.RunFrames(1);
+    EXPECT_EQ(Editor().Session().Level().numNode, 3);
+    EXPECT_EQ(Editor().Name(), "my 레벨");
+    EXPECT_FALSE(list.GetGameObject().ActiveSelf());
 }
 
 TEST_F(EditorSceneTest, ARefusedFileSaysWhyAndKeepsTheLevel) {
