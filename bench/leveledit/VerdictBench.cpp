@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <functional>
-#include <tuple>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "leveledit/DraftFile.h"
@@ -61,7 +61,8 @@ VerdictTimes VerdictMs(const EditSession& session) {
     const auto start = Clock::now();
     std::optional<ryn::leveledit::Verdict> verdict = ryn::leveledit::CountWays(session.Level(), goOn);
     VerdictTimes times{ms(start), 0.0};
-    if (verdict && verdict->kind == ryn::leveledit::VerdictKind::Clearable) ryn::leveledit::Grade(session.Level(), *verdict);
+    if (verdict && verdict->kind == ryn::leveledit::VerdictKind::Clearable)
+        ryn::leveledit::Grade(session.Level(), *verdict);
     times.graded = ms(start);
     benchmark::DoNotOptimize(verdict);
     return times;

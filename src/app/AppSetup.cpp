@@ -6,8 +6,8 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
-#include "app/LevelFileOpen.h"
 #include "app/DemoScene.h"
+#include "app/LevelFileOpen.h"
 #include "blockrules/ZelData.h"
 #include "engine/Engine.h"
 #include "flow/StartupServices.h"
@@ -62,11 +62,11 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
     }
     const bool zel = options.zel >= 0;
     const bool levelFile = !options.playFile.empty() || !options.editFile.empty();
-    std::string wanted = levelFile              ? SceneNames::Editor
+    std::string wanted = levelFile                ? SceneNames::Editor
                          : !options.scene.empty() ? options.scene
-                         : play                 ? SceneNames::Play
-                         : zel                  ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
-                                                : "";
+                         : play                   ? SceneNames::Play
+                         : zel                    ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
+                                                  : "";
     if (!wanted.empty() && !engine.HasScene(wanted)) {
         log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
         wanted.clear();

@@ -3,11 +3,13 @@
 
 #include "editor/OwnLevelFiles.h"
 #include "engine/Engine.h"
+#include "engine/Localization.h"
 #include "engine/Text.h"
 #include "leveledit/BoardProblems.h"
 #include "leveledit/DraftFile.h"
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
+#include "linepuzzle/NativeShare.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "routing/FadeOut.h"
 #include "state/OwnLevel.h"
@@ -151,12 +153,22 @@ std::filesystem::path EditorController::Folder() const { return GetEngine().Data
 std::optional<std::filesystem::path> EditorController::Save() {
     if (!OwnLevelFiles::ValidName(name_)) name_ = OwnLevelFiles::FreshName(Folder());
     if (const auto error = OwnLevelFiles::Write(Folder(), name_, leveledit::SaveDraft(session_.Current()))) {
-        GetEngine().GetLog().Error("The level " + name_ + " could not be saved in " + Folder().string() + ": " + *error);
+        GetEngine().GetLog().Error("The level " + name_ + " could not be saved in " + Folder().string() + ": " +
+                                   *error);
         Say(problemText, {"EditorSaveFailed"});
         return std::nullopt;
     }
     Say(problemText, {"EditorSaved", {name_}});
     return OwnLevelFiles::PathOf(Folder(), name_);
+}
+
+void EditorController::Share() {
+    const std::optional<std::filesystem::path> file = Save();
+    NativeShare* share = GetComponent<NativeShare>();
+    if (!file || share == nullptr) return;
+    Localization& words = GetEngine().GetLocalization();
+    const std::string text = Localization::Fill(words.Get("EditorShareText").value_or("{0}"), {file->string()});
+    share->Share(text, OwnLevelFiles::PathOf(Folder(), name_).replace_extension(".png"), "", name_);
 }
 
 void EditorController::Renamed(const std::string& from, const std::string& to) {

@@ -69,6 +69,8 @@ public:
     bool Open(const std::string& text, const std::string& name);
     // Writes the level to `<data folder>/levels/<name>.xml`; the path, or nothing when it failed.
     std::optional<std::filesystem::path> Save();
+    // Saves, then shares the board's picture and the saved file's place through the device.
+    void Share();
     const std::string& Name() const { return name_; }
     // The folder of the player's levels.
     std::filesystem::path Folder() const;

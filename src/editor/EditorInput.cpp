@@ -9,17 +9,17 @@
 #include "engine/RectTransform.h"
 #include "levelgen/BoardLines.h"
 #include "levelgen/SegmentGeometry.h"
-#include "linerules/EdgeCode.h"
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/NodeNumber.h"
+#include "linerules/EdgeCode.h"
 #include "state/RynData.h"
 
 namespace ryn {
 
 namespace {
 
-constexpr float kTapTravel = 24;       // reference pixels a tap may wander
-constexpr double kLineTouch = 45;      // how near a line a tap takes the line
+constexpr float kTapTravel = 24;   // reference pixels a tap may wander
+constexpr double kLineTouch = 45;  // how near a line a tap takes the line
 
 std::int32_t NodeOf(const GameObject* object) {
     const NodeNumber* node = object ? object->GetComponent<NodeNumber>() : nullptr;
@@ -119,7 +119,8 @@ void EditorController::TapLine(int a, int b) {
         return;
     }
     if (tool.mode != EditorTool::Mode::Lines) return;
-    const bool isPurple = (level.purplesrc == a && level.purpledest == b) || (level.purplesrc == b && level.purpledest == a);
+    const bool isPurple = (level.purplesrc == a && level.purpledest == b) ||
+                          (level.purplesrc == b && level.purpledest == a);
     if (tool.line == leveledit::LineKind::Purple && isPurple) {
         Edited(session_.StepPurpleCounter());
         return;

@@ -26,7 +26,9 @@ void DropLast(std::string& text) {
 
 }  // namespace
 
-EditorController* EditorLevelList::Editor() const { return editor ? editor->GetComponent<EditorController>() : nullptr; }
+EditorController* EditorLevelList::Editor() const {
+    return editor ? editor->GetComponent<EditorController>() : nullptr;
+}
 
 void EditorLevelList::OnDestroy() {
     if (renaming_ != -1) GetEngine().textInputHandler = nullptr;
@@ -68,9 +70,10 @@ void EditorLevelList::Say(const std::string& key, std::vector<std::string> args)
 }
 
 std::string EditorLevelList::ReadLevel(int row) {
-    const RegularFileText read =
-        ReadRegularFile(OwnLevelFiles::PathOf(Editor()->Folder(), names_[static_cast<std::size_t>(row)]), kMaxLevelFileBytes);
-    if (!read.Read()) GetEngine().GetLog().Error("Level " + names_[static_cast<std::size_t>(row)] + ": the file " + read.Problem());
+    const RegularFileText read = ReadRegularFile(
+        OwnLevelFiles::PathOf(Editor()->Folder(), names_[static_cast<std::size_t>(row)]), kMaxLevelFileBytes);
+    if (!read.Read())
+        GetEngine().GetLog().Error("Level " + names_[static_cast<std::size_t>(row)] + ": the file " + read.Problem());
     return read.text;
 }
 
@@ -126,9 +129,10 @@ void EditorLevelList::EndRename() {
         return;
     }
     std::error_code error;
-    const char* refusal = !OwnLevelFiles::ValidName(typed_)                                             ? "EditorNameInvalid"
-                          : std::filesystem::exists(OwnLevelFiles::PathOf(Editor()->Folder(), typed_), error) ? "EditorNameTaken"
-                                                                                                          : nullptr;
+    const char* refusal = !OwnLevelFiles::ValidName(typed_) ? "EditorNameInvalid"
+                          : std::filesystem::exists(OwnLevelFiles::PathOf(Editor()->Folder(), typed_), error)
+                              ? "EditorNameTaken"
+                              : nullptr;
     if (refusal == nullptr) {
         if (const auto failed = OwnLevelFiles::Rename(Editor()->Folder(), from, typed_)) {
             GetEngine().GetLog().Error("Level " + from + " not renamed to " + typed_ + ": " + *failed);

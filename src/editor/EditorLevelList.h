@@ -20,12 +20,12 @@ public:
     static constexpr int kRows = 8;
 
     // Scene references.
-    ObjectRef panel;  // shown while the list is open
-    ObjectRef editor;  // carries the EditorController
-    std::array<ObjectRef, kRows> rows;  // hidden past the last level
-    std::array<ObjectRef, kRows> names;  // texts
+    ObjectRef panel;                            // shown while the list is open
+    ObjectRef editor;                           // carries the EditorController
+    std::array<ObjectRef, kRows> rows;          // hidden past the last level
+    std::array<ObjectRef, kRows> names;         // texts
     std::array<ObjectRef, kRows> deleteLabels;  // texts: "Delete", then "Sure?"
-    ObjectRef note;  // text
+    ObjectRef note;                             // text
 
     void OnDestroy() override;
 

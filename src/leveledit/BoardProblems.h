@@ -18,7 +18,7 @@ enum class ProblemKind {
     NodesTooClose,    // their discs have too little room between them
     LineThroughNode,  // a line runs too close past a node it does not join
     LinesOverlap,
-    SignTooShort,     // the line is too short to show its sign beside its nodes
+    SignTooShort,  // the line is too short to show its sign beside its nodes
     SignUnderNode,
     SignNearLine,     // another line runs too close past the sign
     MagentaUnpaired,  // the magenta node lacks its open or its closed line
@@ -26,7 +26,7 @@ enum class ProblemKind {
 
 struct Problem {
     ProblemKind kind = ProblemKind::TooManyNodes;
-    std::vector<int> nodes;                 // to mark
+    std::vector<int> nodes;                  // to mark
     std::vector<levelgen::BoardLine> lines;  // to mark, each with a < b
 };
 

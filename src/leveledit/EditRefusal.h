@@ -7,9 +7,9 @@ namespace ryn::leveledit {
 
 enum class Refusal {
     None,
-    NodeLimit,     // the level format holds 30 nodes at most
+    NodeLimit,  // the level format holds 30 nodes at most
     NoSuchNode,
-    SameNode,      // a line joins two different nodes
+    SameNode,  // a line joins two different nodes
     NoSuchLine,
     NotPurple,     // only a purple line has a counter
     ReaderRefused  // the game's reader would not read the result; `detail` says why

@@ -53,28 +53,34 @@ EditOutcome EditSession::PlaceNode(int x, int y) {
 }
 
 EditOutcome EditSession::MoveNode(int n, int x, int y) {
-    return NodeEdit(n, [&](LevelModel& level) { leveledit::MoveNode(level, n, gridSnap ? Snapped(x) : x, gridSnap ? Snapped(y) : y); },
-                    true);
+    return NodeEdit(
+        n,
+        [&](LevelModel& level) { leveledit::MoveNode(level, n, gridSnap ? Snapped(x) : x, gridSnap ? Snapped(y) : y); },
+        true);
 }
 
 EditOutcome EditSession::DeleteNode(int n) {
-    return NodeEdit(n, [&](LevelModel& level) { RemoveNode(level, n); }, false);
+    return NodeEdit(
+        n, [&](LevelModel& level) { RemoveNode(level, n); }, false);
 }
 
 EditOutcome EditSession::SetNodeKind(int n, NODE_TYPE kind) {
-    return NodeEdit(n, [&](LevelModel& level) { leveledit::SetNodeKind(level, n, kind); }, false);
+    return NodeEdit(
+        n, [&](LevelModel& level) { leveledit::SetNodeKind(level, n, kind); }, false);
 }
 
 EditOutcome EditSession::AddLine(int from, int to, LineKind kind) {
     if (!IsNode(from) || !IsNode(to)) return Refused(Refusal::NoSuchNode);
     if (from == to) return Refused(Refusal::SameNode);
-    return NodeEdit(from, [&](LevelModel& level) { WriteLine(level, from, to, kind); }, false);
+    return NodeEdit(
+        from, [&](LevelModel& level) { WriteLine(level, from, to, kind); }, false);
 }
 
 EditOutcome EditSession::DeleteLine(int a, int b) {
     if (!IsNode(a) || !IsNode(b)) return Refused(Refusal::NoSuchNode);
     if (!Joined(current_.level, a, b)) return Refused(Refusal::NoSuchLine);
-    return NodeEdit(a, [&](LevelModel& level) { EraseLine(level, a, b); }, false);
+    return NodeEdit(
+        a, [&](LevelModel& level) { EraseLine(level, a, b); }, false);
 }
 
 EditOutcome EditSession::StepPurpleCounter() {

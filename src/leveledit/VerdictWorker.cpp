@@ -63,7 +63,7 @@ void VerdictWorker::Decide(const Job& job) {
     std::optional<Verdict> verdict = CountWays(job.level, cancel_);
     {
         const std::lock_guard lock(mutex_);
-        searchStarted_.reset();  // the grade is bounded by its own state budget, not by time
+        searchStarted_.reset();             // the grade is bounded by its own state budget, not by time
         if (pending_ || stopping_) return;  // a newer level came: its search tells
         if (!verdict) {
             verdict = Verdict{};  // only the time bound cancels a search nothing replaced

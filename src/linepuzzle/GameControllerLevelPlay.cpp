@@ -93,7 +93,8 @@ Sequence GameController::Init() {
 void GameController::ShowTopBarTexts() {
     const Color color = ThemePalette::Current().text;
     SetText(numStarCoin, std::to_string(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0)), color);
-    SetText(Level, OwnLevel::playing ? OwnLevel::name : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
+    SetText(Level,
+            OwnLevel::playing ? OwnLevel::name : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
             color);
 }
 

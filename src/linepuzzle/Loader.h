@@ -32,8 +32,8 @@ public:
     ObjectRef nodePurpleCounter;  // a text
     ObjectRef magentaO;
     ObjectRef magentaX;
-    ObjectRef loadFailedText;  // a text shown when the file is refused
-    bool atOnce = false;       // read and draw while the scene is built, touch on at once
+    ObjectRef loadFailedText;    // a text shown when the file is refused
+    bool atOnce = false;         // read and draw while the scene is built, touch on at once
     bool readsLevelFile = true;  // false: the level editor hands each level over (ShowLevel)
 
     void Awake() override;

@@ -42,7 +42,8 @@ struct ToolFaces {
     void Paint(const EditorTool& now) const {
         for (const auto& [ref, tool] : faces) {
             Image* image = ref ? ref->GetComponent<Image>() : nullptr;
-            const bool same = tool.mode == now.mode && (tool.mode != EditorTool::Mode::Lines || tool.line == now.line) &&
+            const bool same = tool.mode == now.mode &&
+                              (tool.mode != EditorTool::Mode::Lines || tool.line == now.line) &&
                               (tool.mode != EditorTool::Mode::NodeKind || tool.node == now.node);
             if (image) image->color = same ? chosen : plain;
         }
@@ -54,7 +55,8 @@ EditorTool NodeKind(NODE_TYPE kind) { return {.mode = EditorTool::Mode::NodeKind
 
 Vec2 Slot(int row, int index, int count) {
     const float width = kRowWidth / static_cast<float>(count);
-    return {-kRowWidth / 2 + width * (static_cast<float>(index) + 0.5f), kFirstRowY - kRowGap * static_cast<float>(row)};
+    return {-kRowWidth / 2 + width * (static_cast<float>(index) + 0.5f),
+            kFirstRowY - kRowGap * static_cast<float>(row)};
 }
 
 GameObject& Button(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, const char* key,
@@ -93,6 +95,7 @@ void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Ed
         {"EditorSave", [&editor] { editor.Save(); }},
         {"EditorPlay", [&editor] { editor.Play(); }},
         {"EditorLevels", [&levels] { levels.Show(); }},
+        {"EditorShare", [&editor] { editor.Share(); }},
         {"EditorMenu", [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); }},
     };
     const int count = static_cast<int>(actions.size());

@@ -2,14 +2,15 @@
 #include "scenes/EditorScene.h"
 
 #include "editor/EditorController.h"
+#include "editor/EditorLevelList.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/LineRenderer.h"
 #include "engine/UiBuilder.h"
 #include "linepuzzle/Loader.h"
 #include "linepuzzle/MapData.h"
+#include "linepuzzle/NativeShare.h"
 #include "scenes/BoardTemplates.h"
-#include "editor/EditorLevelList.h"
 #include "scenes/EditorLevelsPanel.h"
 #include "scenes/EditorPalette.h"
 #include "scenes/PlayBoard.h"
@@ -74,6 +75,7 @@ void EditorScene::Build(Engine& engine) {
     editor.lineMarkTemplate = LineMark();
     editor.verdictText = &Line(engine, canvas, "Verdict", -110, 46, theme.text, true);
     editor.problemText = &Line(engine, canvas, "Problem", -200, 34, theme.text, false);
+    board.root->AddComponent<NativeShare>().MyImage = board.root;  // the board as it is drawn
     EditorLevelList& levels = EditorLevelsPanel::Build(engine, canvas, theme, *board.root);
     EditorPalette::Build(engine, canvas, theme, editor, levels);
     levels.GetGameObject().SetAsLastSibling();  // over the palette

@@ -183,11 +183,14 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
 
 // The level editor, a smaller button in the gap between the modes and the round buttons.
 void EditorButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
-    GameObject& editor = UiBuilder::PillButton(
-        engine, "EditorButton", canvas, {.position = {0, -322}, .size = {420, 100}},
-        {.fill = theme.buttonFill, .label = Words{"Editor"}, .ink = theme.buttonGlyph, .fontSize = 44,
-         .sound = AudioManager::ButtonSound},
-        [&engine] { FadeOut::LoadScene(engine, SceneNames::Editor); });
+    GameObject& editor = UiBuilder::PillButton(engine, "EditorButton", canvas,
+                                               {.position = {0, -322}, .size = {420, 100}},
+                                               {.fill = theme.buttonFill,
+                                                .label = Words{"Editor"},
+                                                .ink = theme.buttonGlyph,
+                                                .fontSize = 44,
+                                                .sound = AudioManager::ButtonSound},
+                                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Editor); });
     painter.Follow(editor, &ThemePalette::buttonFill);
     painter.Follow(*editor.Children().front(), &ThemePalette::buttonGlyph);
 }

@@ -120,7 +120,8 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalett
 
 void PlayScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(
-        engine, {.sceneToGo = OwnLevel::playing ? OwnLevel::returnScene : SceneNames::SelectLevel, .keepsOwnLevel = true});
+        engine,
+        {.sceneToGo = OwnLevel::playing ? OwnLevel::returnScene : SceneNames::SelectLevel, .keepsOwnLevel = true});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);

@@ -27,36 +27,53 @@ void Pair(EditSession& s, int ax, int ay, int bx, int by, LineKind kind) {
 TEST(BoardProblems, EachRuleNamesItsItems) {
     const ProblemCase cases[] = {
         {"outside", [](EditSession& s) { s.PlaceNode(50, 900); }, ProblemKind::NodeOutside, {0}, {}},
-        {"too close", [](EditSession& s) { Pair(s, 300, 900, 450, 900, LineKind::Plain); },
-         ProblemKind::NodesTooClose, {0, 1}, {}},
+        {"too close",
+         [](EditSession& s) { Pair(s, 300, 900, 450, 900, LineKind::Plain); },
+         ProblemKind::NodesTooClose,
+         {0, 1},
+         {}},
         {"through a node",
          [](EditSession& s) {
              Pair(s, 200, 900, 800, 900, LineKind::Plain);
              s.PlaceNode(500, 930);
          },
-         ProblemKind::LineThroughNode, {2}, {{0, 1}}},
+         ProblemKind::LineThroughNode,
+         {2},
+         {{0, 1}}},
         {"overlap",
          [](EditSession& s) {
              Pair(s, 200, 900, 600, 900, LineKind::Plain);
              s.PlaceNode(900, 900);
              s.AddLine(0, 2, LineKind::Plain);
          },
-         ProblemKind::LinesOverlap, {}, {{0, 1}, {0, 2}}},
-        {"short sign", [](EditSession& s) { Pair(s, 300, 900, 500, 900, LineKind::OneWay); },
-         ProblemKind::SignTooShort, {}, {{0, 1}}},
+         ProblemKind::LinesOverlap,
+         {},
+         {{0, 1}, {0, 2}}},
+        {"short sign",
+         [](EditSession& s) { Pair(s, 300, 900, 500, 900, LineKind::OneWay); },
+         ProblemKind::SignTooShort,
+         {},
+         {{0, 1}}},
         {"sign near a line",
          [](EditSession& s) {
              Pair(s, 200, 900, 900, 900, LineKind::OneWay);
              Pair(s, 460, 600, 460, 1300, LineKind::Plain);
          },
-         ProblemKind::SignNearLine, {}, {{0, 1}, {2, 3}}},
-        {"magenta alone", [](EditSession& s) { Pair(s, 200, 900, 800, 900, LineKind::Magenta); },
-         ProblemKind::MagentaUnpaired, {0}, {}},
+         ProblemKind::SignNearLine,
+         {},
+         {{0, 1}, {2, 3}}},
+        {"magenta alone",
+         [](EditSession& s) { Pair(s, 200, 900, 800, 900, LineKind::Magenta); },
+         ProblemKind::MagentaUnpaired,
+         {0},
+         {}},
         {"too many",
          [](EditSession& s) {
              for (int i = 0; i <= kShippedNodeLimit; ++i) s.PlaceNode(100 + 200 * (i % 5), 400 + 200 * (i / 5));
          },
-         ProblemKind::TooManyNodes, {}, {}},
+         ProblemKind::TooManyNodes,
+         {},
+         {}},
     };
     for (const ProblemCase& c : cases) {
         EditSession s;

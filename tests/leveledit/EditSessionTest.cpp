@@ -30,10 +30,10 @@ struct LineCase {
 
 TEST(EditSessionLines, EachKindWritesThePairTheRulesExpect) {
     const LineCase cases[] = {
-        {"plain", LineKind::Plain, 1, 1, 1},       {"double", LineKind::Double, 2, 2, 2},
-        {"one-way", LineKind::OneWay, 1, 0, 1},    {"orange", LineKind::Orange, 8, 8, 0},
-        {"green", LineKind::GreenArrow, 7, 0, 1},  {"purple", LineKind::Purple, 11, 11, 1},
-        {"magenta", LineKind::Magenta, 3, 1, 1},   {"warp", LineKind::Warp, 5, 5, 0},
+        {"plain", LineKind::Plain, 1, 1, 1},      {"double", LineKind::Double, 2, 2, 2},
+        {"one-way", LineKind::OneWay, 1, 0, 1},   {"orange", LineKind::Orange, 8, 8, 0},
+        {"green", LineKind::GreenArrow, 7, 0, 1}, {"purple", LineKind::Purple, 11, 11, 1},
+        {"magenta", LineKind::Magenta, 3, 1, 1},  {"warp", LineKind::Warp, 5, 5, 0},
     };
     for (const LineCase& c : cases) {
         EditSession s = Triangle();

@@ -125,6 +125,17 @@ TEST_F(EditorSceneTest, SavedLevelsAreRenamedDeletedAndOpenedFromTheList) {
     EXPECT_FALSE(list.GetGameObject().ActiveSelf());
 }
 
+TEST_F(EditorSceneTest, ShareSavesAndHandsTheBoardsPictureAndTheFileToTheDevice) {
+    ASSERT_TRUE(Load("Editor"));
+    Tap({300, 700});
+    harness_.Tap("EditorShare");
+    const std::filesystem::path file = OwnLevelFiles::PathOf(Editor().Folder(), "level-1");
+    ASSERT_EQ(harness_.Device().sharedImages.size(), 1u);
+    EXPECT_EQ(harness_.Device().sharedImages[0], std::filesystem::path(file).replace_extension(".png"));
+    EXPECT_TRUE(std::filesystem::exists(harness_.Device().sharedImages[0]));
+    EXPECT_EQ(harness_.Device().sharedTexts[0], "A level I built in Ryn: " + file.string());
+}
+
 TEST_F(EditorSceneTest, ARefusedFileSaysWhyAndKeepsTheLevel) {
     ASSERT_TRUE(Load("Editor"));
     Tap({300, 700});

@@ -13,9 +13,7 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: return Mouse(event, engine);
         case SDL_KEYDOWN: return Key(event.key, engine);
-        case SDL_TEXTINPUT:
-            engine.InjectText(event.text.text);
-            return {.input = true};
+        case SDL_TEXTINPUT: engine.InjectText(event.text.text); return {.input = true};
         case SDL_WINDOWEVENT: return Window(event.window, engine);
         case SDL_DROPFILE: {
             const std::filesystem::path file(event.drop.file ? event.drop.file : "");
