@@ -9,6 +9,7 @@
 
 namespace ryn {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): shared game state, as RynData
 struct OwnLevel {
     static inline std::string text;  // the level file's bytes
     static inline std::string name;  // shown in place of "W-L" and in the log
@@ -24,5 +25,6 @@ struct OwnLevel {
         returnScene.clear();
     }
 };
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace ryn

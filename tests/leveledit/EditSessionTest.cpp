@@ -147,7 +147,7 @@ TEST(EditSessionNodes, GridSnapRoundsPlacedAndMovedNodes) {
 TEST(EditSessionHistory, UndoAndRedoWalkBackAndForthThroughEverySavedFile) {
     EditSession s;
     std::vector<std::string> files{SaveDraft(s.Current())};
-    const auto step = [&](EditOutcome outcome) {
+    const auto step = [&](const EditOutcome& outcome) {
         ASSERT_TRUE(outcome.Done());
         files.push_back(SaveDraft(s.Current()));
     };
