@@ -34,6 +34,11 @@ void EditorLevelList::OnDestroy() {
     if (renaming_ != -1) GetEngine().textInputHandler = nullptr;
 }
 
+bool EditorLevelList::Covers() const {
+    const GameObject* p = panel.Get();
+    return p != nullptr && p->ActiveSelf();
+}
+
 void EditorLevelList::Show() {
     if (GameObject* p = panel.Get()) p->SetActive(true);
     Say("");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/BackKeyCover.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 
@@ -15,7 +16,7 @@ namespace ryn {
 
 class EditorController;
 
-class EditorLevelList final : public Component {
+class EditorLevelList final : public Component, public BackKeyCover {
 public:
     static constexpr int kRows = 8;
 
@@ -28,6 +29,9 @@ public:
     ObjectRef note;                             // text
 
     void OnDestroy() override;
+    // The back key closes the list, as Close does.
+    bool Covers() const override;
+    void OnBackKey() override { Hide(); }
 
     void Show();
     void Hide();

@@ -15,6 +15,7 @@
 #include "editor/OwnLevelFiles.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "state/SceneNames.h"
 
 namespace ryn::test {
 namespace {
@@ -76,6 +77,9 @@ TEST_F(EditorSceneTest, AScriptedBuildSavesTheGoldenFileAndUndoRedoKeepsIt) {
     const std::string golden = FileText(std::filesystem::path(RYN_TEST_DATA_DIR) / "editor-golden.xml");
     EXPECT_EQ(SavedFile(), golden);
     EXPECT_EQ(Shown("Verdict"), "Can be cleared: 3 ways, difficulty 3");
+    harness_.Tap("EditorShowWay");
+    harness_.Advance(2.0);
+    EXPECT_EQ(harness_.Find("Strokes")->Children().size(), 4u) << "one segment per crossing of the way";
 
     int edits = 0;
     for (; Editor().Session().CanUndo(); ++edits) harness_.Tap("EditorUndo");
@@ -123,6 +127,12 @@ TEST_F(EditorSceneTest, SavedLevelsAreRenamedDeletedAndOpenedFromTheList) {
     EXPECT_EQ(Editor().Session().Level().numNode, 3);
     EXPECT_EQ(Editor().Name(), "my 레벨");
     EXPECT_FALSE(list.GetGameObject().ActiveSelf());
+    harness_.Tap("EditorLevels");
+    harness_.Advance(0.6);  // past the back key's guard after the last press
+    harness_.PressBack();
+    harness_.RunFrames(2);
+    EXPECT_FALSE(list.GetGameObject().ActiveSelf()) << "the back key closes the list";
+    EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Editor) << "and only the list";
 }
 
 TEST_F(EditorSceneTest, ShareSavesAndHandsTheBoardsPictureAndTheFileToTheDevice) {
