@@ -9,13 +9,20 @@ namespace ryn::leveledit {
 
 namespace {
 
-// The reader takes the first text of a file as its solution, so a file must hold one: a level with
-// no known stroke yet holds only the stroke's start.
+constexpr std::string_view kPlaceholderWritten = "<solution>0 </solution>";
+constexpr std::string_view kPlaceholder = "<solution>0</solution>";
+
+// The reader takes the first text of a file as its solution, so a file must hold one. A level with no
+// known stroke holds "0" without the space after it: the reader never reads a solution's last token,
+// so it reads no stroke, whatever nodes the level has (none at all, even).
 std::string WriteText(const LevelModel& level, std::optional<levelgen::LayoutFamily> family) {
     if (!level.Solution.empty()) return levelgen::WriteLevelText(level, family);
-    LevelModel started = level;
-    started.Solution = {0};
-    return levelgen::WriteLevelText(started, family);
+    LevelModel placeholder = level;
+    placeholder.Solution = {0};
+    std::string text = levelgen::WriteLevelText(placeholder, family);
+    const std::size_t at = text.find(kPlaceholderWritten);
+    if (at != std::string::npos) text.replace(at, kPlaceholderWritten.size(), kPlaceholder);
+    return text;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct DraftLoad {
 };
 
 DraftLoad LoadDraft(std::string_view text);
-// A level without a known stroke is saved with the stroke's start alone, node 0.
+// A level without a known stroke is saved with a solution text the reader reads as no stroke.
 std::string SaveDraft(const Draft& draft);
 
 // An edited level as the reader would read it once saved: the edge count every line asks for, the

@@ -47,6 +47,23 @@ TEST(DraftFile, AnEditRecountsAndForgetsTheLayoutFamily) {
     EXPECT_EQ(SaveDraft(s.Current()), text);
 }
 
+TEST(DraftFile, ALevelWithNoStrokeReadsBackWhateverItsNodes) {
+    EditSession s;
+    s.PlaceNode(300, 700);
+    ASSERT_TRUE(s.DeleteNode(0).Done()) << "the last node goes too";
+    for (const Draft& draft : {s.Current(), LoadDraft("<level><solution>0 1 </solution><graph>2 0 BLUE 300 700 "
+                                                      "BLUE 700 700 0 0 0 0 </graph></level>")
+                                                .draft}) {
+        Draft stroke = draft;
+        stroke.level.Solution.clear();
+        const std::string text = SaveDraft(stroke);
+        const DraftLoad load = LoadDraft(text);
+        ASSERT_TRUE(load.ok) << text << ": " << load.reason;
+        EXPECT_TRUE(load.draft.level.Solution.empty());
+        EXPECT_EQ(SaveDraft(load.draft), text);
+    }
+}
+
 TEST(DraftFile, RefusesWhatTheGameRefuses) {
     const char* bad[] = {
         "",
