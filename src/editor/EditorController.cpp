@@ -90,6 +90,11 @@ void EditorController::Say(const ObjectRef& text, const EditorTexts::Line& line)
     }
 }
 
+void EditorController::ToggleGrid() {
+    session_.gridSnap = !session_.gridSnap;
+    Say(gridLabel, {session_.gridSnap ? "EditorGridOn" : "EditorGrid"});
+}
+
 void EditorController::Undo() {
     if (session_.Undo()) Redraw();
 }

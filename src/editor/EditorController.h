@@ -41,6 +41,7 @@ public:
     ObjectRef marksContainer;
     ObjectRef verdictText;
     ObjectRef problemText;
+    ObjectRef gridLabel;
     Prefab segmentTemplate;
     Prefab nodeMarkTemplate;
     Prefab lineMarkTemplate;
@@ -59,7 +60,8 @@ public:
 
     void Undo();
     void Redo();
-    void ToggleGrid() { session_.gridSnap = !session_.gridSnap; }
+    // The grid button's label says whether the grid is on.
+    void ToggleGrid();
     void ShowAWay();
     // Saves, then plays the level in the play scene; its results lead back here. Only a level the
     // verdict says can be cleared.

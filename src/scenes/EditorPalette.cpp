@@ -2,6 +2,7 @@
 #include "scenes/EditorPalette.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "editor/EditorController.h"
@@ -101,7 +102,8 @@ void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, Ed
     const int count = static_cast<int>(actions.size());
     for (int i = 0; i < count; ++i) {
         const auto& [key, action] = actions[static_cast<std::size_t>(i)];
-        Button(engine, canvas, theme, key, key, Slot(2, i, count), kRowWidth / count, action);
+        GameObject& button = Button(engine, canvas, theme, key, key, Slot(2, i, count), kRowWidth / count, action);
+        if (std::string_view(key) == "EditorGrid") editor.gridLabel = button.Children().front();
     }
 }
 

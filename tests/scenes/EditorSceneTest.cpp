@@ -135,6 +135,17 @@ TEST_F(EditorSceneTest, SavedLevelsAreRenamedDeletedAndOpenedFromTheList) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Editor) << "and only the list";
 }
 
+TEST_F(EditorSceneTest, TheGridButtonSnapsAndSaysSo) {
+    ASSERT_TRUE(Load("Editor"));
+    harness_.Tap("EditorGrid");
+    EXPECT_EQ(Shown("EditorGridLabel"), "Grid ✓");
+    Tap({305, 713});
+    EXPECT_EQ(Editor().Session().Level().nodeList.at(0).x, 320);
+    EXPECT_EQ(Editor().Session().Level().nodeList.at(0).y, 720);
+    harness_.Tap("EditorGrid");
+    EXPECT_EQ(Shown("EditorGridLabel"), "Grid");
+}
+
 TEST_F(EditorSceneTest, ShareSavesAndHandsTheBoardsPictureAndTheFileToTheDevice) {
     ASSERT_TRUE(Load("Editor"));
     Tap({300, 700});
