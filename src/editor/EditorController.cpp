@@ -18,12 +18,6 @@
 
 namespace ryn {
 
-namespace {
-
-constexpr Color kMarkColor{0.93f, 0.16f, 0.16f, 0.85f};
-
-}  // namespace
-
 // A file handed over (back from playing it, dropped on the window, named on the command line) opens.
 void EditorController::Start() {
     worker_ = std::make_unique<leveledit::VerdictWorker>();
@@ -133,7 +127,7 @@ void EditorController::DrawMarks() {
         for (const levelgen::BoardLine& line : problem.lines) {
             if (!lineMarkTemplate) break;
             GameObject& mark = GetEngine().Instantiate(lineMarkTemplate, container);
-            SceneMarkers::PlaceLine(mark, map->NodePosition(line.a), map->NodePosition(line.b), kMarkColor);
+            SceneMarkers::PlaceLine(mark, map->NodePosition(line.a), map->NodePosition(line.b), markColor);
         }
     }
     Say(problemText, problems.empty() ? EditorTexts::Line{} : EditorTexts::Line{EditorTexts::KeyOf(problems[0].kind)});

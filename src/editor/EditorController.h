@@ -45,6 +45,7 @@ public:
     Prefab segmentTemplate;
     Prefab nodeMarkTemplate;
     Prefab lineMarkTemplate;
+    Color markColor = Colors::White;  // of the line marks
 
     void Start() override;
     void Update() override;

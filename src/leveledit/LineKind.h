@@ -14,8 +14,6 @@ enum class LineKind {
     Warp,     // the warp pair: not drawn, the stroke jumps between its ends
 };
 
-inline constexpr int kLineKindCount = 8;
-
 // A new purple line starts locked for one arrival, so it reads as purple at once.
 inline constexpr int kNewPurpleCounter = 1;
 

@@ -73,6 +73,7 @@ void EditorScene::Build(Engine& engine) {
     editor.segmentTemplate = BoardTemplates::Segment();
     editor.nodeMarkTemplate = NodeMark();
     editor.lineMarkTemplate = LineMark();
+    editor.markColor = WithAlpha(kMarkRed, 0.85f);  // the line shows through its mark
     editor.verdictText = &Line(engine, canvas, "Verdict", -110, 46, theme.text, true);
     editor.problemText = &Line(engine, canvas, "Problem", -200, 34, theme.text, false);
     board.root->AddComponent<NativeShare>().MyImage = board.root;  // the board as it is drawn

@@ -135,6 +135,24 @@ TEST_F(EditorSceneTest, SavedLevelsAreRenamedDeletedAndOpenedFromTheList) {
     EXPECT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Editor) << "and only the list";
 }
 
+TEST_F(EditorSceneTest, BrokenRulesAreMarkedWithTheFirstReasonAndClearedByTheFix) {
+    ASSERT_TRUE(Load("Editor"));
+    Tap({300, 700});
+    Tap({440, 700});
+    harness_.RunFrames(1);
+    const auto marks = [&] {
+        int live = 0;
+        for (const GameObject* m : harness_.Find("Marks")->Children()) live += m->IsDestroyed() ? 0 : 1;
+        return live;
+    };
+    EXPECT_EQ(marks(), 2);
+    EXPECT_EQ(Shown("Problem"), "These nodes are too close together");
+    Drag({440, 700}, {700, 700});
+    harness_.RunFrames(1);
+    EXPECT_EQ(marks(), 0);
+    EXPECT_EQ(Shown("Problem"), "");
+}
+
 TEST_F(EditorSceneTest, TheGridButtonSnapsAndSaysSo) {
     ASSERT_TRUE(Load("Editor"));
     harness_.Tap("EditorGrid");
