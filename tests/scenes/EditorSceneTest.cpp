@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "SceneFixture.h"
+#include "app/LevelFileOpen.h"
 #include "editor/EditorController.h"
 #include "editor/EditorLevelList.h"
 #include "editor/OwnLevelFiles.h"
@@ -173,6 +174,24 @@ TEST_F(EditorSceneTest, ShareSavesAndHandsTheBoardsPictureAndTheFileToTheDevice)
     EXPECT_EQ(harness_.Device().sharedImages[0], std::filesystem::path(file).replace_extension(".png"));
     EXPECT_TRUE(std::filesystem::exists(harness_.Device().sharedImages[0]));
     EXPECT_EQ(harness_.Device().sharedTexts[0], "A level I built in Ryn: " + file.string());
+}
+
+TEST_F(EditorSceneTest, AFileDroppedOnTheWindowOpensInTheEditorOrIsRefusedThere) {
+    OpenDroppedLevelFiles(harness_.GetEngine());
+    ASSERT_TRUE(Load("Main"));
+    harness_.GetEngine().InjectFileDrop(std::filesystem::path(RYN_ASSET_DIR) / "Levels" / "6" / "100.xml");
+    harness_.Advance(1.0);
+    ASSERT_EQ(harness_.GetEngine().ActiveSceneName(), SceneNames::Editor);
+    EXPECT_EQ(Editor().Session().Level().numNode, 17);
+    EXPECT_EQ(Editor().Name(), "100");
+
+    const std::filesystem::path bad = harness_.DataFolder() / "notes.xml";
+    std::ofstream(bad) << "<level><graph>2 1 BLUE</graph></level>";
+    harness_.GetEngine().InjectFileDrop(bad);
+    harness_.Advance(1.0);
+    EXPECT_EQ(Editor().Session().Level().numNode, 0);
+    EXPECT_NE(Shown("Problem").find("This file is not a level the game can read"), std::string::npos);
+    EXPECT_TRUE(harness_.Logged("notes.xml refused"));
 }
 
 TEST_F(EditorSceneTest, ARefusedFileSaysWhyAndKeepsTheLevel) {
