@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/LevelFileOpen.h"
 #include "blockrules/ZelData.h"
 #include "engine/Engine.h"
 #include "flow/StartupServices.h"
@@ -60,10 +61,12 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         play = false;
     }
     const bool zel = options.zel >= 0;
-    std::string wanted = !options.scene.empty() ? options.scene
-                         : play                 ? SceneNames::Play
-                         : zel                  ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
-                                                : "";
+    const bool levelFile = !options.playFile.empty() || !options.editFile.empty();
+    std::string wanted = levelFile                ? SceneNames::Editor
+                         : !options.scene.empty() ? options.scene
+                         : play                   ? SceneNames::Play
+                         : zel                    ? (options.zel == 0 ? SceneNames::Zel_Select : SceneNames::Zel_Play)
+                                                  : "";
     if (!wanted.empty() && !engine.HasScene(wanted)) {
         log.Warning("no scene named '" + wanted + "' in this build; starting where the game starts");
         wanted.clear();
@@ -72,6 +75,11 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
     StartupSteps::OnSceneCreated(engine);
     StartupSteps::OnSceneStart(engine);
     StartupServices::Start(engine);
+    if (levelFile) {
+        const bool playIt = !options.playFile.empty();
+        wanted = HandOverLevelFile(engine, playIt ? options.playFile : options.editFile, playIt);
+    }
+    OpenDroppedLevelFiles(engine);
     if (play) {
         RynData::World = options.world;
         RynData::Level = options.level;

@@ -105,6 +105,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
           "ok or fail"}},
         {"--assets", {NonEmptyInto(&CommandLine::assetFolder), "a folder"}},
         {"--scene", {NonEmptyInto(&CommandLine::scene), "a scene name"}},
+        {"--play-file", {NonEmptyInto(&CommandLine::playFile), "a level file"}},
         {"--play",
          {[](CommandLine& c, const std::string& v) { return ToWorldLevel(v, c.world, c.level); },
           "W-L, a world and a level from 1"}},
@@ -147,6 +148,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
             continue;
         }
+        if (!name.starts_with("-") && line.editFile.empty()) {
+            line.editFile = name;
+            continue;
+        }
         const auto option = ValueOptions().find(name);
         if (option == ValueOptions().end()) {
             error = "unknown option " + name;
@@ -168,7 +173,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: ryn [options]\n"
+    return "Usage: ryn [options] [LEVEL-FILE]\n"
            "\n"
            "  --data DIR         user data folder (preferences, cloud folder, screenshots);\n"
            "                     default: the system's per-user application data folder\n"
@@ -184,6 +189,8 @@ std::string CommandLine::Usage() {
            SceneList() +
            "\n"
            "  --play W-L         start level L of world W (development)\n"
+           "  --play-file FILE   play a level file (the editor's, or any in the game's format)\n"
+           "  LEVEL-FILE         open a level file in the level editor\n"
            "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n"
            "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"

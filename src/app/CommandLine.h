@@ -22,6 +22,8 @@ struct CommandLine {
     bool signInFails = false;           // --sign-in fail: the local game services refuse every sign-in
     std::filesystem::path assetFolder;  // empty: found beside the program or in the build tree
     std::string scene;                  // empty: the game's first scene
+    std::filesystem::path playFile;     // --play-file: play this level file
+    std::filesystem::path editFile;     // a level file named alone: open it in the editor
     int world = 0, level = 0;           // --play W-L; 0 when not given
     int zel = -1;                       // --zel N: block level N, 0 for the block level list; -1 when not given
     std::filesystem::path screenshot;   // --screenshot: render offscreen, write this PNG, exit

@@ -89,6 +89,18 @@ void Engine::InjectPointerUp(Vec2 screen) { inputQueue_.push_back({InputEvent::K
 void Engine::InjectBackKey() { inputQueue_.push_back({InputEvent::Kind::Back, {}}); }
 void Engine::InjectFocus(bool hasFocus) { inputQueue_.push_back({InputEvent::Kind::Focus, {}, hasFocus}); }
 
+void Engine::InjectText(std::string_view text) {
+    if (textInputHandler) textInputHandler(text);
+}
+
+void Engine::InjectFileDrop(const std::filesystem::path& file) {
+    if (fileDropHandler) {
+        fileDropHandler(file);
+    } else {
+        log_.Info("a file was dropped on the window; this screen takes none: " + file.string());
+    }
+}
+
 void Engine::ProcessInput() {
     input_.BeginFrame();
     const std::vector<InputEvent> events = std::exchange(inputQueue_, {});

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,12 @@ public:
     void InjectPointerUp(Vec2 screen);
     void InjectBackKey();
     void InjectFocus(bool hasFocus);
+    // A file dropped on the window goes to this handler, on the main thread; none: it is ignored.
+    std::function<void(const std::filesystem::path&)> fileDropHandler;
+    void InjectFileDrop(const std::filesystem::path& file);
+    // Typed text goes to this handler while one is set ("\b" for backspace, "\n" for enter).
+    std::function<void(std::string_view)> textInputHandler;
+    void InjectText(std::string_view text);
 
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return camera_.PixelWidth(); }

@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "routing/FadeOut.h"
 #include "state/GPGSIds.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -77,9 +78,14 @@ bool ClearController::InterstitialLoaded() const {
 
 void ClearController::SetStar() {
     if (Text* label = LevelLabel ? LevelLabel->GetComponent<Text>() : nullptr) {
-        label->SetText(std::to_string(RynData::World) + "-" + std::to_string(RynData::Level - 1));
+        label->SetText(OwnLevel::playing ? OwnLevel::name
+                                         : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level - 1));
     }
     UpdateStarCoin();
+    if (OwnLevel::playing) {
+        ShowOwnLevelClear();
+        return;
+    }
     const std::string_view key = RynData::dataClearedLevelWorld(RynData::World);
     const Progression::ClearOutcome outcome = Progression::OnClear(RynData::World, RynData::Level,
                                                                    SecurePlayerPrefs::GetInt(key, 1),
@@ -95,12 +101,24 @@ void ClearController::SetStar() {
             Note("StarNoteMore", {std::to_string(Progression::kClearsPerCoin - 1 - outcome.starStep)});
         }
     } else {
-        if (GameObject* star = StarImage.Get()) {
-            if (Animator* animator = star->GetComponent<Animator>()) animator->enabled = false;
-            if (ProgressStar* steps = star->GetComponent<ProgressStar>()) steps->Hide();
-        }
+        HideProgressStar();
         Note("StarNoteReplay");
     }
+    PlayParticles(StarParticle1);
+    PlayParticles(StarParticle2);
+}
+
+void ClearController::HideProgressStar() {
+    if (GameObject* star = StarImage.Get()) {
+        if (Animator* animator = star->GetComponent<Animator>()) animator->enabled = false;
+        if (ProgressStar* steps = star->GetComponent<ProgressStar>()) steps->Hide();
+    }
+}
+
+// A level from a file counts towards nothing: no world progress, coins, scores or achievements.
+void ClearController::ShowOwnLevelClear() {
+    HideProgressStar();
+    Note("StarNoteOwnLevel");
     PlayParticles(StarParticle1);
     PlayParticles(StarParticle2);
 }
@@ -132,6 +150,11 @@ void ClearController::UpdateStarCoin() {
 }
 
 void ClearController::Next() {
+    if (OwnLevel::playing) {
+        if (OwnLevel::returnScene == SceneNames::Editor) OwnLevel::toEditor = true;  // back to the level built
+        FadeOut::LoadScene(GetEngine(), OwnLevel::returnScene);
+        return;
+    }
     const Progression::NextStep step = Progression::OnNext({
         .world = RynData::World,
         .advancedLevel = RynData::Level,

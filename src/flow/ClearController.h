@@ -56,6 +56,8 @@ private:
     bool InterstitialLoaded() const;
     void RecordNewClear(int step, bool coin, std::optional<int> achievementWorld);
     void Note(std::string key, std::vector<std::string> args = {});
+    void HideProgressStar();
+    void ShowOwnLevelClear();
     static void Show(const ObjectRef& group, bool shown);
 };
 

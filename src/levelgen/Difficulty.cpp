@@ -29,11 +29,20 @@ double Difficulty::Count(Measure m) const {
     return 1.0;
 }
 
-Difficulty MeasureDifficulty(const LevelModel& level) {
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads) {
     Difficulty d;
-    d.player = GradeForPlayers(level);
-    d.uninformed = UninformedClearChance(level);
-    d.solverEffort = SolverEffort(level);
+    const auto players = [&] {
+        d.player = GradeForPlayers(level);
+        d.uninformed = UninformedClearChance(level);
+    };
+    if (threads > 1) {
+        std::thread side(players);
+        d.solverEffort = SolverEffort(level, threads - 1);
+        side.join();
+    } else {
+        players();
+        d.solverEffort = SolverEffort(level);
+    }
     double logSum = 0.0;
     for (Measure m : kAllMeasures) logSum += PortableLog(d.Count(m));
     d.figure = PortableExp(logSum / static_cast<double>(kAllMeasures.size()));

@@ -30,7 +30,9 @@ struct Difficulty {
     double Count(Measure m) const;
 };
 
-Difficulty MeasureDifficulty(const LevelModel& level);
+// With `threads` above 1 the measures run side by side (the level editor's verdict waits on them);
+// the figures are the same on any number of threads.
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1);
 // Every level's difficulty, measured on `threads` threads; the figures do not depend on the count.
 std::vector<Difficulty> MeasureDifficulties(const std::vector<const LevelModel*>& levels, unsigned threads);
 

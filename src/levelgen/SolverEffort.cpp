@@ -1,8 +1,11 @@
 // Renumbered searches and their geometric mean.
 #include "levelgen/SolverEffort.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "levelgen/LevelSolveBudget.h"
 #include "levelgen/PortableMath.h"
@@ -34,19 +37,31 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
     return out;
 }
 
-double SolverEffort(const LevelModel& level) {
-    SolverOptions options;
-    options.stateBudget = kSolveBudget;
+double SolverEffort(const LevelModel& level, unsigned threads) {
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
-    double logSum = 0.0;
+    std::vector<LevelModel> numberings;
     for (int n = 0; n < kEffortNumberings; ++n) {
-        const SolveResult r = Solver(n == 0 ? level : Renumbered(level, numbers), options).Solve();
-        logSum += PortableLog(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
+        numberings.push_back(n == 0 ? level : Renumbered(level, numbers));
         for (std::size_t i = numbers.size(); i > 1; --i)
             std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
     }
+    std::vector<std::size_t> states(numberings.size());
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        SolverOptions options;
+        options.stateBudget = kSolveBudget;
+        for (std::size_t i = next++; i < numberings.size(); i = next++)
+            states[i] = Solver(numberings[i], options).Solve().statesVisited;
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::min<unsigned>(threads, kEffortNumberings); ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+    // Summed in numbering order, so the figure is the same on any number of threads.
+    double logSum = 0.0;
+    for (const std::size_t count : states) logSum += PortableLog(static_cast<double>(std::max<std::size_t>(count, 1)));
     return PortableExp(logSum / kEffortNumberings);
 }
 

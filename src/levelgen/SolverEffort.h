@@ -18,7 +18,7 @@ inline constexpr int kEffortNumberings = 6;
 LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber);
 
 // States per first solution, at least 1; a numbering the solver cannot clear within the level
-// budget counts as the budget.
-double SolverEffort(const LevelModel& level);
+// budget counts as the budget. The numberings may be searched on up to `threads` threads at once.
+double SolverEffort(const LevelModel& level, unsigned threads = 1);
 
 }  // namespace ryn::levelgen

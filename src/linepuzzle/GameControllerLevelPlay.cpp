@@ -14,6 +14,7 @@
 #include "linepuzzle/SceneMarkers.h"
 #include "linepuzzle/StrokeFlourish.h"
 #include "settings/AudioManager.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 #include "state/ThemePalette.h"
@@ -93,7 +94,9 @@ Sequence GameController::Init() {
 void GameController::ShowTopBarTexts() {
     const Color color = ThemePalette::Current().text;
     SetText(numStarCoin, std::to_string(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0)), color);
-    SetText(Level, std::to_string(RynData::World) + "-" + std::to_string(RynData::Level), color);
+    SetText(Level,
+            OwnLevel::playing ? OwnLevel::name : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
+            color);
 }
 
 // The bought solution's next node, or the hint's start node, marked in that node's colour.

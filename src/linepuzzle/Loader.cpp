@@ -16,6 +16,7 @@
 #include "linerules/EdgeArray.h"
 #include "linerules/LevelReader.h"
 #include "state/LevelLoadFailed.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -30,6 +31,7 @@ constexpr double kPrepareAt = 0.1;
 constexpr double kReadAt = 0.3;
 constexpr double kDrawAt = 0.5;
 constexpr double kTouchAfterDrawing = 0.4;
+constexpr Vec3 kParked{-500, 0, 0};  // as far left as the markers wait, out of every window
 
 BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
 
@@ -42,6 +44,7 @@ GameObject* Make(Engine& engine, const Prefab& prefab, const ObjectRef& parent) 
 
 // At once, the board is drawn before the scene's first frame.
 void Loader::Awake() {
+    if (!readsLevelFile) return;
     RynData::TouchEnabled = false;
     if (atOnce) {
         LoadAtOnce();
@@ -51,7 +54,7 @@ void Loader::Awake() {
 }
 
 void Loader::Start() {
-    if (atOnce) return;
+    if (atOnce || !readsLevelFile) return;
     StartSequence(LoadData());
     StartSequence(DrawGraph());
 }
@@ -93,13 +96,14 @@ std::string Loader::LevelPath() {
 }
 
 void Loader::ReadLevel() {
-    const std::string path = LevelPath();
+    const std::string path = OwnLevel::playing ? OwnLevel::name : LevelPath();
     MapData* map = MapData::instance;
     if (map == nullptr) {
         RefuseLevel(path, "the scene has no level model");
         return;
     }
-    const RegularFileText file = GetEngine().GetAssets().Read(path);
+    const RegularFileText file = OwnLevel::playing ? RegularFileText{RegularFileText::Status::Read, OwnLevel::text, {}}
+                                                   : GetEngine().GetAssets().Read(path);
     if (!file.Read()) {
         RefuseLevel(path, "the file " + file.Problem());
         return;
@@ -165,6 +169,33 @@ void Loader::ClearLines() {
         }
     }
     if (MapData::instance) MapData::instance->purpleedge = {};
+}
+
+void Loader::ShowLevel(LevelModel level) {
+    MapData* map = MapData::instance;
+    if (map == nullptr) return;
+    for (Node& node : level.nodeList) {
+        node.x += RynData::Width_Margin;
+        node.y += RynData::Height_Margin;
+    }
+    ClearLines();
+    if (GameObject* nodes = nodeContainer.Get()) {
+        for (GameObject* child : nodes->Children()) {
+            child->SetActive(false);  // gone from view and from touch now, destroyed at the frame's end
+            GetEngine().Destroy(child);
+        }
+    }
+    ParkSigns();
+    numNode = level.numNode;
+    numEdge = level.numEdge;
+    map->SetLevel(std::move(level));
+    DrawBoard();
+}
+
+void Loader::ParkSigns() {
+    for (const ObjectRef* sign : {&greenArrow, &magentaO, &magentaX, &nodePurpleCounter}) {
+        if (GameObject* s = sign->Get()) s->GetTransform().SetPosition(kParked);
+    }
 }
 
 void Loader::DrawNodes(MapData& map) {

@@ -32,8 +32,9 @@ public:
     ObjectRef nodePurpleCounter;  // a text
     ObjectRef magentaO;
     ObjectRef magentaX;
-    ObjectRef loadFailedText;  // a text shown when the file is refused
-    bool atOnce = false;       // read and draw while the scene is built, touch on at once
+    ObjectRef loadFailedText;    // a text shown when the file is refused
+    bool atOnce = false;         // read and draw while the scene is built, touch on at once
+    bool readsLevelFile = true;  // false: the level editor hands each level over (ShowLevel)
 
     void Awake() override;
     void Start() override;
@@ -54,6 +55,10 @@ public:
     // move by the change and every line, arrow and sign is drawn again where the nodes now are.
     void Relayout(BoardMargins before);
 
+    // The level editor's board: `level` (positions without margins) drawn at once in place of the
+    // board drawn before, its signs parked first so a special the level lost shows no more.
+    void ShowLevel(LevelModel level);
+
     // "Levels/" + World + "/" + Level.
     static std::string LevelPath();
     bool LoadFailed() const { return loadFailed_; }
@@ -66,6 +71,7 @@ private:
     void DrawEdges(const MapData& map);
     void DrawSigns(const MapData& map);
     void ClearLines();
+    void ParkSigns();
 
     std::int32_t numNode = 0;
     std::int32_t numEdge = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "flow/SelectLevelController.h"
+#include "scenes/EditorScene.h"
 #include "scenes/InitScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/PlayScene.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(ZelPlayScene::kName, ZelPlayScene::Build);
     engine.RegisterScene(InitScene::kName, InitScene::Build);
     engine.RegisterScene(MainScene::kName, MainScene::Build);
+    engine.RegisterScene(EditorScene::kName, EditorScene::Build);
 }
 
 }  // namespace ryn

@@ -16,6 +16,7 @@
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
+#include "routing/FadeOut.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
@@ -28,6 +29,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/GameLinks.h"
+#include "state/SceneNames.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -218,6 +220,20 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
+// The level editor, a smaller button in the gap between the modes and the round buttons.
+void EditorButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
+    GameObject& editor = UiBuilder::PillButton(engine, "EditorButton", canvas,
+                                               {.position = {0, -322}, .size = {420, 100}},
+                                               {.fill = theme.buttonFill,
+                                                .label = Words{"Editor"},
+                                                .ink = theme.buttonGlyph,
+                                                .fontSize = 44,
+                                                .sound = AudioManager::ButtonSound},
+                                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Editor); });
+    painter.Follow(editor, &ThemePalette::buttonFill);
+    painter.Follow(*editor.Children().front(), &ThemePalette::buttonGlyph);
+}
+
 void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
              ThemePainter& painter) {
     const NoticeLook signIn{"GameCenterSignInReq", "SignInRequest"};
@@ -261,6 +277,7 @@ void MainScene::Build(Engine& engine) {
     painter.FollowCamera(kMenuBackground);
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
+    EditorButton(engine, canvas, theme, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(

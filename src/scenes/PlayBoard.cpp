@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
+#include "linepuzzle/Loader.h"
+#include "scenes/BoardTemplates.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -30,6 +32,21 @@ PlayBoardObjects PlayBoard::Build(Engine& engine, GameObject& canvas, const Them
     board.markers = BoardPieces::Markers(engine, markerLayer);
     board.pointer = &BoardPieces::Pointer(engine, root, WithAlpha(theme.text, kPointerAlpha));
     return board;
+}
+
+void PlayBoard::SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject* loadFailed) {
+    loader.nodeContainer = board.nodeContainer;
+    loader.arrowContainer = board.arrowContainer;
+    loader.edgeContainer = board.edgeContainer;
+    loader.nodeTemplate = BoardTemplates::Node();
+    loader.edgeTemplate = BoardTemplates::Edge();
+    loader.lockedPurpleTemplate = BoardTemplates::LockedPurple();
+    loader.arrowTemplate = BoardTemplates::Arrow(ThemePalette::Current().background);
+    loader.greenArrow = board.signs.greenArrow;
+    loader.nodePurpleCounter = board.labels.purpleCounter;
+    loader.magentaO = board.signs.magentaO;
+    loader.magentaX = board.signs.magentaX;
+    loader.loadFailedText = loadFailed;
 }
 
 }  // namespace ryn

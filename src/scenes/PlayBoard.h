@@ -9,6 +9,7 @@ namespace ryn {
 
 class Engine;
 class GameObject;
+class Loader;
 struct ThemePalette;
 
 struct PlayBoardObjects {
@@ -27,6 +28,8 @@ struct PlayBoardObjects {
 
 struct PlayBoard final {
     static PlayBoardObjects Build(Engine& engine, GameObject& canvas, const ThemePalette& theme);
+    // The loader's containers, templates and signs, the board's own; `loadFailed` may be none.
+    static void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject* loadFailed);
 };
 
 }  // namespace ryn

@@ -37,6 +37,7 @@
 #include "scenes/TopBar.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
+#include "state/OwnLevel.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
@@ -52,21 +53,6 @@ namespace {
 // out in every look, also where it crosses nodes, edges and the stroke itself.
 int StrokeColorIndex() {
     return SegmentColorIndex(SegmentKind::Stroke, {RynData::Theme == THEME::BLACK, RynData::isColorBlind});
-}
-
-void SetUpLoader(Loader& loader, const PlayBoardObjects& board, GameObject& loadFailed) {
-    loader.nodeContainer = board.nodeContainer;
-    loader.arrowContainer = board.arrowContainer;
-    loader.edgeContainer = board.edgeContainer;
-    loader.nodeTemplate = BoardTemplates::Node();
-    loader.edgeTemplate = BoardTemplates::Edge();
-    loader.lockedPurpleTemplate = BoardTemplates::LockedPurple();
-    loader.arrowTemplate = BoardTemplates::Arrow(ThemePalette::Current().background);
-    loader.greenArrow = board.signs.greenArrow;
-    loader.nodePurpleCounter = board.labels.purpleCounter;
-    loader.magentaO = board.signs.magentaO;
-    loader.magentaX = board.signs.magentaX;
-    loader.loadFailedText = &loadFailed;
 }
 
 void SetUpBoardDrawing(GameController& game, const PlayBoardObjects& board) {
@@ -135,14 +121,16 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalett
 }  // namespace
 
 void PlayScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectLevel});
+    const SceneFrameObjects frame = SceneFrame::Build(
+        engine,
+        {.sceneToGo = OwnLevel::playing ? OwnLevel::returnScene : SceneNames::SelectLevel, .keepsOwnLevel = true});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);
     board.root->AddComponent<MapData>();
     GameObject& loadFailed = LoadFailedText(engine, canvas, theme);
     Loader& loader = board.root->AddComponent<Loader>();
-    SetUpLoader(loader, board, loadFailed);
+    PlayBoard::SetUpLoader(loader, board, &loadFailed);
     GameController& game = board.root->AddComponent<GameController>();
     loader.atOnce = game.atOnce = std::exchange(RynData::RestartAtOnce, false);
     SetUpBoardDrawing(game, board);

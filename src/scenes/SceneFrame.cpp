@@ -7,6 +7,7 @@
 #include "linepuzzle/ColorSet.h"
 #include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
+#include "state/OwnLevel.h"
 
 namespace ryn {
 
@@ -24,6 +25,7 @@ T& EnsureInstance(Engine& engine, const char* name) {
 
 SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
     SceneFrameObjects frame;
+    if (!options.keepsOwnLevel) OwnLevel::Reset();
     frame.theme = &ThemePalette::Current();
     engine.GetCamera().backgroundColor = frame.theme->*options.background;
     EnsureInstance<AudioManager>(engine, "AudioManager");

@@ -25,6 +25,7 @@ class GameObject;
 struct SceneFrameOptions {
     std::string sceneToGo{};  // where the back key leads; "Exit" on the main menu; none: nowhere
     ThemePalette::Role background = &ThemePalette::background;  // the camera's colour
+    bool keepsOwnLevel = false;  // the play scene and the editor: a level from a file stays in force
 };
 
 struct SceneFrameObjects {

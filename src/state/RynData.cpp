@@ -1,6 +1,8 @@
 // Start-up configuration and the test reset of the shared state.
 #include "state/RynData.h"
 
+#include "state/OwnLevel.h"
+
 #include "state/Config.h"
 #include "state/GPGSIds.h"
 
@@ -18,6 +20,7 @@ void RynData::ApplyConfig(const Config& config) {
 }
 
 void RynData::Reset() {
+    OwnLevel::Reset();
     _level_World = {140, 120, 120, 100, 100, 100};
     UnlockWorld = false;
     LoadedTime = kZeroDate;

@@ -12,17 +12,30 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: return Mouse(event, engine);
-        case SDL_KEYDOWN: {
-            const SDL_Scancode key = event.key.keysym.scancode;
-            if (event.key.repeat || (key != SDL_SCANCODE_ESCAPE && key != SDL_SCANCODE_AC_BACK)) return {};
-            engine.InjectBackKey();
-            return {.input = true};
-        }
+        case SDL_KEYDOWN: return Key(event.key, engine);
+        case SDL_TEXTINPUT: engine.InjectText(event.text.text); return {.input = true};
         case SDL_WINDOWEVENT: return Window(event.window, engine);
+        case SDL_DROPFILE: {
+            const std::filesystem::path file(event.drop.file ? event.drop.file : "");
+            SDL_free(event.drop.file);
+            engine.InjectFileDrop(file);
+            return {.redraw = true, .input = true};
+        }
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: return {.redraw = true, .texturesLost = true};
         default: return {};
     }
+}
+
+SdlInput::Result SdlInput::Key(const SDL_KeyboardEvent& event, Engine& engine) {
+    const SDL_Scancode key = event.keysym.scancode;
+    if (key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_RETURN) {
+        engine.InjectText(key == SDL_SCANCODE_BACKSPACE ? "\b" : "\n");
+        return {.input = true};
+    }
+    if (event.repeat || (key != SDL_SCANCODE_ESCAPE && key != SDL_SCANCODE_AC_BACK)) return {};
+    engine.InjectBackKey();
+    return {.input = true};
 }
 
 SdlInput::Result SdlInput::Mouse(const SDL_Event& event, Engine& engine) {

@@ -24,6 +24,7 @@ public:
     Result Handle(const SDL_Event& event, Engine& engine);
 
 private:
+    Result Key(const SDL_KeyboardEvent& event, Engine& engine);
     Result Mouse(const SDL_Event& event, Engine& engine);
     Result Window(const SDL_WindowEvent& event, Engine& engine);
 
