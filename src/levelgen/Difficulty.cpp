@@ -30,10 +30,14 @@ double Difficulty::Count(Measure m) const {
 }
 
 Difficulty MeasureDifficulty(const LevelModel& level) {
+    return CombineDifficulty(GradeForPlayers(level), UninformedClearChance(level), SolverEffort(level));
+}
+
+Difficulty CombineDifficulty(const PlayerGrade& player, const UninformedChance& uninformed, double solverEffort) {
     Difficulty d;
-    d.player = GradeForPlayers(level);
-    d.uninformed = UninformedClearChance(level);
-    d.solverEffort = SolverEffort(level);
+    d.player = player;
+    d.uninformed = uninformed;
+    d.solverEffort = solverEffort;
     double logSum = 0.0;
     for (Measure m : kAllMeasures) logSum += PortableLog(d.Count(m));
     d.figure = PortableExp(logSum / static_cast<double>(kAllMeasures.size()));

@@ -31,6 +31,9 @@ struct Difficulty {
 };
 
 Difficulty MeasureDifficulty(const LevelModel& level);
+// The difficulty of measures already taken: a caller that judged a level by the cheaper two first
+// measures only the solver's effort.
+Difficulty CombineDifficulty(const PlayerGrade& player, const UninformedChance& uninformed, double solverEffort);
 // Every level's difficulty, measured on `threads` threads; the figures do not depend on the count.
 std::vector<Difficulty> MeasureDifficulties(const std::vector<const LevelModel*>& levels, unsigned threads);
 

@@ -34,20 +34,40 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
     return out;
 }
 
-double SolverEffort(const LevelModel& level) {
+namespace {
+
+// The geometric mean of the states per first solution over the numberings; `solvedAll` tells whether
+// each cleared within the budget.
+double Effort(const LevelModel& level, std::size_t budget, bool& solvedAll) {
     SolverOptions options;
-    options.stateBudget = kSolveBudget;
+    options.stateBudget = budget;
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
     double logSum = 0.0;
+    solvedAll = true;
     for (int n = 0; n < kEffortNumberings; ++n) {
         const SolveResult r = Solver(n == 0 ? level : Renumbered(level, numbers), options).Solve();
+        solvedAll = solvedAll && r.solved;
         logSum += PortableLog(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
         for (std::size_t i = numbers.size(); i > 1; --i)
             std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
     }
     return PortableExp(logSum / kEffortNumberings);
+}
+
+}  // namespace
+
+double SolverEffort(const LevelModel& level) {
+    bool solvedAll = false;
+    return Effort(level, kSolveBudget, solvedAll);
+}
+
+std::optional<double> SolverEffortWithin(const LevelModel& level, std::size_t budget) {
+    bool solvedAll = false;
+    const double effort = Effort(level, budget, solvedAll);
+    if (!solvedAll) return std::nullopt;
+    return effort;
 }
 
 }  // namespace ryn::levelgen
