@@ -82,6 +82,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::SelectTheme, Int, V::Absent(), V::Int(0), V::Absent(), kFlag},
     PreferenceKey{RynData::dataCoinLedger, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDeviceId, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataDailyRecord, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataDailyRecordDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
 };
 
 }  // namespace
