@@ -13,6 +13,7 @@
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/SceneMarkers.h"
 #include "settings/AudioManager.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 #include "state/ThemePalette.h"
@@ -92,7 +93,10 @@ Sequence GameController::Init() {
 void GameController::ShowTopBarTexts() {
     const Color color = ThemePalette::Current().text;
     SetText(numStarCoin, std::to_string(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0)), color);
-    SetText(Level, std::to_string(RynData::World) + "-" + std::to_string(RynData::Level), color);
+    SetText(Level,
+            DailyPlay::Active ? daily::DayText(DailyPlay::Day)
+                              : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
+            color);
 }
 
 // The bought solution's next node, or the hint's start node, marked in that node's colour.

@@ -14,6 +14,7 @@
 #include "linerules/BoardStyle.h"
 #include "linerules/EdgeArray.h"
 #include "linerules/LevelReader.h"
+#include "state/DailyPlay.h"
 #include "state/LevelLoadFailed.h"
 #include "state/RynData.h"
 
@@ -90,19 +91,24 @@ std::string Loader::LevelPath() {
     return "Levels/" + std::to_string(RynData::World) + "/" + std::to_string(RynData::Level);
 }
 
+// The daily level's text was made for the day; a world's level is read from its file.
 void Loader::ReadLevel() {
-    const std::string path = LevelPath();
+    const std::string path = DailyPlay::Active ? "the daily level of " + daily::DayText(DailyPlay::Day) : LevelPath();
     MapData* map = MapData::instance;
     if (map == nullptr) {
         RefuseLevel(path, "the scene has no level model");
         return;
     }
-    const RegularFileText file = GetEngine().GetAssets().Read(path);
-    if (!file.Read()) {
-        RefuseLevel(path, "the file " + file.Problem());
-        return;
+    std::string text = DailyPlay::LevelText;
+    if (!DailyPlay::Active) {
+        RegularFileText file = GetEngine().GetAssets().Read(path);
+        if (!file.Read()) {
+            RefuseLevel(path, "the file " + file.Problem());
+            return;
+        }
+        text = std::move(file.text);
     }
-    LevelReadResult result = ReadLevelText(file.text, {RynData::Width_Margin, RynData::Height_Margin});
+    LevelReadResult result = ReadLevelText(text, {RynData::Width_Margin, RynData::Height_Margin});
     if (!result.ok) {
         RefuseLevel(path, result.reason);
         return;

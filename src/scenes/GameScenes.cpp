@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 #include "flow/SelectLevelController.h"
+#include "scenes/DailyCalendarScene.h"
+#include "scenes/DailyScene.h"
 #include "scenes/InitScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/PlayScene.h"
@@ -23,6 +25,8 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(ZelPlayScene::kName, ZelPlayScene::Build);
     engine.RegisterScene(InitScene::kName, InitScene::Build);
     engine.RegisterScene(MainScene::kName, MainScene::Build);
+    engine.RegisterScene(DailyScene::kName, DailyScene::Build);
+    engine.RegisterScene(DailyCalendarScene::kName, DailyCalendarScene::Build);
 }
 
 }  // namespace ryn

@@ -15,6 +15,7 @@
 #include "flow/AndroidBackButtonCtrl.h"
 #include "flow/BackKeyRules.h"
 #include "flow/MainController.h"
+#include "routing/FadeOut.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/ExitDialogPanel.h"
 #include "scenes/MenuClips.h"
@@ -27,6 +28,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/GameLinks.h"
+#include "state/SceneNames.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
@@ -179,6 +181,24 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
+// The daily puzzle under the two modes, a smaller pill so the round buttons keep their place, and
+// beside it the daily calendar.
+void DailyButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
+    const auto button = [&](const char* name, UiBuilder::Label label, Vec2 at, Vec2 size, const char* scene) {
+        GameObject& b = UiBuilder::PillButton(engine, name, canvas, {.position = at, .size = size},
+                                              {.fill = theme.buttonFill,
+                                               .label = std::move(label),
+                                               .ink = theme.buttonGlyph,
+                                               .fontSize = 50,
+                                               .sound = AudioManager::ButtonSound},
+                                              [&engine, scene] { FadeOut::LoadScene(engine, scene); });
+        painter.Follow(b, &ThemePalette::buttonFill);
+        painter.Follow(*b.Children().front(), &ThemePalette::buttonGlyph);
+    };
+    button("Daily", Words{"Daily"}, {-60, -325}, {460, 110}, SceneNames::Daily);
+    button("DailyCalendarButton", Sign{"\u25A6"}, {250, -325}, {130, 110}, SceneNames::DailyCalendar);
+}
+
 void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
              ThemePainter& painter) {
     const NoticeLook signIn{"GameCenterSignInReq", "SignInRequest"};
@@ -222,6 +242,7 @@ void MainScene::Build(Engine& engine) {
     painter.FollowCamera(kMenuBackground);
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
+    DailyButtons(engine, canvas, theme, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(

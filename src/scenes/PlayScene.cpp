@@ -36,6 +36,7 @@
 #include "scenes/TopBar.h"
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
@@ -133,7 +134,8 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalett
 }  // namespace
 
 void PlayScene::Build(Engine& engine) {
-    const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::SelectLevel});
+    const SceneFrameObjects frame =
+        SceneFrame::Build(engine, {.sceneToGo = DailyPlay::Active ? SceneNames::Main : SceneNames::SelectLevel});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);

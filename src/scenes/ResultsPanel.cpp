@@ -18,6 +18,7 @@
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/ResultsCardFit.h"
+#include "scenes/SharePicture.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
 
@@ -202,6 +203,10 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     results.StarImage = &star;
     results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = {800, 60}},
                                               Sign{""}, {.fontSize = 40, .color = theme.panelText});
+    results.DailyStreak = &UiBuilder::TextObject(engine, "DailyStreak", panel,
+                                                 {.position = kStarAt, .size = {800, 120}}, Sign{""},
+                                                 {.fontSize = 60, .color = theme.panelText, .bold = true});
+    results.ShareLine = sharePicture.FindChild(SharePicture::kDailyLine);
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 

@@ -7,6 +7,8 @@
 #include "linepuzzle/ColorSet.h"
 #include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
+#include "state/DailyPlay.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
@@ -23,6 +25,8 @@ T& EnsureInstance(Engine& engine, const char* name) {
 }  // namespace
 
 SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
+    // A day's level is played only in the play scene: any other scene ends that play.
+    if (engine.ActiveSceneName() != SceneNames::Play) DailyPlay::End();
     SceneFrameObjects frame;
     frame.theme = &ThemePalette::Current();
     engine.GetCamera().backgroundColor = frame.theme->*options.background;

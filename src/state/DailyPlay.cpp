@@ -1,6 +1,8 @@
 // The day the game believes it is, and the start and end of a day's play.
 #include "state/DailyPlay.h"
 
+#include "state/RynData.h"
+
 namespace ryn {
 
 daily::Day DailyPlay::Today(const WallClock& clock) {
@@ -10,14 +12,17 @@ daily::Day DailyPlay::Today(const WallClock& clock) {
                       std::chrono::day{static_cast<unsigned>(now.day)}};
 }
 
-void DailyPlay::Begin(daily::Day day, bool late, std::string levelText) {
+int DailyPlay::CurrentLevelCode() { return Active ? kLevelCode : RynData::World * 1000 + RynData::Level; }
+
+void DailyPlay::Begin(daily::Day day, bool late, std::string levelText, std::optional<int> instruction) {
     Active = true;
     Day = day;
     Late = late;
     LevelText = std::move(levelText);
+    Instruction = instruction;
     Undos = 0;
     HelpUsed = false;
-    StartedMillis = 0;
+    StartedAt = -1;
 }
 
 void DailyPlay::End() {
@@ -27,12 +32,14 @@ void DailyPlay::End() {
 
 void DailyPlay::Reset() {
     ForcedToday.reset();
+    Requested.reset();
     End();
     Day = {};
     Late = false;
+    Instruction.reset();
     Undos = 0;
     HelpUsed = false;
-    StartedMillis = 0;
+    StartedAt = -1;
 }
 
 }  // namespace ryn

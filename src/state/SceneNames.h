@@ -13,7 +13,9 @@ inline constexpr const char* SelectLevel = "SelectLevel";
 inline constexpr const char* Play = "Play";
 inline constexpr const char* Zel_Select = "Zel_Select";
 inline constexpr const char* Zel_Play = "Zel_Play";
+inline constexpr const char* Daily = "Daily";
+inline constexpr const char* DailyCalendar = "DailyCalendar";
 
-inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play};
+inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play, Daily, DailyCalendar};
 
 }  // namespace ryn::SceneNames

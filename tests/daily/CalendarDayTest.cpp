@@ -1,7 +1,9 @@
-// Days as text and day counts across month, year and leap-day ends.
+// Days as text, day counts across month, year and leap-day ends, and play times as a clock.
 #include <gtest/gtest.h>
 
 #include "daily/CalendarDay.h"
+#include "daily/ClockText.h"
+#include "daily/MonthGrid.h"
 
 namespace ryn::daily {
 namespace {
@@ -34,6 +36,35 @@ TEST(CalendarDayTest, CountsDaysAcrossMonthYearAndLeapEnds) {
     }
     EXPECT_EQ(IsoWeekday(*ParseDay("2027-01-04")), 1);  // a Monday
     EXPECT_EQ(IsoWeekday(*ParseDay("2027-01-10")), 7);
+}
+
+TEST(CalendarDayTest, AMonthLiesInWeeksFromMonday) {
+    using namespace std::chrono;
+    const MonthGrid february = GridOf(year{2028} / February);  // begins on a Tuesday, has a 29th
+    EXPECT_FALSE(february[0]);
+    EXPECT_EQ(DayText(*february[1]), "2028-02-01");
+    EXPECT_EQ(DayText(*february[29]), "2028-02-29");
+    EXPECT_FALSE(february[30]);
+    const MonthGrid may = GridOf(year{2027} / May);  // begins on a Saturday, spans six weeks
+    EXPECT_EQ(DayText(*may[5]), "2027-05-01");
+    EXPECT_EQ(DayText(*may[35]), "2027-05-31");
+    EXPECT_EQ(MonthBefore(*ParseDay("2027-01-15"), 1), year{2026} / December);
+}
+
+TEST(CalendarDayTest, TodayAndTheThirtyDaysBeforeItArePlayable) {
+    const Day today = *ParseDay("2027-03-01");
+    EXPECT_TRUE(Playable(today, today));
+    EXPECT_TRUE(Playable(*ParseDay("2027-01-30"), today));
+    EXPECT_FALSE(Playable(*ParseDay("2027-01-29"), today));
+    EXPECT_FALSE(Playable(*ParseDay("2027-03-02"), today)) << "no day after today";
+}
+
+TEST(CalendarDayTest, PlayTimesReadAsAClock) {
+    EXPECT_EQ(ClockText(0), "0:00");
+    EXPECT_EQ(ClockText(42), "0:42");
+    EXPECT_EQ(ClockText(725), "12:05");
+    EXPECT_EQ(ClockText(3723), "1:02:03");
+    EXPECT_EQ(ClockText(-5), "0:00");
 }
 
 }  // namespace
