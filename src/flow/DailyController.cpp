@@ -15,6 +15,15 @@
 
 namespace ryn {
 
+namespace {
+
+// Each frame waits this long for the thread: a run on the virtual clock (tests, screenshots), whose
+// frames take no real time, still sees the level within a few dozen frames, and on the real clock
+// the wait fits in the frame.
+constexpr std::chrono::milliseconds kWaitPerFrame{4};
+
+}  // namespace
+
 daily::Day DailyController::DayToMake(daily::Day today) {
     const std::optional<daily::Day> picked = std::exchange(DailyPlay::Requested, std::nullopt);
     if (!picked) return today;
@@ -31,7 +40,7 @@ void DailyController::Start() {
 
 void DailyController::Update() {
     if (!making_.valid()) return;
-    if (making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (making_.wait_for(kWaitPerFrame) != std::future_status::ready) {
         if (GameObject* text = preparing.Get()) text->SetActive(true);
         return;
     }
