@@ -135,7 +135,7 @@ void GameController::Reset() {
 
 Sequence GameController::Clear() {
     if (Audio()) Audio()->ClearEffect();
-    RynData::Level += 1;
+    if (!DailyPlay::Active) RynData::Level += 1;  // a day's level is no place in a world
     if (GameObject* effect = selected_effect.Get()) {
         if (Animator* animator = effect->GetComponent<Animator>()) animator->enabled = false;
         if (Image* image = effect->GetComponent<Image>()) image->color.a = 0;

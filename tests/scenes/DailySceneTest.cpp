@@ -60,6 +60,8 @@ TEST_F(DailySceneTest, APlayerWhoMetTheMechanicSeesNoInstruction) {
 
 TEST_F(DailySceneTest, AClearIsRecordedWithItsResultsAndNoWorldProgress) {
     const int coins = StarCoins::Balance();
+    RynData::World = 2;
+    RynData::Level = 7;
     OpenDaily("2027-01-05");
     PressNode(MapData::instance->level.SolutionNode(0));
     DragToNode(MapData::instance->level.SolutionNode(1));
@@ -74,6 +76,7 @@ TEST_F(DailySceneTest, AClearIsRecordedWithItsResultsAndNoWorldProgress) {
     EXPECT_EQ(TextOf("ShareDaily").rfind("Daily 2027-01-05 · 0:0", 0), 0u) << TextOf("ShareDaily");
     EXPECT_EQ(StarCoins::Balance(), coins + 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1), 1);
+    EXPECT_EQ(RynData::World * 1000 + RynData::Level, 2007) << "the world's level stays where the player left it";
     const daily::DayResult* result = DailyStore::Stored().ResultOf(*daily::ParseDay("2027-01-05"));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->undos, 1);
