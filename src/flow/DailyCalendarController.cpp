@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "cloud/DailyStore.h"
@@ -41,6 +42,14 @@ void DailyCalendarController::Start() {
     if (!record_.Days().empty()) oldest = std::min(oldest, daily::MonthBefore(record_.Days().begin()->first, 0));
     oldestPage_ = std::max(0, MonthsBetween(oldest, thisMonth));
     Show();
+}
+
+void DailyCalendarController::OnDrag(PointerEventData& /*event*/) {}
+
+void DailyCalendarController::OnEndDrag(PointerEventData& event) {
+    const float dx = event.position.x - event.pressPosition.x;
+    if (std::abs(dx) < kSwipeShare * static_cast<float>(GetEngine().ScreenWidth())) return;
+    Page(dx > 0 ? 1 : -1);
 }
 
 void DailyCalendarController::Page(int byMonths) {

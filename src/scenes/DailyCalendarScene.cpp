@@ -24,6 +24,7 @@ constexpr float kWeekdayY = 500;
 constexpr float kFirstRowY = 390;
 constexpr float kCellStep = 135;
 constexpr Vec2 kCellSize{120, 120};
+constexpr Vec2 kGridSize{1080, 1000};  // centred on the canvas, as the cells' positions are
 constexpr float kStreakY = -450;
 constexpr float kNoteY = -560;
 constexpr float kTodayY = -720;
@@ -59,10 +60,10 @@ void Heading(Engine& engine, GameObject& canvas, const ThemePalette& theme, Dail
     }
 }
 
-void Cells(Engine& engine, GameObject& canvas, const ThemePalette& theme, DailyCalendarController& calendar) {
+void Cells(Engine& engine, GameObject& grid, const ThemePalette& theme, DailyCalendarController& calendar) {
     for (int i = 0; i < daily::kGridCells; ++i) {
         GameObject& face = UiBuilder::ButtonObject(
-            engine, "Day" + std::to_string(i), canvas, {.position = CellAt(i), .size = kCellSize},
+            engine, "Day" + std::to_string(i), grid, {.position = CellAt(i), .size = kCellSize},
             {.face = {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = 30},
              .sound = AudioManager::ButtonSound},
             [&calendar, i] { calendar.Tap(i); });
@@ -89,15 +90,17 @@ void Foot(Engine& engine, GameObject& canvas, const ThemePalette& theme, DailyCa
 void DailyCalendarScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
     const ThemePalette& theme = *frame.theme;
-    DailyCalendarController& calendar =
-        engine.CreateObject("DailyCalendarController").AddComponent<DailyCalendarController>();
+    // The days lie on a surface that takes the swipes between months.
+    GameObject& grid = UiBuilder::ImageObject(engine, "CalendarGrid", *frame.canvas, {.size = kGridSize},
+                                              {.color = WithAlpha(theme.background, 0), .catchesTouches = true});
+    DailyCalendarController& calendar = grid.AddComponent<DailyCalendarController>();
     calendar.look = {.solved = theme.accent,
                      .playable = theme.buttonFill,
                      .closed = WithAlpha(theme.buttonFill, 0.35f),
                      .solvedInk = Colors::White,
                      .ink = theme.buttonGlyph};
     Heading(engine, *frame.canvas, theme, calendar);
-    Cells(engine, *frame.canvas, theme, calendar);
+    Cells(engine, grid, theme, calendar);
     Foot(engine, *frame.canvas, theme, calendar);
 }
 

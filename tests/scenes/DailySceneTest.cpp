@@ -99,6 +99,14 @@ TEST_F(DailySceneTest, TheCalendarReplaysTheLastThirtyDaysLate) {
     EXPECT_EQ(TextOf("CalendarMonth"), "December 2026");
     EXPECT_FALSE(harness_.Get<Button>("Day9")->interactable) << "9 December is more than 30 days back";
     ASSERT_TRUE(harness_.Tap("CalendarLater"));
+    harness_.Press({540, 900});
+    harness_.DragTo({940, 900}, 6);
+    harness_.Release();
+    EXPECT_EQ(TextOf("CalendarMonth"), "December 2026") << "a swipe to the right shows the month before";
+    harness_.Press({940, 900});
+    harness_.DragTo({540, 900}, 6);
+    harness_.Release();
+    EXPECT_EQ(TextOf("CalendarMonth"), "January 2027");
     ASSERT_TRUE(harness_.Tap("Day7"));
     harness_.Advance(1);
     ReachPlay();
