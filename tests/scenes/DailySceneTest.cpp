@@ -77,7 +77,8 @@ TEST_F(DailySceneTest, AClearIsRecordedWithItsResultsAndNoWorldProgress) {
     EXPECT_EQ(StarCoins::Balance(), coins + 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataClearedLevelWorld1, 1), 1);
     EXPECT_EQ(RynData::World * 1000 + RynData::Level, 2007) << "the world's level stays where the player left it";
-    const daily::DayResult* result = DailyStore::Stored().ResultOf(*daily::ParseDay("2027-01-05"));
+    const daily::DailyRecord record = DailyStore::Stored();
+    const daily::DayResult* result = record.ResultOf(*daily::ParseDay("2027-01-05"));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->undos, 1);
     EXPECT_TRUE(result->onTime);
