@@ -86,18 +86,13 @@ double Miss(const FigureBand& band, double logFigure) {
 }
 
 // On the shipped levels each measure's log lies a known step from the figure's (the generator's
-// kMeasureOffsets: the player model's 0.9 below, the uninformed player's 0.06 above), so the two
-// cheaper measures point to the figure before the solver runs. The uninformed player, the cheapest,
-// goes first; a try either puts well outside the band is dropped.
-constexpr double kPlayerOffset = -0.9;
+// kMeasureOffsets: the uninformed player's 0.06 above, the solver's 0.85 above), so the cheaper
+// measures point to the figure before the player model, the dearest, runs. The uninformed player
+// goes first; a try it, and then it with the solver, put well outside the band is dropped.
 constexpr double kUninformedOffset = 0.06;
+constexpr double kSolverOffset = 0.85;
 constexpr double kUninformedSlack = 0.7;
 constexpr double kEstimateSlack = 0.4;
-
-struct Estimate {
-    levelgen::PlayerGrade player;
-    levelgen::UninformedChance uninformed;
-};
 
 // Stricter than the shipped levels' solve budget (each of the effort's numberings must clear within
 // it), which bounds the time one grade takes; the figure is the same as with the larger budget.
@@ -135,37 +130,35 @@ private:
     void Step() {
         std::optional<Built> built = TryWalk(schedule_, nodes_, TrySeed(seed_, tries_++));
         if (!built) return;
-        std::optional<Estimate> estimate = Judge(built->model);
-        if (!estimate) return;
-        if (levelgen::AnyStrokeClears(built->model)) return;
-        const std::optional<double> effort = levelgen::SolverEffortWithin(built->model, kDailySolveBudget);
-        if (!effort) return;
-        const levelgen::Difficulty grade = levelgen::CombineDifficulty(estimate->player, estimate->uninformed, *effort);
+        std::optional<levelgen::Difficulty> grade = Judge(built->model);
+        if (!grade) return;
         ++graded_;
-        const double miss = Miss(schedule_.band, levelgen::PortableLog(grade.figure));
+        const double miss = Miss(schedule_.band, levelgen::PortableLog(grade->figure));
         if (!nearest_ || miss < nearestMiss_) {
-            nearest_ = Keep(day_, std::move(*built), grade, schedule_.band);
+            nearest_ = Keep(day_, std::move(*built), *grade, schedule_.band);
             nearestMiss_ = miss;
         }
         found_ = miss == 0.0;
-        Steer(levelgen::PortableLog(grade.figure));
+        Steer(levelgen::PortableLog(grade->figure));
     }
 
-    // The cheap measures, when they put the try near the band; a try they put outside it steers.
-    std::optional<Estimate> Judge(const LevelModel& model) {
-        Estimate e{{}, levelgen::UninformedClearChance(model)};
-        const double byUninformed = levelgen::PortableLog(1.0 / e.uninformed.chance) - kUninformedOffset;
+    // The grade, when the cheaper judges let the try through; a try they put outside the band steers.
+    std::optional<levelgen::Difficulty> Judge(const LevelModel& model) {
+        const levelgen::UninformedChance uninformed = levelgen::UninformedClearChance(model);
+        const double byUninformed = levelgen::PortableLog(1.0 / uninformed.chance) - kUninformedOffset;
         if (Miss(schedule_.band, byUninformed) > kUninformedSlack) {
             Steer(byUninformed);
             return std::nullopt;
         }
-        e.player = levelgen::GradeForPlayers(model);
-        const double byBoth = (levelgen::PortableLog(e.player.difficulty) - kPlayerOffset + byUninformed) / 2.0;
+        if (levelgen::AnyStrokeClears(model)) return std::nullopt;
+        const std::optional<double> effort = levelgen::SolverEffortWithin(model, kDailySolveBudget);
+        if (!effort) return std::nullopt;
+        const double byBoth = (levelgen::PortableLog(*effort) - kSolverOffset + byUninformed) / 2.0;
         if (Miss(schedule_.band, byBoth) > kEstimateSlack) {
             Steer(byBoth);
             return std::nullopt;
         }
-        return e;
+        return levelgen::CombineDifficulty(levelgen::GradeForPlayers(model), uninformed, *effort);
     }
 
     // Too easy: a larger board next; too hard: a smaller one.

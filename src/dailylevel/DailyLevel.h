@@ -1,9 +1,10 @@
 // The day's level, made from its date alone: every player on the same date gets the same board, on
 // every machine. Tries are seeded by the date's text and built by the level generator's walk on the
 // weekday's plan; a try that keeps the board rules is judged cheapest first (the uninformed player's
-// and then the player model's measures must point near the band, no stroke may clear it by chance,
-// the solver must clear every numbering within a small budget), and the first whose figure lies in
-// the weekday's band is the day's level. A try outside the band steers the next ones to a board one
+// measure must point near the band, no stroke may clear it by chance, the solver must clear every
+// numbering within a small budget and with the uninformed player point near the band, and only then
+// does the player model run), and the first whose figure lies in the weekday's band is the day's
+// level. A try outside the band steers the next ones to a board one
 // node larger or smaller, so the search walks into the band within a few grades.
 #pragma once
 

@@ -27,9 +27,9 @@ constexpr GoldenDay kGolden[] = {
     {"2027-01-04", 0x666b44b3b6b5d029ull},  // a Monday
     {"2027-01-05", 0xe23528d852b95fd9ull}, {"2027-01-06", 0xe19e28d12c5c6674ull},
     {"2027-01-07", 0x30ce1fe91eb6d286ull}, {"2027-01-08", 0x78d1c6ba8ae7262dull},
-    {"2027-01-09", 0xefe6ae716bb20232ull}, {"2027-01-10", 0x0030ef2b13a66f84ull},  // a Sunday
+    {"2027-01-09", 0xefe6ae716bb20232ull}, {"2027-01-10", 0x78563d07eb276bd6ull},  // a Sunday
     {"2028-02-29", 0x467ec26817c5fe28ull},                                         // a leap day
-    {"2027-12-31", 0xdeb41677e04d8e61ull}, {"2030-06-15", 0x500a343737e2165cull},
+    {"2027-12-31", 0x1f45921ef54df5b6ull}, {"2030-06-15", 0x500a343737e2165cull},
 };
 
 TEST(DailyGoldenTest, EachDateMakesItsKnownFile) {
