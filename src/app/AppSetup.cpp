@@ -13,6 +13,7 @@
 #include "flow/StartupServices.h"
 #include "flow/StartupSteps.h"
 #include "scenes/GameScenes.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/SecurePlayerPrefs.h"
@@ -53,6 +54,7 @@ std::string StartScene(const CommandLine& options, Engine& engine, const Log& lo
         log.Warning("no language '" + options.language + "' in the string tables; --language is ignored");
     }
     if (!options.theme.empty()) SecurePlayerPrefs::SetInt(RynData::dataTheme, options.theme == "black" ? 2 : 1);
+    DailyPlay::ForcedToday = options.date;
     bool play = options.world > 0;
     if (play && (options.world > RynData::_num_World ||
                  options.level > RynData::_level_World[static_cast<std::size_t>(options.world - 1)])) {

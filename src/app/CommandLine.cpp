@@ -126,6 +126,12 @@ const std::map<std::string, ValueOption>& ValueOptions() {
               return v == "white" || v == "black";
           },
           "white or black"}},
+        {"--date",
+         {[](CommandLine& c, const std::string& v) {
+              c.date = daily::ParseDay(v);
+              return c.date.has_value();
+          },
+          "a date YYYY-MM-DD"}},
         {"--width", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.width); }, pixels}},
         {"--height", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.height); }, pixels}},
     };
@@ -208,6 +214,8 @@ std::string CommandLine::Usage() {
            "                     results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
            "  --theme white|black  show the game in this theme and keep it, as the settings do\n"
+           "  --date YYYY-MM-DD  the day the game believes it is (the daily puzzle, its\n"
+           "                     calendar and streak); default: the local calendar date\n"
            "  --width N          window or screenshot width in pixels (default 540, " +
            std::to_string(kMinPixels) + " to " + std::to_string(kMaxPixels) +
            ")\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/CalendarDay.h"
 #include "engine/Math.h"
 
 namespace ryn {
@@ -34,6 +35,7 @@ struct CommandLine {
     double settleAfterTouches = 0.25;  // --settle: seconds of game time between the last lift and the picture
     std::string language;              // --language: switch to it (and keep it) before the first scene
     std::string theme;                 // --theme: "white" or "black", kept as the settings keep it
+    std::optional<daily::Day> date;  // --date: the day the game believes it is, for the daily puzzle
     int width = 540, height = 960;
     bool help = false;
 

@@ -3,12 +3,17 @@
 
 #include <algorithm>
 
+#include "cloud/DailyStore.h"
+
 namespace ryn {
 
 SavedGameData CloudMerge::Merge(const SavedGameData& local, const SavedGameData& cloud) {
     SavedGameData merged = local;
     merged.SetProgress(LargerOfEach(local.Progress(), cloud.Progress()));
     merged.Coins.Merge(cloud.Coins);
+    merged.Daily.Merge(cloud.Daily);
+    // Days the other side solved may complete a streak here: the merged days pay what they owe.
+    DailyStore::PayOwed(merged.Daily, merged.Coins);
     merged.NumStarcoin = merged.Coins.Balance();
     merged.FbRequest = std::max(local.FbRequest, cloud.FbRequest);
     merged.ReviewReuqest = std::max(local.ReviewReuqest, cloud.ReviewReuqest);

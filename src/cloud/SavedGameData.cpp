@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "cloud/DailyStore.h"
 #include "coins/StarCoins.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
@@ -41,6 +42,13 @@ void ReadCoins(const Json& doc, SavedGameData& data, std::size_t* skipped) {
                         : CoinLedger::FromBalance(data.NumStarcoin, coinKey ? coinKey->firstLaunch.number : 0);
 }
 
+// A record whose daily member is not an object has no days; a bad day in it is left out.
+void ReadDaily(const Json& doc, SavedGameData& data) {
+    const auto it = doc.find("Daily");
+    std::size_t skipped = 0;
+    if (it != doc.end()) data.Daily = daily::DailyRecord::FromJson(*it, skipped).value_or(daily::DailyRecord{});
+}
+
 }  // namespace
 
 // The record holds one member per world.
@@ -73,6 +81,7 @@ SavedGameData SavedGameData::FromPreferences(std::string version) {
     data.Version = std::move(version);
     data.SetProgress(LocalWorldProgress());
     data.Coins = StarCoins::Ledger();
+    data.Daily = DailyStore::Stored();
     data.NumStarcoin = data.Coins.Balance();
     data.IsAds = SecurePlayerPrefs::GetInt(RynData::dataAds, 1);
     data.FbRequest = SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0);
@@ -119,6 +128,7 @@ std::string SavedGameData::ToJson() const {
     doc["Zel_GetStar10"] = Zel_GetStar10;
     doc["Zel_GetStar20"] = Zel_GetStar20;
     doc["Coins"] = Coins.ToJson();
+    doc["Daily"] = Daily.ToJson();
     return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -147,6 +157,7 @@ std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text, std:
     ReadInt(doc, "Zel_GetStar20", data.Zel_GetStar20);
     data = data.InRange();
     ReadCoins(doc, data, skippedCoins);
+    ReadDaily(doc, data);
     return data;
 }
 

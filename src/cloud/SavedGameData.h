@@ -1,8 +1,9 @@
 // The cloud record: the progress, balance and flags the saved game "savedgamedata" carries, as
 // compact UTF-8 JSON with the members in this order and spelt so (`ReviewReuqest` included), then the
-// coin ledger under "Coins". Reading takes the default of every missing or unusable member, brings
-// every value into its range and ignores members it does not know; a record without "Coins" (written
-// before the ledger) reads its balance as the ledger's first-launch entry.
+// coin ledger under "Coins" and the daily record under "Daily". Reading takes the default of every missing or unusable
+// member, brings every value into its range and ignores members it does not know; a record without "Coins" (written
+// before the ledger) reads its balance as the ledger's first-launch entry; one without "Daily" has
+// solved no daily puzzle.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "coins/CoinLedger.h"
+#include "daily/DailyRecord.h"
 #include "state/WorldProgress.h"
 
 namespace ryn {
@@ -32,6 +34,7 @@ struct SavedGameData {
     int Zel_GetStar10 = 0;
     int Zel_GetStar20 = 0;
     CoinLedger Coins;
+    daily::DailyRecord Daily;
 
     // World progress of worlds 1 to 6, index = world - 1.
     WorldProgress Progress() const;

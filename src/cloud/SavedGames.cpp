@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "cloud/CloudMerge.h"
+#include "cloud/DailyStore.h"
 #include "cloud/PlayedTime.h"
 #include "cloud/SavedGameData.h"
 #include "coins/StarCoins.h"
@@ -77,6 +78,7 @@ void StoreLocally(const SavedGameData& local, const SavedGameData& merged) {
         SetIfChanged(RynData::dataClearedLevelWorld(w), local.Progress()[i], merged.Progress()[i]);
     }
     if (merged.Coins != local.Coins) StarCoins::Merge(merged.Coins);
+    if (merged.Daily != local.Daily) DailyStore::Store(merged.Daily);
     SetIfChanged(RynData::dataFBRequest, local.FbRequest, merged.FbRequest);
     SetIfChanged(RynData::dataReviewReq, local.ReviewReuqest, merged.ReviewReuqest);
     SetIfChanged(RynData::Zel_ClearedLevel, local.Zel_ClearedLevel, merged.Zel_ClearedLevel);
@@ -229,6 +231,7 @@ void SavedGames::NotSetAside(const Operation& operation) {
 
 void SavedGames::MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,
                                const std::optional<SavedGameData>& cloud) {
+    DailyStore::Load(engine_.GetLog());  // a damaged daily record is set aside before the merge replaces it
     const SavedGameData local = SavedGameData::FromPreferences(GameVersion());
     const SavedGameData merged = cloud ? CloudMerge::Merge(local, *cloud) : local;
     StoreLocally(local, merged);

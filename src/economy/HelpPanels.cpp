@@ -7,11 +7,12 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 
 namespace ryn::HelpPanels {
 
-int CurrentLevelCode() { return RynData::World * 1000 + RynData::Level; }
+int CurrentLevelCode() { return DailyPlay::CurrentLevelCode(); }
 
 void ShowGroup(const ObjectRef& object, bool shown) {
     GameObject* o = object.Get();

@@ -6,6 +6,7 @@
 #include "economy/AdRequests.h"
 #include "platform/AdService.h"
 #include "platform/Services.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -13,7 +14,7 @@ namespace ryn {
 
 namespace {
 
-int CurrentLevelCode() { return RynData::World * 1000 + RynData::Level; }
+int CurrentLevelCode() { return DailyPlay::CurrentLevelCode(); }
 
 bool ForCoins(REWARD reward) { return reward == REWARD::STARCOIN || reward == REWARD::STARCOIN2; }
 

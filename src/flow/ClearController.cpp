@@ -1,11 +1,14 @@
 // The results panel: the start step, SetStar, Next, the coin offer and its video.
 #include "flow/ClearController.h"
 
+#include <cmath>
 #include <string>
 
 #include "cloud/CloudSave.h"
+#include "cloud/DailyStore.h"
 #include "cloud/SavedGameData.h"
 #include "coins/StarCoins.h"
+#include "daily/ClockText.h"
 #include "economy/AdRequests.h"
 #include "economy/HelpPanels.h"
 #include "economy/RewardAdController.h"
@@ -20,6 +23,7 @@
 #include "platform/GameServices.h"
 #include "platform/Services.h"
 #include "routing/FadeOut.h"
+#include "state/DailyPlay.h"
 #include "state/GPGSIds.h"
 #include "state/OwnLevel.h"
 #include "state/RynData.h"
@@ -77,6 +81,10 @@ bool ClearController::InterstitialLoaded() const {
 }
 
 void ClearController::SetStar() {
+    if (DailyPlay::Active) {
+        SetDailyResult();
+        return;
+    }
     if (Text* label = LevelLabel ? LevelLabel->GetComponent<Text>() : nullptr) {
         label->SetText(OwnLevel::playing ? OwnLevel::name
                                          : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level - 1));
@@ -123,6 +131,36 @@ void ClearController::ShowOwnLevelClear() {
     PlayParticles(StarParticle2);
 }
 
+// The day's result into the record (its coins paid), then onto the panel and the shared picture.
+void ClearController::SetDailyResult() {
+    Engine& engine = GetEngine();
+    const daily::Day today = DailyPlay::Today(engine.GetWallClock());
+    const double played = DailyPlay::StartedAt < 0 ? 0 : engine.GetTime().unscaledTime - DailyPlay::StartedAt;
+    const daily::DayResult result{static_cast<int>(std::lround(played)), DailyPlay::Undos, DailyPlay::HelpUsed,
+                                  !DailyPlay::Late};
+    const DailyClearOutcome outcome = DailyStore::RecordClear(DailyPlay::Day, result, today, engine.GetLog());
+    const int best = DailyStore::Stored().BestStreak();
+    const std::string date = daily::DayText(DailyPlay::Day);
+    const std::string time = daily::ClockText(result.seconds);
+    if (Text* label = LevelLabel ? LevelLabel->GetComponent<Text>() : nullptr)
+        label->SetLocalizationKey("DailyTitle", {date});
+    HideProgressStar();
+    Note(result.helpUsed ? "DailyResultHelp" : "DailyResultNoHelp", {time, std::to_string(result.undos)});
+    if (Text* streak = DailyStreak ? DailyStreak->GetComponent<Text>() : nullptr) {
+        if (DailyPlay::Late) {
+            streak->SetLocalizationKey("DailyLate");
+        } else {
+            streak->SetLocalizationKey("DailyStreak", {std::to_string(outcome.streak), std::to_string(best)});
+        }
+    }
+    if (Text* share = ShareLine ? ShareLine->GetComponent<Text>() : nullptr)
+        share->SetLocalizationKey("DailyShare", {date, time, std::to_string(outcome.streak)});
+    UpdateStarCoin();
+    PlayParticles(StarParticle1);
+    PlayParticles(StarParticle2);
+    CloudSaveIfSignedIn(Services::Of(engine));
+}
+
 void ClearController::RecordNewClear(int step, bool coin, std::optional<int> achievementWorld) {
     GameObject* star = StarImage.Get();
     if (ProgressStar* steps = star ? star->GetComponent<ProgressStar>() : nullptr) steps->Show(step);
@@ -153,6 +191,10 @@ void ClearController::Next() {
     if (OwnLevel::playing) {
         if (OwnLevel::returnScene == SceneNames::Editor) OwnLevel::toEditor = true;  // back to the level built
         FadeOut::LoadScene(GetEngine(), OwnLevel::returnScene);
+        return;
+    }
+    if (DailyPlay::Active) {
+        FadeOut::LoadScene(GetEngine(), SceneNames::DailyCalendar);
         return;
     }
     const Progression::NextStep step = Progression::OnNext({

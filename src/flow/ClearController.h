@@ -5,7 +5,9 @@
 // leaderboard, the world's achievement and the cloud save when signed in), plays its bursts, and leads
 // on: Next plays the next level (with an interstitial from world 1 progress 6) or returns to the world
 // selection after a world's last level and after an unlock. On about 30 % of level starts it also
-// offers 3 star coins for a rewarded video.
+// offers 3 star coins for a rewarded video. A day's level records no world progress: the panel shows
+// the time taken, the undos, whether help was used and the streak, pays the day's coins, writes the
+// date, time and streak on the shared picture, and Next leads to the daily calendar.
 #pragma once
 
 #include <optional>
@@ -34,8 +36,10 @@ public:
     ObjectRef TopStarCoin;       // text: the balance in the play screen's top bar, seen past the panel
     ObjectRef NetworkErrorNoti;  // canvas group: no rewarded video to show
     ObjectRef StarParticle1, StarParticle2;
-    ObjectRef LevelLabel;  // text naming the cleared level ("W-L")
-    ObjectRef StarNote;    // text under the star: what the star means for this clear
+    ObjectRef LevelLabel;   // text naming the cleared level ("W-L")
+    ObjectRef StarNote;     // text under the star: what the star means for this clear
+    ObjectRef DailyStreak;  // text in the star's place after a day's level: the streak
+    ObjectRef ShareLine;    // text on the shared picture: the day, the time and the streak
 
     void Awake() override;
     // The start of the play scene: maybe the coin offer, an interstitial requested, no unlock pending.
@@ -55,6 +59,7 @@ private:
     InterstitialAd* Interstitial() const;
     bool InterstitialLoaded() const;
     void RecordNewClear(int step, bool coin, std::optional<int> achievementWorld);
+    void SetDailyResult();
     void Note(std::string key, std::vector<std::string> args = {});
     void HideProgressStar();
     void ShowOwnLevelClear();

@@ -8,6 +8,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "flow/InstructionTable.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -26,8 +27,10 @@ void MoveToY(const ObjectRef& part, float y) {
 }  // namespace
 
 void Instruction::Start() {
-    if (RynData::World == 1 && RynData::Level == 1) ShowGuide();
-    const std::optional<int> text = InstructionTable::For(RynData::World, RynData::Level, LocalWorldProgress());
+    if (!DailyPlay::Active && RynData::World == 1 && RynData::Level == 1) ShowGuide();
+    const std::optional<int> text = DailyPlay::Active
+                                        ? DailyPlay::Instruction
+                                        : InstructionTable::For(RynData::World, RynData::Level, LocalWorldProgress());
     if (text && *text >= 1 && *text <= kTexts) Gray(Instructions[static_cast<std::size_t>(*text - 1)]);
 }
 

@@ -1,5 +1,6 @@
 // The instruction texts of the play scene: all of them are in the scene, fully transparent; when the
-// scene starts, the one for this world and level (the first level that brings a mechanic) turns gray.
+// scene starts, the one for this world and level (the first level that brings a mechanic), or the
+// one the day's level shows, turns gray.
 // The very first level also shows the guide's arrows and labels pointing at the top bar's menus,
 // lower on very tall screens that show a banner.
 #pragma once

@@ -30,19 +30,29 @@ double Difficulty::Count(Measure m) const {
 }
 
 Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads) {
-    Difficulty d;
+    PlayerGrade player;
+    UninformedChance uninformed;
     const auto players = [&] {
-        d.player = GradeForPlayers(level);
-        d.uninformed = UninformedClearChance(level);
+        player = GradeForPlayers(level);
+        uninformed = UninformedClearChance(level);
     };
+    double effort = 0;
     if (threads > 1) {
         std::thread side(players);
-        d.solverEffort = SolverEffort(level, threads - 1);
+        effort = SolverEffort(level, threads - 1);
         side.join();
     } else {
         players();
-        d.solverEffort = SolverEffort(level);
+        effort = SolverEffort(level);
     }
+    return CombineDifficulty(player, uninformed, effort);
+}
+
+Difficulty CombineDifficulty(const PlayerGrade& player, const UninformedChance& uninformed, double solverEffort) {
+    Difficulty d;
+    d.player = player;
+    d.uninformed = uninformed;
+    d.solverEffort = solverEffort;
     double logSum = 0.0;
     for (Measure m : kAllMeasures) logSum += PortableLog(d.Count(m));
     d.figure = PortableExp(logSum / static_cast<double>(kAllMeasures.size()));

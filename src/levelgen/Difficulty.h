@@ -33,6 +33,9 @@ struct Difficulty {
 // With `threads` above 1 the measures run side by side (the level editor's verdict waits on them);
 // the figures are the same on any number of threads.
 Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1);
+// The difficulty of measures already taken: a caller that judged a level by the cheaper two first
+// measures only the solver's effort.
+Difficulty CombineDifficulty(const PlayerGrade& player, const UninformedChance& uninformed, double solverEffort);
 // Every level's difficulty, measured on `threads` threads; the figures do not depend on the count.
 std::vector<Difficulty> MeasureDifficulties(const std::vector<const LevelModel*>& levels, unsigned threads);
 

@@ -37,7 +37,11 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
     return out;
 }
 
-double SolverEffort(const LevelModel& level, unsigned threads) {
+namespace {
+
+// The geometric mean of the states per first solution over the numberings, searched on up to `threads`
+// threads; `solvedAll` tells whether each cleared within the budget.
+double Effort(const LevelModel& level, std::size_t budget, unsigned threads, bool& solvedAll) {
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -47,13 +51,12 @@ double SolverEffort(const LevelModel& level, unsigned threads) {
         for (std::size_t i = numbers.size(); i > 1; --i)
             std::swap(numbers[i - 1], numbers[rng.Below(static_cast<std::uint32_t>(i))]);
     }
-    std::vector<std::size_t> states(numberings.size());
+    std::vector<SolveResult> results(numberings.size());
     std::atomic<std::size_t> next{0};
     const auto run = [&] {
         SolverOptions options;
-        options.stateBudget = kSolveBudget;
-        for (std::size_t i = next++; i < numberings.size(); i = next++)
-            states[i] = Solver(numberings[i], options).Solve().statesVisited;
+        options.stateBudget = budget;
+        for (std::size_t i = next++; i < numberings.size(); i = next++) results[i] = Solver(numberings[i], options).Solve();
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::min<unsigned>(threads, kEffortNumberings); ++t) pool.emplace_back(run);
@@ -61,8 +64,26 @@ double SolverEffort(const LevelModel& level, unsigned threads) {
     for (std::thread& t : pool) t.join();
     // Summed in numbering order, so the figure is the same on any number of threads.
     double logSum = 0.0;
-    for (const std::size_t count : states) logSum += PortableLog(static_cast<double>(std::max<std::size_t>(count, 1)));
+    solvedAll = true;
+    for (const SolveResult& r : results) {
+        solvedAll = solvedAll && r.solved;
+        logSum += PortableLog(static_cast<double>(std::max<std::size_t>(r.statesVisited, 1)));
+    }
     return PortableExp(logSum / kEffortNumberings);
+}
+
+}  // namespace
+
+double SolverEffort(const LevelModel& level, unsigned threads) {
+    bool solvedAll = false;
+    return Effort(level, kSolveBudget, threads, solvedAll);
+}
+
+std::optional<double> SolverEffortWithin(const LevelModel& level, std::size_t budget) {
+    bool solvedAll = false;
+    const double effort = Effort(level, budget, 1, solvedAll);
+    if (!solvedAll) return std::nullopt;
+    return effort;
 }
 
 }  // namespace ryn::levelgen

@@ -14,6 +14,7 @@
 #include "linepuzzle/StrokeFlourish.h"
 #include "linerules/BoardStyle.h"
 #include "settings/AudioManager.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 
@@ -30,7 +31,7 @@ Vec3 PointerAt(std::int32_t node) { return {NodeAt(node).x, NodeAt(node).y, -1};
 
 }  // namespace
 
-int GameController::LevelCode() { return RynData::World * 1000 + RynData::Level; }
+int GameController::LevelCode() { return DailyPlay::CurrentLevelCode(); }
 
 bool GameController::InSolutionMode() { return LevelCode() == RynData::Solution; }
 
@@ -44,6 +45,8 @@ void GameController::BeginLevel() {
         return;
     }
     rules_.emplace(MapData::instance->level);
+    // The day's clock starts once, not again when the scene is rebuilt in a new look.
+    if (DailyPlay::Active && DailyPlay::StartedAt < 0) DailyPlay::StartedAt = GetEngine().GetTime().unscaledTime;
     currentNode = {};
     prevNode = {};
     signs_.Forget();  // the board may not be drawn yet: the resting poses are worked out when first needed
@@ -134,6 +137,7 @@ void GameController::Undo() {
     if (!RynData::TouchEnabled || InSolutionMode() || !rules_) return;
     if (AudioManager::instance) AudioManager::instance->BtnEffect();
     const UndoReport report = rules_->Undo();
+    if (DailyPlay::Active) ++DailyPlay::Undos;
     if (report.reset) {
         RunReset();
         return;
@@ -295,6 +299,7 @@ void GameController::ShowNodeKinds() {
 void GameController::LevelCleared() {
     RynData::TouchEnabled = false;
     const int code = LevelCode();
+    if (DailyPlay::Active && (code == RynData::Solution || code == RynData::Hint)) DailyPlay::HelpUsed = true;
     if (code == RynData::Solution) {
         SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, 0);
         MoveTo(solution, kMarkerParking);

@@ -15,6 +15,7 @@
 #include "linepuzzle/StrokeFlourish.h"
 #include "settings/AudioManager.h"
 #include "state/OwnLevel.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
 #include "state/ThemePalette.h"
@@ -95,7 +96,9 @@ void GameController::ShowTopBarTexts() {
     const Color color = ThemePalette::Current().text;
     SetText(numStarCoin, std::to_string(SecurePlayerPrefs::GetInt(RynData::dataNumCoin, 0)), color);
     SetText(Level,
-            OwnLevel::playing ? OwnLevel::name : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
+            OwnLevel::playing   ? OwnLevel::name
+            : DailyPlay::Active ? daily::DayText(DailyPlay::Day)
+                                : std::to_string(RynData::World) + "-" + std::to_string(RynData::Level),
             color);
 }
 
@@ -135,7 +138,7 @@ void GameController::Reset() {
 
 Sequence GameController::Clear() {
     if (Audio()) Audio()->ClearEffect();
-    RynData::Level += 1;
+    if (!DailyPlay::Active) RynData::Level += 1;  // a day's level is no place in a world
     if (GameObject* effect = selected_effect.object.Get()) {
         if (Animator* animator = effect->GetComponent<Animator>()) animator->enabled = false;
         if (Image* image = effect->GetComponent<Image>()) image->color.a = 0;

@@ -15,6 +15,7 @@
 #include "linerules/BoardStyle.h"
 #include "linerules/EdgeArray.h"
 #include "linerules/LevelReader.h"
+#include "state/DailyPlay.h"
 #include "state/LevelLoadFailed.h"
 #include "state/OwnLevel.h"
 #include "state/RynData.h"
@@ -32,6 +33,9 @@ constexpr double kReadAt = 0.3;
 constexpr double kDrawAt = 0.5;
 constexpr double kTouchAfterDrawing = 0.4;
 constexpr Vec3 kParked{-500, 0, 0};  // as far left as the markers wait, out of every window
+
+// A level of a world, read from its file: neither the day's level nor one from a file of the player's.
+bool PlaysWorldLevel() { return !OwnLevel::playing && !DailyPlay::Active; }
 
 BoardLook CurrentLook() { return {RynData::Theme == THEME::BLACK, RynData::isColorBlind}; }
 
@@ -95,20 +99,27 @@ std::string Loader::LevelPath() {
     return "Levels/" + std::to_string(RynData::World) + "/" + std::to_string(RynData::Level);
 }
 
+// The daily level's text was made for the day and a player's level was read with its file; a world's
+// level is read from its file.
 void Loader::ReadLevel() {
-    const std::string path = OwnLevel::playing ? OwnLevel::name : LevelPath();
+    const std::string path = OwnLevel::playing   ? OwnLevel::name
+                             : DailyPlay::Active ? "the daily level of " + daily::DayText(DailyPlay::Day)
+                                                 : LevelPath();
     MapData* map = MapData::instance;
     if (map == nullptr) {
         RefuseLevel(path, "the scene has no level model");
         return;
     }
-    const RegularFileText file = OwnLevel::playing ? RegularFileText{RegularFileText::Status::Read, OwnLevel::text, {}}
-                                                   : GetEngine().GetAssets().Read(path);
-    if (!file.Read()) {
-        RefuseLevel(path, "the file " + file.Problem());
-        return;
+    std::string text = OwnLevel::playing ? OwnLevel::text : DailyPlay::LevelText;
+    if (PlaysWorldLevel()) {
+        RegularFileText file = GetEngine().GetAssets().Read(path);
+        if (!file.Read()) {
+            RefuseLevel(path, "the file " + file.Problem());
+            return;
+        }
+        text = std::move(file.text);
     }
-    LevelReadResult result = ReadLevelText(file.text, {RynData::Width_Margin, RynData::Height_Margin});
+    LevelReadResult result = ReadLevelText(text, {RynData::Width_Margin, RynData::Height_Margin});
     if (!result.ok) {
         RefuseLevel(path, result.reason);
         return;
@@ -116,7 +127,7 @@ void Loader::ReadLevel() {
     numNode = result.model.numNode;
     numEdge = result.model.numEdge;
     map->SetLevel(std::move(result.model));
-    SecurePlayerPrefs::SetInt(RynData::dataLastWorld, RynData::World);  // where the menu's Continue leads
+    if (PlaysWorldLevel()) SecurePlayerPrefs::SetInt(RynData::dataLastWorld, RynData::World);  // where Continue leads
 }
 
 void Loader::RefuseLevel(const std::string& path, const std::string& reason) {

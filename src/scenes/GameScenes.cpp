@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "flow/SelectLevelController.h"
 #include "scenes/EditorScene.h"
+#include "scenes/DailyCalendarScene.h"
+#include "scenes/DailyScene.h"
 #include "scenes/InitScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/PlayScene.h"
@@ -25,6 +27,8 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(InitScene::kName, InitScene::Build);
     engine.RegisterScene(MainScene::kName, MainScene::Build);
     engine.RegisterScene(EditorScene::kName, EditorScene::Build);
+    engine.RegisterScene(DailyScene::kName, DailyScene::Build);
+    engine.RegisterScene(DailyCalendarScene::kName, DailyCalendarScene::Build);
 }
 
 }  // namespace ryn

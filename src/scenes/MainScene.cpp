@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/AdManager.h"
 #include "economy/RewardAdController.h"
@@ -39,7 +40,7 @@ using UiBuilder::Words;
 
 namespace {
 
-constexpr Vec2 kWideButton{640, 160};
+constexpr float kWideButtonWidth = 640;
 constexpr float kWideFont = 64;
 constexpr float kRoundButton = 150;
 constexpr float kRoundSpacing = 235;
@@ -162,18 +163,19 @@ Animation& ZelGlow(Engine& engine, GameObject& canvas, const ThemePalette& theme
 // Where the wide buttons stand: Play and the block mode alone, or under Continue once a level was played.
 struct WideColumn {
     float continueY = 0;
-    float playY = 40;
-    float zelY = -170;
+    float playY = 60;
+    float zelY = -115;
 };
 constexpr WideColumn kTwoButtons{};
-constexpr WideColumn kThreeButtons{.continueY = 85, .playY = -75, .zelY = -235};
-constexpr float kColumnButtonHeight = 140;  // three in a column need a little less height each
+constexpr WideColumn kThreeButtons{.continueY = 100, .playY = -35, .zelY = -170};
+constexpr float kTwoButtonHeight = 150;
+constexpr float kColumnButtonHeight = 120;  // three in a column need a little less height each
 
 // Continue: its label, naming the level it opens, is the menu's to write.
 void ContinueButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
                     ThemePainter& painter, float y) {
     GameObject& button = UiBuilder::PillButton(engine, "Continue", canvas,
-                                               {.position = {0, y}, .size = {kWideButton.x, kColumnButtonHeight}},
+                                               {.position = {0, y}, .size = {kWideButtonWidth, kColumnButtonHeight}},
                                                {.fill = theme.accent,
                                                 .label = Words{MainController::kContinueKey},
                                                 .fontSize = kWideFont,
@@ -194,7 +196,7 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
                    &ThemePalette::caption);
     const bool offered = MainController::ContinueOffered();
     const WideColumn column = offered ? kThreeButtons : kTwoButtons;
-    const Vec2 wide{kWideButton.x, offered ? kColumnButtonHeight : kWideButton.y};
+    const Vec2 wide{kWideButtonWidth, offered ? kColumnButtonHeight : kTwoButtonHeight};
     if (offered) ContinueButton(engine, canvas, theme, menu, painter, column.continueY);
     // Continue leads where the player was, so Play steps back from the accent colour beside it.
     const Color playFill = offered ? theme.buttonFill : theme.accent;
@@ -220,18 +222,39 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     painter.Follow(*zel.Children().front(), &ThemePalette::buttonGlyph);
 }
 
-// The level editor, a smaller button in the gap between the modes and the round buttons.
-void EditorButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
-    GameObject& editor = UiBuilder::PillButton(engine, "EditorButton", canvas,
-                                               {.position = {0, -322}, .size = {420, 100}},
-                                               {.fill = theme.buttonFill,
-                                                .label = Words{"Editor"},
-                                                .ink = theme.buttonGlyph,
-                                                .fontSize = 44,
-                                                .sound = AudioManager::ButtonSound},
-                                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Editor); });
-    painter.Follow(editor, &ThemePalette::buttonFill);
-    painter.Follow(*editor.Children().front(), &ThemePalette::buttonGlyph);
+// The smaller pills in a row between the modes and the round buttons: the daily puzzle with its
+// calendar, and the level editor.
+struct SmallPill {
+    const char* name;
+    UiBuilder::Label label;
+    float width;
+    const char* scene;
+};
+
+constexpr float kSmallRowY = -305;
+constexpr float kSmallPillHeight = 100;
+constexpr float kSmallPillGap = 20;
+
+void SmallPills(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
+    const std::vector<SmallPill> pills{{"Daily", Words{"Daily"}, 380, SceneNames::Daily},
+                                       {"DailyCalendarButton", Sign{"\u25A6"}, 110, SceneNames::DailyCalendar},
+                                       {"EditorButton", Words{"Editor"}, 260, SceneNames::Editor}};
+    float width = kSmallPillGap * static_cast<float>(pills.size() - 1);
+    for (const SmallPill& pill : pills) width += pill.width;
+    float x = -width / 2;
+    for (const SmallPill& pill : pills) {
+        GameObject& b = UiBuilder::PillButton(
+            engine, pill.name, canvas, {.position = {x + pill.width / 2, kSmallRowY}, .size = {pill.width, kSmallPillHeight}},
+            {.fill = theme.buttonFill,
+             .label = pill.label,
+             .ink = theme.buttonGlyph,
+             .fontSize = 44,
+             .sound = AudioManager::ButtonSound},
+            [&engine, scene = pill.scene] { FadeOut::LoadScene(engine, scene); });
+        painter.Follow(b, &ThemePalette::buttonFill);
+        painter.Follow(*b.Children().front(), &ThemePalette::buttonGlyph);
+        x += pill.width + kSmallPillGap;
+    }
 }
 
 void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
@@ -277,7 +300,7 @@ void MainScene::Build(Engine& engine) {
     painter.FollowCamera(kMenuBackground);
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
-    EditorButton(engine, canvas, theme, painter);
+    SmallPills(engine, canvas, theme, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(

@@ -38,6 +38,7 @@
 #include "settings/LanguageController.h"
 #include "settings/SettingsController.h"
 #include "state/OwnLevel.h"
+#include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SceneNames.h"
 #include "state/ThemePalette.h"
@@ -122,8 +123,10 @@ GameObject& LoadFailedText(Engine& engine, GameObject& canvas, const ThemePalett
 
 void PlayScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(
-        engine,
-        {.sceneToGo = OwnLevel::playing ? OwnLevel::returnScene : SceneNames::SelectLevel, .keepsOwnLevel = true});
+        engine, {.sceneToGo = OwnLevel::playing   ? OwnLevel::returnScene
+                              : DailyPlay::Active ? SceneNames::Main
+                                                  : SceneNames::SelectLevel,
+                 .keepsOwnLevel = true});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
     const PlayBoardObjects board = PlayBoard::Build(engine, canvas, theme);

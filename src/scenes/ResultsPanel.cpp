@@ -18,6 +18,7 @@
 #include "scenes/MarkerClips.h"
 #include "scenes/PlayLayout.h"
 #include "scenes/ResultsCardFit.h"
+#include "scenes/SharePicture.h"
 #include "scenes/SharedControls.h"
 #include "settings/AudioManager.h"
 #include "state/ThemePalette.h"
@@ -211,6 +212,10 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     results.starCoin = {&star, kStarCoinTrigger};
     results.StarNote = &UiBuilder::TextObject(engine, "StarNote", panel, {.position = kNoteAt, .size = kNoteSize},
                                               Sign{""}, {.fontSize = 40, .color = theme.panelText});
+    results.DailyStreak = &UiBuilder::TextObject(engine, "DailyStreak", panel,
+                                                 {.position = kStarAt, .size = {800, 120}}, Sign{""},
+                                                 {.fontSize = 60, .color = theme.panelText, .bold = true});
+    results.ShareLine = sharePicture.FindChild(SharePicture::kDailyLine);
     results.NumStarCoin = &CoinPill(engine, panel, theme);
     results.TopStarCoin = &topStarCoin;
 

@@ -8,6 +8,8 @@
 #include "routing/FadeOut.h"
 #include "settings/AudioManager.h"
 #include "state/OwnLevel.h"
+#include "state/DailyPlay.h"
+#include "state/SceneNames.h"
 
 namespace ryn {
 
@@ -24,6 +26,8 @@ T& EnsureInstance(Engine& engine, const char* name) {
 }  // namespace
 
 SceneFrameObjects SceneFrame::Build(Engine& engine, const SceneFrameOptions& options) {
+    // A day's level is played only in the play scene: any other scene ends that play.
+    if (engine.ActiveSceneName() != SceneNames::Play) DailyPlay::End();
     SceneFrameObjects frame;
     if (!options.keepsOwnLevel) OwnLevel::Reset();
     frame.theme = &ThemePalette::Current();

@@ -2,7 +2,8 @@
 // colour (this builder and the theme painter are the only writers of the camera's colour), the root
 // "Canvas" (the whole 1080 x 1920 reference layout fits on any screen shape, the margins centring it),
 // the surviving AudioManager, ColorSet and FadeOut (made on the first scene, kept after), and the
-// object that carries the scene's one back-key controller.
+// object that carries the scene's one back-key controller. Building any scene but "Play" ends the
+// play of a day's level.
 //
 //   void MainScene::Build(Engine& engine) {
 //       const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = "Exit"});

@@ -51,6 +51,8 @@ GameObject& SharePicture::Build(Engine& engine, GameObject& canvas) {
     }
     UiBuilder::TextObject(engine, "ShareCaption", card, {.position = {0, -350}, .size = {840, 80}},
                           Words{"ShareCaption"}, {.fontSize = 56, .color = kInk});
+    UiBuilder::TextObject(engine, kDailyLine, card, {.position = {0, -420}, .size = {860, 60}}, Sign{""},
+                          {.fontSize = 44, .color = kInk, .bold = true});
     return card;
 }
 

@@ -4,6 +4,7 @@
 #include "state/OwnLevel.h"
 
 #include "state/Config.h"
+#include "state/DailyPlay.h"
 #include "state/GPGSIds.h"
 
 namespace ryn {
@@ -21,6 +22,7 @@ void RynData::ApplyConfig(const Config& config) {
 
 void RynData::Reset() {
     OwnLevel::Reset();
+    DailyPlay::Reset();  // the daily puzzle's live state is part of the shared state
     _level_World = {140, 120, 120, 100, 100, 100};
     UnlockWorld = false;
     LoadedTime = kZeroDate;

@@ -134,6 +134,9 @@ struct RynData final {
     static constexpr std::string_view dataCoinLedger = "dataCoinLedger";
     static constexpr std::string_view dataDeviceId = "dataDeviceId";
     static constexpr std::string_view dataLastWorld = "dataLastWorld";  // the world of the last level opened; 0: none
+    // The daily puzzle's record (DailyRecord as JSON), and a record that could not be read, kept aside.
+    static constexpr std::string_view dataDailyRecord = "dataDailyRecord";
+    static constexpr std::string_view dataDailyRecordDamaged = "dataDailyRecordDamaged";
 
     // The progress key ("data51" to "data56") and the level-count key ("data61" to "data66") of
     // world 1 to 6; a world outside that range throws std::out_of_range.

@@ -83,6 +83,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataCoinLedger, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDeviceId, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataLastWorld, Int, V::Absent(), V::Int(0), V::Absent(), R::Between(0, RynData::_num_World)},
+    PreferenceKey{RynData::dataDailyRecord, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataDailyRecordDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
 };
 
 }  // namespace

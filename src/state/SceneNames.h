@@ -14,7 +14,9 @@ inline constexpr const char* Play = "Play";
 inline constexpr const char* Zel_Select = "Zel_Select";
 inline constexpr const char* Zel_Play = "Zel_Play";
 inline constexpr const char* Editor = "Editor";
+inline constexpr const char* Daily = "Daily";
+inline constexpr const char* DailyCalendar = "DailyCalendar";
 
-inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play, Editor};
+inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play, Editor, Daily, DailyCalendar};
 
 }  // namespace ryn::SceneNames

@@ -1,8 +1,9 @@
-// Random histories of two or three devices on one cloud: clears, block clears, coins earned and
-// spent, a once-only reward, syncs and saves that fail at random, and games killed in the middle of a
-// save. After every device has synced twice more, all devices and the cloud agree; each progress is
-// the largest reached anywhere; the reward was paid once; and the balance is every coin earned less
-// every coin spent. RYN_MERGE_HISTORIES sets the number of histories.
+// Random histories of two or three devices on one cloud: clears, block clears, daily puzzles solved
+// (the same day often on several devices), coins earned and spent, a once-only reward, syncs and
+// saves that fail at random, and games killed in the middle of a save. After every device has synced
+// twice more, all devices and the cloud agree; each progress is the largest reached anywhere; every
+// solved day is there with its best time; the rewards were paid once; and the balance is every coin
+// earned less every coin spent. RYN_MERGE_HISTORIES sets the number of histories.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "CloudFixture.h"
+#include "cloud/DailyStore.h"
 #include "coins/StarCoins.h"
+#include "daily/DailyRewards.h"
 #include "state/FirstLaunch.h"
 
 namespace ryn {
@@ -30,7 +33,8 @@ protected:
         std::array<int, kWorlds> progress{1, 1};
         int blockProgress = 1;
         bool rewardPaid = false;
-        long long coins = 15;  // the first-launch coins, once for the player
+        long long coins = 15;      // the first-launch coins, once for the player, and the daily ones
+        daily::DailyRecord daily;  // every day solved anywhere, with its best result
     };
 
     void StartDevices(int count) {
@@ -66,6 +70,14 @@ protected:
             expected_.rewardPaid = true;
         }
     }
+    // A day of a short span, so devices often solve the same day and runs of 7 come about.
+    void SolveDaily(std::mt19937& random) {
+        const daily::Day day = daily::AddDays(*daily::ParseDay("2027-12-28"), static_cast<int>(random() % 9));
+        const daily::DayResult result{10 + static_cast<int>(random() % 50), static_cast<int>(random() % 3),
+                                      random() % 4 == 0, random() % 5 != 0};
+        DailyStore::RecordClear(day, result, day, harness_->GetEngine().GetLog());
+        expected_.daily.AddClear(day, result);
+    }
     void Cloud(std::mt19937& random, bool saving) {
         static constexpr Call kFailing[] = {Call::Open, Call::Read, Call::Commit};
         if (random() % 4 == 0) services_->FailNext(kFailing[random() % 3]);
@@ -84,7 +96,7 @@ protected:
     }
     void Step(std::mt19937& random) {
         Switch(static_cast<int>(random() % devices_.size()));
-        switch (random() % 8) {
+        switch (random() % 9) {
             case 0: Clear(1 + static_cast<int>(random() % kWorlds)); break;
             case 1: ClearBlock(); break;
             case 2:
@@ -97,6 +109,7 @@ protected:
             case 4: Cloud(random, true); break;
             case 5: Cloud(random, false); break;
             case 6: KillDuringSave(random); break;
+            case 7: SolveDaily(random); break;
             default: Clear(1); break;
         }
     }
@@ -115,7 +128,12 @@ protected:
             EXPECT_EQ(local.Zel_GetStar10, expected_.rewardPaid ? 1 : 0);
             EXPECT_EQ(local.Coins, cloud.Coins)
                 << local.Coins.ToText() << " against the cloud's " << cloud.Coins.ToText();
-            EXPECT_EQ(local.NumStarcoin, std::clamp<long long>(expected_.coins, 0, CoinLedger::kMaxBalance));
+            EXPECT_EQ(local.Daily, expected_.daily);
+            EXPECT_EQ(local.Daily, cloud.Daily);
+            long long dailyCoins = 0;
+            for (const auto& [entry, coins] : daily::CoinsOwed(expected_.daily)) dailyCoins += coins;
+            EXPECT_EQ(local.NumStarcoin,
+                      std::clamp<long long>(expected_.coins + dailyCoins, 0, CoinLedger::kMaxBalance));
         }
     }
 

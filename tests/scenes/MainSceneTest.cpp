@@ -331,7 +331,7 @@ TEST_F(MainSceneTest, ContinueAppearsOnceALevelWasPlayedAndOpensTheFirstUncleare
     Progress({61, 15});
     LoadMain();
     EXPECT_EQ(harness_.Find("Continue"), nullptr) << "nothing to continue yet";
-    EXPECT_EQ(harness_.Find("Play")->GetRectTransform()->anchoredPosition, (Vec2{0, 40})) << "the menu as it was";
+    EXPECT_EQ(harness_.Find("Play")->GetRectTransform()->anchoredPosition, (Vec2{0, 60})) << "the menu as it was";
 
     RynData::World = 2;
     RynData::Level = 3;  // a replay of a cleared level also counts as playing the world

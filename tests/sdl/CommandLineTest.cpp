@@ -98,10 +98,24 @@ TEST(CommandLineTest, TouchesAreStrokesApartByBars) {
     }
 }
 
+// The day the game believes it is: a real calendar date written YYYY-MM-DD, nothing else.
+TEST(CommandLineTest, ReadsADateAndRefusesAnyOtherText) {
+    const auto leap = Parse({"--date", "2028-02-29"});
+    ASSERT_TRUE(leap && leap->date);
+    EXPECT_EQ(daily::DayText(*leap->date), "2028-02-29");
+    EXPECT_FALSE(Parse({})->date);
+    for (const char* bad :
+         {"2027-02-29", "2027-13-01", "2027-1-05", "27-01-05", "2027/01/05", "today", "2027-01-05x"}) {
+        std::string error;
+        EXPECT_FALSE(Parse({"--date", bad}, &error)) << bad;
+        EXPECT_NE(error.find("YYYY-MM-DD"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data", "--assets", "--scene", "--play", "--screenshot", "--after", "--touch",
-                               "--settle", "--width", "--height", "--language", "--cloud", "--sign-in", "--help"})
+                               "--settle", "--width", "--height", "--language", "--cloud", "--sign-in", "--date", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
