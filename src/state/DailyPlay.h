@@ -15,9 +15,10 @@ namespace ryn {
 struct DailyPlay final {
     DailyPlay() = delete;
 
-    // Hints and solutions bought for a day's level are kept under this level code: world 0, which no
-    // world's level has, so help bought for the daily level never shows on a world's level.
-    static constexpr int kLevelCode = 999;
+    // Hints and solutions bought for a day's level are kept under a level code of world 0, which no
+    // world's level has, one per day (1 to 999, round again every 999 days): help bought for one day's
+    // board never shows on a world's level or on another day's board.
+    static int LevelCodeOf(daily::Day day);
 
     static inline std::optional<daily::Day> ForcedToday;  // --date
     static inline std::optional<daily::Day> Requested;    // a past day picked on the calendar, to make next
@@ -35,7 +36,8 @@ struct DailyPlay final {
     static daily::Day Today(const WallClock& clock);
     // The code of the level in play: the daily level's, else World * 1000 + Level.
     static int CurrentLevelCode();
-    // Play `day`'s level from now on (the text already made), showing that instruction text.
+    // Play `day`'s level from now on (the text already made), showing that instruction text. Help held
+    // for another day's board is let go: it would point at lines this board does not have.
     static void Begin(daily::Day day, bool late, std::string levelText, std::optional<int> instruction);
     // Back to the worlds' levels.
     static void End();

@@ -119,5 +119,21 @@ TEST_F(DailySceneTest, TheCalendarReplaysTheLastThirtyDaysLate) {
     EXPECT_EQ(StarCoins::Balance(), coins);
 }
 
+// Help is kept per board: a hint bought on one day's board is not shown on the next day's, and help
+// held for a world's level stays.
+TEST_F(DailySceneTest, HelpBoughtForOneDaysBoardStaysWithThatDay) {
+    OpenDaily("2027-01-04");
+    const int monday = DailyPlay::CurrentLevelCode();
+    EXPECT_LT(monday, 1000) << "no world's level has a code below 1000";
+    SecurePlayerPrefs::SetInt(RynData::dataHintLevel, monday);
+    SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, 2015);
+    DailyPlay::Begin(*daily::ParseDay("2027-01-04"), false, DailyPlay::LevelText, std::nullopt);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0), monday) << "the same day keeps its hint";
+    DailyPlay::Begin(*daily::ParseDay("2027-01-05"), false, DailyPlay::LevelText, std::nullopt);
+    EXPECT_NE(DailyPlay::CurrentLevelCode(), monday);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, 0), 0);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataSolutionLevel, 0), 2015);
+}
+
 }  // namespace
 }  // namespace ryn::test
