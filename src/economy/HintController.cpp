@@ -11,6 +11,7 @@
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -32,6 +33,7 @@ void HintController::HintCancel() {
 
 void HintController::HintPaid() {
     if (!StarCoins::Spend(CoinPrice::Hint)) return;
+    TallyStore::CountHint(StarCoins::DeviceId(), GetEngine().GetLog());
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();

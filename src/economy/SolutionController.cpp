@@ -10,6 +10,7 @@
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -30,6 +31,7 @@ void SolutionController::SolutionCancel() {
 
 void SolutionController::SolutionPaid() {
     if (!StarCoins::Spend(CoinPrice::Solution)) return;
+    TallyStore::CountSolution(StarCoins::DeviceId(), GetEngine().GetLog());
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();

@@ -199,6 +199,20 @@ void DailyButtons(Engine& engine, GameObject& canvas, const ThemePalette& theme,
     button("DailyCalendarButton", Sign{"\u25A6"}, {250, -325}, {130, 110}, SceneNames::DailyCalendar);
 }
 
+// The statistics page, a small button to the left of the daily puzzle's.
+void StatisticsButton(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
+    GameObject& b = UiBuilder::PillButton(engine, "StatisticsButton", canvas,
+                                          {.position = {-370, -325}, .size = {130, 110}},
+                                          {.fill = theme.buttonFill,
+                                           .label = Sign{"\u2261"},
+                                           .ink = theme.buttonGlyph,
+                                           .fontSize = 64,
+                                           .sound = AudioManager::ButtonSound},
+                                          [&engine] { FadeOut::LoadScene(engine, SceneNames::Statistics); });
+    painter.Follow(b, &ThemePalette::buttonFill);
+    painter.Follow(*b.Children().front(), &ThemePalette::buttonGlyph);
+}
+
 void Notices(Engine& engine, GameObject& canvas, const ThemePalette& theme, MainController& menu,
              ThemePainter& painter) {
     const NoticeLook signIn{"GameCenterSignInReq", "SignInRequest"};
@@ -243,6 +257,7 @@ void MainScene::Build(Engine& engine) {
 
     TitleAndPlay(engine, canvas, theme, menu, painter);
     DailyButtons(engine, canvas, theme, painter);
+    StatisticsButton(engine, canvas, theme, painter);
     // The settings panel is built last, so it lies over the menu; its button finds it then.
     auto settings = std::make_shared<SettingsController*>(nullptr);
     RoundButtons(

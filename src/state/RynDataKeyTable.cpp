@@ -84,6 +84,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataDeviceId, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDailyRecord, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDailyRecordDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataPlayTally, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataPlayTallyDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
 };
 
 }  // namespace
