@@ -2,6 +2,7 @@
 #include "state/PlayTally.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace ryn {
@@ -52,15 +53,18 @@ void PlayTally::Merge(const PlayTally& other) {
     MergeCounts(solutions_, other.solutions_);
 }
 
+// Past the bound the devices named first are kept, so the merge gives the same whichever side merges
+// first.
 void PlayTally::MergeCounts(Counts& into, const Counts& from) {
     for (const auto& [device, count] : from) {
-        const auto it = into.find(device);
-        if (it != into.end()) {
-            it->second = std::max(it->second, count);
-        } else if (into.size() < kMaxDevices) {
-            into.emplace(device, count);
-        }
+        const auto [it, added] = into.emplace(device, count);
+        if (!added) it->second = std::max(it->second, count);
     }
+    Trim(into);
+}
+
+void PlayTally::Trim(Counts& counts) {
+    while (counts.size() > kMaxDevices) counts.erase(std::prev(counts.end()));
 }
 
 std::int64_t PlayTally::Sum(const Counts& counts) {
@@ -118,12 +122,13 @@ std::size_t PlayTally::ReadCounts(const Json& value, Counts& counts) {
     std::size_t skipped = 0;
     for (const auto& [device, item] : value.items()) {
         const std::optional<std::int64_t> count = CountFrom(item);
-        if (!count || !IsDeviceName(device) || counts.size() >= kMaxDevices) {
+        if (!count || !IsDeviceName(device)) {
             ++skipped;
             continue;
         }
         counts[device] = *count;
     }
+    Trim(counts);
     return skipped;
 }
 

@@ -57,6 +57,8 @@ private:
 
     static void Count(Counts& counts, std::string_view device);
     static void MergeCounts(Counts& into, const Counts& from);
+    // Down to the first kMaxDevices devices by name.
+    static void Trim(Counts& counts);
     static std::int64_t Sum(const Counts& counts);
     // Reads `value`'s devices into `counts`; returns how many could not be read.
     static std::size_t ReadCounts(const nlohmann::ordered_json& value, Counts& counts);

@@ -42,6 +42,24 @@ TEST(PlayTallyTest, TwoDevicesMergeToTheSumOfTheirUsesAndTheUnionOfTheirLevels) 
     EXPECT_EQ(ab.Hints(), 6) << "a device's later count replaces its earlier one";
 }
 
+TEST(PlayTallyTest, PastTheDeviceBoundTheMergeStillGivesOneAnswer) {
+    PlayTally a;
+    PlayTally b;
+    for (int d = 0; d < 200; ++d) {
+        a.CountHint("a" + std::to_string(d));
+        b.CountHint("b" + std::to_string(d));
+    }
+    PlayTally ab = a;
+    ab.Merge(b);
+    PlayTally ba = b;
+    ba.Merge(a);
+    EXPECT_EQ(ab, ba);
+    EXPECT_EQ(ab.Hints(), static_cast<std::int64_t>(PlayTally::kMaxDevices));
+    PlayTally again = ab;
+    again.Merge(b);
+    EXPECT_EQ(again, ab);
+}
+
 TEST(PlayTallyTest, LevelsOutsideTheWorldsAreNotCounted) {
     PlayTally tally;
     for (const auto& [world, level] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 1000}, {1, 5}, {1, 5}}) {
