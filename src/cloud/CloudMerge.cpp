@@ -12,6 +12,7 @@ SavedGameData CloudMerge::Merge(const SavedGameData& local, const SavedGameData&
     merged.SetProgress(LargerOfEach(local.Progress(), cloud.Progress()));
     merged.Coins.Merge(cloud.Coins);
     merged.Daily.Merge(cloud.Daily);
+    merged.Tally.Merge(cloud.Tally);
     // Days the other side solved may complete a streak here: the merged days pay what they owe.
     DailyStore::PayOwed(merged.Daily, merged.Coins);
     merged.NumStarcoin = merged.Coins.Balance();

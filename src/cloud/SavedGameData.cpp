@@ -9,6 +9,7 @@
 #include "coins/StarCoins.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -49,6 +50,13 @@ void ReadDaily(const Json& doc, SavedGameData& data) {
     if (it != doc.end()) data.Daily = daily::DailyRecord::FromJson(*it, skipped).value_or(daily::DailyRecord{});
 }
 
+// Likewise a record whose tally member is not an object has counted nothing.
+void ReadTally(const Json& doc, SavedGameData& data) {
+    const auto it = doc.find("Tally");
+    std::size_t skipped = 0;
+    if (it != doc.end()) data.Tally = PlayTally::FromJson(*it, skipped).value_or(PlayTally{});
+}
+
 }  // namespace
 
 // The record holds one member per world.
@@ -82,6 +90,7 @@ SavedGameData SavedGameData::FromPreferences(std::string version) {
     data.SetProgress(LocalWorldProgress());
     data.Coins = StarCoins::Ledger();
     data.Daily = DailyStore::Stored();
+    data.Tally = TallyStore::Stored();
     data.NumStarcoin = data.Coins.Balance();
     data.IsAds = SecurePlayerPrefs::GetInt(RynData::dataAds, 1);
     data.FbRequest = SecurePlayerPrefs::GetInt(RynData::dataFBRequest, 0);
@@ -129,6 +138,7 @@ std::string SavedGameData::ToJson() const {
     doc["Zel_GetStar20"] = Zel_GetStar20;
     doc["Coins"] = Coins.ToJson();
     doc["Daily"] = Daily.ToJson();
+    doc["Tally"] = Tally.ToJson();
     return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -158,6 +168,7 @@ std::optional<SavedGameData> SavedGameData::FromJson(std::string_view text, std:
     data = data.InRange();
     ReadCoins(doc, data, skippedCoins);
     ReadDaily(doc, data);
+    ReadTally(doc, data);
     return data;
 }
 

@@ -1,9 +1,9 @@
 // The cloud record: the progress, balance and flags the saved game "savedgamedata" carries, as
 // compact UTF-8 JSON with the members in this order and spelt so (`ReviewReuqest` included), then the
-// coin ledger under "Coins" and the daily record under "Daily". Reading takes the default of every missing or unusable
-// member, brings every value into its range and ignores members it does not know; a record without "Coins" (written
-// before the ledger) reads its balance as the ledger's first-launch entry; one without "Daily" has
-// solved no daily puzzle.
+// coin ledger under "Coins", the daily record under "Daily" and the tally under "Tally". Reading takes the default of
+// every missing or unusable member, brings every value into its range and ignores members it does not know; a record
+// without "Coins" (written before the ledger) reads its balance as the ledger's first-launch entry; one without "Daily"
+// has solved no daily puzzle; one without "Tally" (the play tally) has counted nothing.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "coins/CoinLedger.h"
 #include "daily/DailyRecord.h"
+#include "state/PlayTally.h"
 #include "state/WorldProgress.h"
 
 namespace ryn {
@@ -35,6 +36,7 @@ struct SavedGameData {
     int Zel_GetStar20 = 0;
     CoinLedger Coins;
     daily::DailyRecord Daily;
+    PlayTally Tally;
 
     // World progress of worlds 1 to 6, index = world - 1.
     WorldProgress Progress() const;

@@ -17,6 +17,7 @@
 #include "platform/GameServices.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -79,6 +80,7 @@ void StoreLocally(const SavedGameData& local, const SavedGameData& merged) {
     }
     if (merged.Coins != local.Coins) StarCoins::Merge(merged.Coins);
     if (merged.Daily != local.Daily) DailyStore::Store(merged.Daily);
+    if (merged.Tally != local.Tally) TallyStore::Store(merged.Tally);
     SetIfChanged(RynData::dataFBRequest, local.FbRequest, merged.FbRequest);
     SetIfChanged(RynData::dataReviewReq, local.ReviewReuqest, merged.ReviewReuqest);
     SetIfChanged(RynData::Zel_ClearedLevel, local.Zel_ClearedLevel, merged.Zel_ClearedLevel);
@@ -231,7 +233,9 @@ void SavedGames::NotSetAside(const Operation& operation) {
 
 void SavedGames::MergeAndWrite(const Operation& operation, const SavedGameMetadata& opened,
                                const std::optional<SavedGameData>& cloud) {
-    DailyStore::Load(engine_.GetLog());  // a damaged daily record is set aside before the merge replaces it
+    // A damaged daily record or tally is set aside before the merge replaces it.
+    DailyStore::Load(engine_.GetLog());
+    TallyStore::Load(engine_.GetLog());
     const SavedGameData local = SavedGameData::FromPreferences(GameVersion());
     const SavedGameData merged = cloud ? CloudMerge::Merge(local, *cloud) : local;
     StoreLocally(local, merged);

@@ -12,6 +12,7 @@
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -41,6 +42,7 @@ void HintController::HintPaid() {
         CoinShortNotice::OpenOn(coinsShort);
         return;
     }
+    TallyStore::CountHint(StarCoins::DeviceId(), GetEngine().GetLog());
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();

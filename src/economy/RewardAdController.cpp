@@ -4,11 +4,13 @@
 #include "cloud/CloudSave.h"
 #include "coins/StarCoins.h"
 #include "economy/AdRequests.h"
+#include "engine/Engine.h"
 #include "platform/AdService.h"
 #include "platform/Services.h"
 #include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -29,7 +31,8 @@ void RewardAdController::Start() {
         video.OnAdLoaded.Add([] { HandleAdLoaded(); });
         video.OnAdFailedToLoad.Add([](const std::string& message) { HandleAdFailedToLoad(message); });
         video.OnAdOpening.Add([] { HandleAdOpening(); });
-        video.OnAdRewarded.Add([](const AdReward& reward) { HandleAdRewarded(reward); });
+        video.OnAdRewarded.Add(
+            [&log = GetEngine().GetLog()](const AdReward& reward) { HandleAdRewarded(reward, log); });
         video.OnAdClosed.Add([&services] { HandleAdClosed(services); });
         RynData::IsRewardAdHandler = true;
     }
@@ -64,11 +67,12 @@ void RewardAdController::HandleAdFailedToLoad(const std::string& message) { RynD
 void RewardAdController::HandleAdOpening() {}
 
 // The purpose alone decides; the reported type and amount are the service's own.
-void RewardAdController::HandleAdRewarded(const AdReward&) {
+void RewardAdController::HandleAdRewarded(const AdReward&, const Log& log) {
     if (RynData::Reward == REWARD::HINT) {
         const int code = CurrentLevelCode();
         SecurePlayerPrefs::SetInt(RynData::dataHintLevel, code);
         RynData::Hint = code;
+        TallyStore::CountHint(StarCoins::DeviceId(), log);
         RynData::NeedResetforHint = true;
     } else if (ForCoins(RynData::Reward)) {
         StarCoins::Earn(CoinGain::RewardedVideo);

@@ -11,6 +11,7 @@
 
 namespace ryn {
 
+class Log;
 struct AdReward;
 struct Services;
 
@@ -39,7 +40,8 @@ public:
     static void HandleAdLoaded();
     static void HandleAdFailedToLoad(const std::string& message);
     static void HandleAdOpening();
-    static void HandleAdRewarded(const AdReward& reward);
+    // A hint paid for counts as one more hint used, logged to `log` when the tally is damaged.
+    static void HandleAdRewarded(const AdReward& reward, const Log& log);
     static void HandleAdClosed(const Services& services);
 
 private:

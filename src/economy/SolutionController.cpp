@@ -11,6 +11,7 @@
 #include "state/Popups.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -36,6 +37,7 @@ void SolutionController::SolutionPaid() {
         CoinShortNotice::OpenOn(coinsShort);
         return;
     }
+    TallyStore::CountSolution(StarCoins::DeviceId(), GetEngine().GetLog());
     CloudSaveIfSignedIn(Services::Of(GetEngine()));
     ShowBalance(numStarCoin);
     const int code = CurrentLevelCode();

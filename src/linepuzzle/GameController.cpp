@@ -17,6 +17,7 @@
 #include "state/DailyPlay.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 
@@ -299,7 +300,10 @@ void GameController::ShowNodeKinds() {
 void GameController::LevelCleared() {
     RynData::TouchEnabled = false;
     const int code = LevelCode();
-    if (DailyPlay::Active && (code == RynData::Solution || code == RynData::Hint)) DailyPlay::HelpUsed = true;
+    const bool helped = code == RynData::Solution || code == RynData::Hint;
+    if (DailyPlay::Active && helped) DailyPlay::HelpUsed = true;
+    if (!DailyPlay::Active && !helped)
+        TallyStore::CountUnaidedClear(RynData::World, RynData::Level, GetEngine().GetLog());
     if (code == RynData::Solution) {
         SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, 0);
         MoveTo(solution, kMarkerParking);

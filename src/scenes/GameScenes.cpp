@@ -11,6 +11,7 @@
 #include "scenes/PlayScene.h"
 #include "scenes/SelectLevelScene.h"
 #include "scenes/SelectWorldScene.h"
+#include "scenes/StatisticsScene.h"
 #include "scenes/ZelPlayScene.h"
 #include "scenes/ZelSelectScene.h"
 #include "state/SceneNames.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(EditorScene::kName, EditorScene::Build);
     engine.RegisterScene(DailyScene::kName, DailyScene::Build);
     engine.RegisterScene(DailyCalendarScene::kName, DailyCalendarScene::Build);
+    engine.RegisterScene(StatisticsScene::kName, StatisticsScene::Build);
 }
 
 }  // namespace ryn

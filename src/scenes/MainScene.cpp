@@ -223,7 +223,7 @@ void TitleAndPlay(Engine& engine, GameObject& canvas, const ThemePalette& theme,
 }
 
 // The smaller pills in a row between the modes and the round buttons: the daily puzzle with its
-// calendar, and the level editor.
+// calendar, the statistics page and the level editor.
 struct SmallPill {
     const char* name;
     UiBuilder::Label label;
@@ -236,9 +236,10 @@ constexpr float kSmallPillHeight = 100;
 constexpr float kSmallPillGap = 20;
 
 void SmallPills(Engine& engine, GameObject& canvas, const ThemePalette& theme, ThemePainter& painter) {
-    const std::vector<SmallPill> pills{{"Daily", Words{"Daily"}, 380, SceneNames::Daily},
-                                       {"DailyCalendarButton", Sign{"\u25A6"}, 110, SceneNames::DailyCalendar},
-                                       {"EditorButton", Words{"Editor"}, 260, SceneNames::Editor}};
+    const std::vector<SmallPill> pills{{"Daily", Words{"Daily"}, 330, SceneNames::Daily},
+                                       {"DailyCalendarButton", Sign{"\u25A6"}, 100, SceneNames::DailyCalendar},
+                                       {"StatisticsButton", Words{"Statistics"}, 260, SceneNames::Statistics},
+                                       {"EditorButton", Words{"Editor"}, 200, SceneNames::Editor}};
     float width = kSmallPillGap * static_cast<float>(pills.size() - 1);
     for (const SmallPill& pill : pills) width += pill.width;
     float x = -width / 2;
@@ -248,7 +249,7 @@ void SmallPills(Engine& engine, GameObject& canvas, const ThemePalette& theme, T
             {.fill = theme.buttonFill,
              .label = pill.label,
              .ink = theme.buttonGlyph,
-             .fontSize = 44,
+             .fontSize = 40,
              .sound = AudioManager::ButtonSound},
             [&engine, scene = pill.scene] { FadeOut::LoadScene(engine, scene); });
         painter.Follow(b, &ThemePalette::buttonFill);

@@ -137,6 +137,9 @@ struct RynData final {
     // The daily puzzle's record (DailyRecord as JSON), and a record that could not be read, kept aside.
     static constexpr std::string_view dataDailyRecord = "dataDailyRecord";
     static constexpr std::string_view dataDailyRecordDamaged = "dataDailyRecordDamaged";
+    // The statistics' play tally (PlayTally as JSON), and a tally that could not be read, kept aside.
+    static constexpr std::string_view dataPlayTally = "dataPlayTally";
+    static constexpr std::string_view dataPlayTallyDamaged = "dataPlayTallyDamaged";
 
     // The progress key ("data51" to "data56") and the level-count key ("data61" to "data66") of
     // world 1 to 6; a world outside that range throws std::out_of_range.

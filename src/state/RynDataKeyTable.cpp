@@ -85,6 +85,8 @@ constexpr std::array kKeys = {
     PreferenceKey{RynData::dataLastWorld, Int, V::Absent(), V::Int(0), V::Absent(), R::Between(0, RynData::_num_World)},
     PreferenceKey{RynData::dataDailyRecord, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
     PreferenceKey{RynData::dataDailyRecordDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataPlayTally, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
+    PreferenceKey{RynData::dataPlayTallyDamaged, Text, V::Absent(), V::Text(""), V::Absent(), R::Any()},
 };
 
 }  // namespace

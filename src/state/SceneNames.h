@@ -16,7 +16,9 @@ inline constexpr const char* Zel_Play = "Zel_Play";
 inline constexpr const char* Editor = "Editor";
 inline constexpr const char* Daily = "Daily";
 inline constexpr const char* DailyCalendar = "DailyCalendar";
+inline constexpr const char* Statistics = "Statistics";
 
-inline constexpr std::array All{Init, Main, SelectWorld, SelectLevel, Play, Zel_Select, Zel_Play, Editor, Daily, DailyCalendar};
+inline constexpr std::array All{Init,   Main,  SelectWorld,   SelectLevel, Play,      Zel_Select,
+                                Zel_Play, Daily, DailyCalendar, Statistics,  Editor};
 
 }  // namespace ryn::SceneNames

@@ -1,14 +1,17 @@
 // Random histories of two or three devices on one cloud: clears, block clears, daily puzzles solved
-// (the same day often on several devices), coins earned and spent, a once-only reward, syncs and
-// saves that fail at random, and games killed in the middle of a save. After every device has synced
-// twice more, all devices and the cloud agree; each progress is the largest reached anywhere; every
-// solved day is there with its best time; the rewards were paid once; and the balance is every coin
-// earned less every coin spent. RYN_MERGE_HISTORIES sets the number of histories.
+// (the same day often on several devices), hints and solutions used, coins earned and spent, a
+// once-only reward, syncs and saves that fail at random, and games killed in the middle of a save.
+// After every device has synced twice more, all devices and the cloud agree; each progress is the
+// largest reached anywhere; every solved day is there with its best time; every hint and solution
+// used counts once, and every level cleared without help anywhere is in; the rewards were paid once;
+// and the balance is every coin earned less every coin spent. RYN_MERGE_HISTORIES sets the number of
+// histories.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "CloudFixture.h"
@@ -16,6 +19,7 @@
 #include "coins/StarCoins.h"
 #include "daily/DailyRewards.h"
 #include "state/FirstLaunch.h"
+#include "state/TallyStore.h"
 
 namespace ryn {
 namespace {
@@ -35,6 +39,9 @@ protected:
         bool rewardPaid = false;
         long long coins = 15;      // the first-launch coins, once for the player, and the daily ones
         daily::DailyRecord daily;  // every day solved anywhere, with its best result
+        long long hints = 0;       // used anywhere
+        long long solutions = 0;
+        std::array<std::set<int>, kWorlds> unaided;  // levels cleared without help anywhere
     };
 
     void StartDevices(int count) {
@@ -78,6 +85,26 @@ protected:
         DailyStore::RecordClear(day, result, day, harness_->GetEngine().GetLog());
         expected_.daily.AddClear(day, result);
     }
+    // A hint or a solution used, or a level cleared without either (often one another device cleared).
+    void Tally(std::mt19937& random) {
+        const Log& log = harness_->GetEngine().GetLog();
+        switch (random() % 3) {
+            case 0:
+                TallyStore::CountHint(StarCoins::DeviceId(), log);
+                ++expected_.hints;
+                break;
+            case 1:
+                TallyStore::CountSolution(StarCoins::DeviceId(), log);
+                ++expected_.solutions;
+                break;
+            default: {
+                const int world = 1 + static_cast<int>(random() % kWorlds);
+                const int level = 1 + static_cast<int>(random() % 6);
+                TallyStore::CountUnaidedClear(world, level, log);
+                expected_.unaided[static_cast<std::size_t>(world - 1)].insert(level);
+            }
+        }
+    }
     void Cloud(std::mt19937& random, bool saving) {
         static constexpr Call kFailing[] = {Call::Open, Call::Read, Call::Commit};
         if (random() % 4 == 0) services_->FailNext(kFailing[random() % 3]);
@@ -96,7 +123,7 @@ protected:
     }
     void Step(std::mt19937& random) {
         Switch(static_cast<int>(random() % devices_.size()));
-        switch (random() % 9) {
+        switch (random() % 10) {
             case 0: Clear(1 + static_cast<int>(random() % kWorlds)); break;
             case 1: ClearBlock(); break;
             case 2:
@@ -110,6 +137,7 @@ protected:
             case 5: Cloud(random, false); break;
             case 6: KillDuringSave(random); break;
             case 7: SolveDaily(random); break;
+            case 8: Tally(random); break;
             default: Clear(1); break;
         }
     }
@@ -130,6 +158,13 @@ protected:
                 << local.Coins.ToText() << " against the cloud's " << cloud.Coins.ToText();
             EXPECT_EQ(local.Daily, expected_.daily);
             EXPECT_EQ(local.Daily, cloud.Daily);
+            EXPECT_EQ(local.Tally, cloud.Tally);
+            EXPECT_EQ(local.Tally.Hints(), expected_.hints);
+            EXPECT_EQ(local.Tally.Solutions(), expected_.solutions);
+            for (int w = 1; w <= kWorlds; ++w) {
+                EXPECT_EQ(local.Tally.UnaidedCleared(w),
+                          static_cast<int>(expected_.unaided[static_cast<std::size_t>(w - 1)].size()));
+            }
             long long dailyCoins = 0;
             for (const auto& [entry, coins] : daily::CoinsOwed(expected_.daily)) dailyCoins += coins;
             EXPECT_EQ(local.NumStarcoin,

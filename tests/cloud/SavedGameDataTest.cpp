@@ -24,7 +24,7 @@ TEST(SavedGameDataTest, WritesCompactJsonInTheRecordsOrderAndSpelling) {
               R"({"Version":"0.1","ClearedLevelWorld1":5,"ClearedLevelWorld2":2,"ClearedLevelWorld3":1,)"
               R"("ClearedLevelWorld4":1,"ClearedLevelWorld5":1,"ClearedLevelWorld6":101,"NumStarcoin":17,"IsAds":1,)"
               R"("FbRequest":0,"ReviewReuqest":1,"Zel_ClearedLevel":1,"Zel_GetStar10":0,"Zel_GetStar20":0,)"
-              R"("Coins":{"d1":[4,2],"first":[15,0]},"Daily":{}})");
+              R"("Coins":{"d1":[4,2],"first":[15,0]},"Daily":{},"Tally":{}})");
     EXPECT_EQ(SavedGameData::FromJson(record.ToJson()), record);
 }
 

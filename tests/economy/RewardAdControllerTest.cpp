@@ -13,6 +13,7 @@
 #include "platform/ScriptedAdProvider.h"
 #include "state/RynData.h"
 #include "state/SecurePlayerPrefs.h"
+#include "state/TallyStore.h"
 #include "support/TestServices.h"
 
 namespace ryn {
@@ -74,9 +75,10 @@ TEST_F(RewardAdControllerTest, EachPurposeEarnsItsRewardAndTheCloseSettlesTouch)
         RynData::Level = 12;
         RynData::Reward = c.purpose;
         RynData::TouchEnabled = false;
-        if (c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99});
+        const std::int64_t hintsBefore = TallyStore::Stored().Hints();
+        if (c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99}, harness_.GetEngine().GetLog());
         RewardAdController::HandleAdClosed(run_.Get());
-        if (!c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99});
+        if (!c.rewardFirst) RewardAdController::HandleAdRewarded({"coins", 99}, harness_.GetEngine().GetLog());
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataHintLevel, -1), c.hint);
         EXPECT_EQ(RynData::Hint, c.hint);
@@ -85,6 +87,8 @@ TEST_F(RewardAdControllerTest, EachPurposeEarnsItsRewardAndTheCloseSettlesTouch)
         EXPECT_TRUE(RynData::IsAdClosed);
         EXPECT_EQ(RynData::TouchEnabled, c.touchAfter);
         EXPECT_EQ(RynData::Reward, c.purposeAfter);
+        EXPECT_EQ(TallyStore::Stored().Hints() - hintsBefore, c.purpose == REWARD::HINT ? 1 : 0)
+            << "a hint paid by a video counts as a hint used";
     }
 }
 

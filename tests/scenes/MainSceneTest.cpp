@@ -366,6 +366,15 @@ TEST_F(MainSceneTest, WithEveryWorldClearedContinueOpensTheLastWorldsLevels) {
     EXPECT_EQ(RynData::World, 4);
 }
 
+TEST_F(MainSceneTest, TheStatisticsButtonFadesToTheStatisticsPageWithTheButtonSound) {
+    LoadMain();
+    const std::size_t sounds = harness_.Audio().shots.size();
+    ASSERT_TRUE(harness_.Tap("StatisticsButton"));
+    EXPECT_EQ(harness_.Audio().shots.size(), sounds + 1);
+    harness_.Advance(0.3);
+    EXPECT_EQ(Active(), SceneNames::Statistics);
+}
+
 // A wait on a platform that holds back one answer, or answers only after the menu has gone.
 struct HeldAnswer {
     const char* button;

@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "engine/RectTransform.h"
+#include "state/TallyStore.h"
 
 namespace ryn::test {
 namespace {
@@ -58,6 +59,29 @@ TEST_F(PlayClearTest, ReplayingAClearedLevelKeepsTheProgress) {
     DrawSolution();
     harness_.Advance(0.3);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("data51", 1), 5);
+}
+
+TEST_F(PlayClearTest, OnlyAClearWithoutAHintOrTheSolutionCountsAsUnaided) {
+    struct Case {
+        const char* name;
+        std::string_view heldKey;  // the help held for the level, none when empty
+        int unaided;
+    };
+    const Case cases[] = {
+        {"no help", "", 1},
+        {"a hint held for the level", RynData::dataHintLevel, 0},
+        {"the solution held for the level", RynData::dataSolutionLevel, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BindStore();
+        SecurePlayerPrefs::DeleteKey(RynData::dataPlayTally);
+        if (!c.heldKey.empty()) SecurePlayerPrefs::SetInt(c.heldKey, 1001);
+        Play(1, 1);
+        DrawSolution();
+        harness_.Advance(0.3);
+        EXPECT_EQ(TallyStore::Stored().UnaidedCleared(1), c.unaided);
+    }
 }
 
 TEST_F(PlayClearTest, ARefusedLevelFileShowsItsMessageAndTheButtonsStillWork) {

@@ -3,6 +3,7 @@
 #include "AdsPlayFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "state/TallyStore.h"
 
 namespace ryn::test {
 namespace {
@@ -36,6 +37,7 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
         SetCoins(c.coins);
         SecurePlayerPrefs::SetInt(RynData::dataHintLevel, c.heldHint);
         SecurePlayerPrefs::SetInt(RynData::dataSolutionLevel, c.heldSolution);
+        const PlayTally before = TallyStore::Stored();
         Play(1, 1);
         const char* panel = std::string(c.button) == "HintButton" ? "HintMenu" : "SolutionMenu";
         ASSERT_TRUE(harness_.Tap(c.button));
@@ -53,6 +55,10 @@ TEST_F(PlayHintShopTest, PurchaseTable) {
                   c.stillOpen ? 1 : 0)
             << "too few coins say so";
         EXPECT_EQ(RynData::TouchEnabled, !c.stillOpen);
+        const bool bought = c.coinsAfter < c.coins;
+        const bool hint = std::string(c.button) == "HintButton";
+        EXPECT_EQ(TallyStore::Stored().Hints() - before.Hints(), bought && hint ? 1 : 0);
+        EXPECT_EQ(TallyStore::Stored().Solutions() - before.Solutions(), bought && !hint ? 1 : 0);
         if (!c.stillOpen) {
             EXPECT_TRUE(OnNode(c.solutionAfter == kLevelCode ? "Solution" : "Hint", 2));
         }

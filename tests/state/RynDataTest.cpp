@@ -71,7 +71,7 @@ TEST(RynDataTest, ResetRestoresEveryFieldToItsStartValue) {
 TEST(RynDataTest, EveryKeyIsListedOnce) {
     std::set<std::string_view> keys;
     for (const PreferenceKey& row : RynData::PreferenceKeys()) EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-    EXPECT_EQ(keys.size(), 48u);
+    EXPECT_EQ(keys.size(), 50u);
     EXPECT_NE(RynData::FindPreferenceKey("data08"), nullptr);
     EXPECT_EQ(RynData::FindPreferenceKey("data8"), nullptr);
 }
