@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "flow/DailyCalendarController.h"
+#include "routing/FadeOut.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SharedControls.h"
 #include "settings/AudioManager.h"
 
 namespace ryn {
@@ -18,6 +20,7 @@ using UiBuilder::Words;
 namespace {
 
 constexpr float kTitleY = 780;
+constexpr Vec2 kBackButtonAt{100, -90};  // from the top-left corner, clear of the title
 constexpr float kMonthY = 620;
 constexpr float kArrowX = 400;
 constexpr float kWeekdayY = 500;
@@ -99,6 +102,8 @@ void DailyCalendarScene::Build(Engine& engine) {
                      .closed = WithAlpha(theme.buttonFill, 0.35f),
                      .solvedInk = Colors::White,
                      .ink = theme.buttonGlyph};
+    SharedControls::BackButton(engine, "Back", *frame.canvas, theme, UiBuilder::TopLeft, kBackButtonAt,
+                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
     Heading(engine, *frame.canvas, theme, calendar);
     Cells(engine, grid, theme, calendar);
     Foot(engine, *frame.canvas, theme, calendar);

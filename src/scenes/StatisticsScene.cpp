@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/UiBuilder.h"
 #include "flow/StatisticsFigures.h"
+#include "routing/FadeOut.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SharedControls.h"
 #include "state/DailyPlay.h"
 
 namespace ryn {
@@ -16,6 +18,7 @@ using UiBuilder::Words;
 namespace {
 
 constexpr float kTitleY = 760;
+constexpr Vec2 kBackButtonAt{100, -90};  // from the top-left corner, clear of the title
 constexpr float kFirstRowY = 630;
 constexpr float kRowStep = 64;
 constexpr float kHeadingGap = 34;  // more room above a heading than between rows
@@ -64,6 +67,8 @@ void StatisticsScene::Build(Engine& engine) {
     const SceneFrameObjects frame = SceneFrame::Build(engine, {.sceneToGo = SceneNames::Main});
     const ThemePalette& theme = *frame.theme;
     GameObject& canvas = *frame.canvas;
+    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopLeft, kBackButtonAt,
+                               [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
     UiBuilder::TextObject(engine, "StatsTitle", canvas, {.position = {0, kTitleY}, .size = {1000, 110}},
                           Words{"Statistics"}, {.fontSize = 76, .color = theme.text, .bold = true});
     const StatisticsFigures figures = StatisticsFigures::Stored(DailyPlay::Today(engine.GetWallClock()));
