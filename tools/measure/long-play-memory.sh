@@ -6,7 +6,8 @@
 # on), the theme pop-up, the pause, settings and language panels (Korean chosen, then English again), then the level list, the worlds, the main menu, the
 # block level list and block level 1, cleared, and block level 2. Prints RssAnon (/proc/PID/status)
 # at every screen, the highest RssAnon sampled every 20 ms all through, and the peak RSS (VmHWM).
-# Needs xvfb and xdotool. RYN_MEASURE_WRAP="heaptrack -o FILE" profiles the heap of the same run.
+# Needs xvfb and xdotool. RYN_MEASURE_WRAP="heaptrack -o FILE" profiles the heap of the same run
+# (with RYN_MEASURE_PACE=3, which makes every wait three times as long).
 # Usage: tools/measure/long-play-memory.sh [path/to/ryn]   (default build/release/src/app/ryn)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,9 +18,10 @@ level=1-1
 RYN_MEASURE_SIZE=540x960  # the positions below are window pixels of this size
 . tools/measure/board-window.sh
 python3 - "$display" "$window" "$game" "$data/ryn.log" <<'PY'
-import re, subprocess, sys, threading, time
+import os, re, subprocess, sys, threading, time
 display, window, game, log = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 env = {"DISPLAY": display}
+pace = float(os.environ.get("RYN_MEASURE_PACE", "1"))  # slower for a game under a profiler
 
 # Window pixels of the 540 x 960 window: half the 1080 x 1920 layout.
 RESULTS_NEXT, RESULTS_VIDEO = (270, 592), (270, 732)
@@ -53,30 +55,34 @@ def sample():
         time.sleep(0.02)
 
 
+def wait(seconds):
+    time.sleep(seconds * pace)
+
+
 def xdo(*args):
     subprocess.run(["xdotool", *args], env=env, check=True)
 
 
-def click(point, wait=1.0):
+def click(point, after=1.0):
     xdo("mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1")
-    time.sleep(wait)
+    wait(after)
 
 
-def drag(points, steps=5, wait=0.0):
+def drag(points, steps=5, after=0.0):
     xdo("mousemove", "--window", window, str(points[0][0]), str(points[0][1]), "mousedown", "1")
-    time.sleep(0.05)
+    wait(0.05)
     for a, b in zip(points, points[1:]):
         for k in range(1, steps + 1):
             xdo("mousemove", "--window", window, str(int(a[0] + (b[0] - a[0]) * k / steps)),
                 str(int(a[1] + (b[1] - a[1]) * k / steps)))
-            time.sleep(0.01)
+            wait(0.01)
     xdo("mouseup", "1")
-    time.sleep(wait)
+    wait(after)
 
 
-def key(name, wait=2.0):
+def key(name, after=2.0):
     xdo("key", "--window", window, name)
-    time.sleep(wait)
+    wait(after)
 
 
 def solution(world, level):
@@ -108,6 +114,14 @@ def note(screen):
     print(f"{screen:34} RssAnon {rows[-1][1] / 1024:6.1f} MB", flush=True)
 
 
+def first_frame_drawn(timeout=60):
+    end = time.time() + timeout
+    while time.time() < end and "first frame of" not in open(log, errors="replace").read():
+        time.sleep(0.1)
+
+
+first_frame_drawn()
+wait(1.0)  # the board takes touches once its intro has run
 threading.Thread(target=sample, daemon=True).start()
 videos = interstitials = 0
 for level in range(1, 21):
@@ -121,14 +135,14 @@ for level in range(1, 21):
         click(LANGUAGE_CLOSE); click(SETTINGS_CLOSE); click(PAUSE_RESUME)
     if level == 4:  # the theme pop-up, offered once three levels are cleared
         click(THEME_WHITE, 1.5)
-    drag(solution(1, level), wait=1.6)
+    drag(solution(1, level), after=1.6)
     note(f"results 1-{level}")
     if videos < VIDEOS_WANTED:
         click(RESULTS_VIDEO, 0.5)
         if newly_shown("rewarded video"):
             videos += 1
             note("rewarded video")
-            time.sleep(5.5)
+            wait(5.5)
             note("rewarded video, paid")
             click(AD_CLOSE, 1.5)
             note(f"results 1-{level}, after the video")
@@ -144,8 +158,8 @@ key("Escape"); note("main menu")
 click(MENU_BLOCKS, 2.0); note("block level list")
 click(BLOCK_LEVEL_1, 2.0); note("block level 1")
 for a, b in BLOCK_MOVES:
-    drag([a, b], steps=8, wait=0.7)
-time.sleep(1.5)
+    drag([a, b], steps=8, after=0.7)
+wait(1.5)
 note("block level 1 cleared")
 click(BLOCK_NEXT, 2.0); note("block level 2")
 sampling = False

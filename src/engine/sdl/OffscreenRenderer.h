@@ -36,6 +36,7 @@ public:
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
+    std::uint64_t CachedMaskPixels() const { return painter_ ? painter_->CachedMaskPixels() : 0; }
     std::size_t ItemsFromLayer() const { return painter_ ? painter_->ItemsFromLayer() : 0; }
     // The rectangles the last frame repainted (the whole image when it was painted whole).
     std::vector<SDL_Rect> ChangedRects() const { return painter_ ? painter_->ChangedRects() : std::vector<SDL_Rect>{}; }
