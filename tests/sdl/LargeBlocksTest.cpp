@@ -13,10 +13,9 @@ namespace ryn {
 namespace {
 
 #if defined(M_MMAP_THRESHOLD)
-// Through a volatile pointer, so the compiler cannot leave out a block nothing reads.
-void* (*volatile allocate)(std::size_t) = std::malloc;
-
 TEST(LargeBlocksTest, ABlockSmallerThanOneFreedBeforeIsStillMapped) {
+    // Through a volatile pointer, so the compiler cannot leave out a block nothing reads.
+    void* (*volatile allocate)(std::size_t) = std::malloc;
     KeepLargeBlocksMapped();
     // Freeing a 2 MB mapping is what moves glibc's own threshold up past the next block.
     std::free(allocate(2 << 20));
