@@ -9,6 +9,7 @@
 #include <SDL_main.h>
 
 #include "app/CommandLine.h"
+#include "app/LargeBlocks.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "engine/FileAssetSource.h"
@@ -47,6 +48,7 @@ std::optional<std::filesystem::path> AssetFolder(const ryn::CommandLine& options
 }  // namespace
 
 int main(int argc, char** argv) {
+    ryn::KeepLargeBlocksMapped();
     std::string error;
     const auto options = ryn::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

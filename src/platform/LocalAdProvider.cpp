@@ -52,6 +52,7 @@ void LocalAdProvider::ShowBanner(int viewId, AdSize size, AdPosition position) {
 void LocalAdProvider::HideBanner(int viewId) { overlay_.HideBanner(viewId); }
 
 void LocalAdProvider::PresentInterstitial(Closed closed) {
+    log_.Info("house ad shown: interstitial");
     overlay_.ShowInterstitial([this, closed = std::move(closed)] {
         overlay_.HideInterstitial();
         closed();
@@ -59,6 +60,7 @@ void LocalAdProvider::PresentInterstitial(Closed closed) {
 }
 
 void LocalAdProvider::PresentRewardedVideo(Rewarded rewarded, Closed closed) {
+    log_.Info("house ad shown: rewarded video");
     const int video = ++video_;
     overlay_.ShowRewardedVideo(options_.videoSeconds, [this, closed = std::move(closed), video] {
         if (video_ == video) ++video_;  // stops the countdown of this video

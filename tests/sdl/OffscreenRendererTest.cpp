@@ -200,6 +200,17 @@ TEST_F(OffscreenRendererTest, TextImageIsRebuiltOnlyWhenItsLookChanges) {
     EXPECT_EQ(renderer_.CachedTexts(), 3u) << "new colour and new text each get an image";
 }
 
+// A panel that grows in makes a mask at every size; its old sizes must not stay for the cache's whole age.
+TEST_F(OffscreenRendererTest, MasksOfAGrowingShapeStayWithinTheirPixelBound) {
+    AddShape(ShapeKind::RoundedRect, {0, 0}, {5, 5});
+    for (int frame = 0; frame < 240; ++frame) {
+        frame_.items[0].shape.size = Vec2{5, 5} * (1 + frame / 240.0f);
+        renderer_.Present(frame_);
+    }
+    // 1 M pixels beyond the frame just drawn, whose mask is at most the whole 200 x 200 target.
+    EXPECT_LE(renderer_.CachedMaskPixels(), (1u << 20) + 200u * 200u);
+}
+
 TEST_F(OffscreenRendererTest, TextTooBigForItsBoxIsDrawnSmallerOrCutInsideIt) {
     // Boxes of 3 x 2 units (60 x 40 px) at the centre: pixels 70..130 across, 80..120 down.
     std::string endless;

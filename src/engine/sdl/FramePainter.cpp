@@ -47,7 +47,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, FontLibrary& fonts, const Log
                            bool keepLayer)
     : renderer_(renderer),
       rasterizer_(fonts),
-      masks_(renderer),
+      masks_(renderer, kMostMaskPixels),
       lines_(renderer, masks_),
       sprites_(renderer, assets, log),
       texts_(120, kMostTextPixels),

@@ -44,6 +44,7 @@ public:
     void Paint(const DrawList& frame, int pixelWidth, int pixelHeight, SDL_Surface* softwareTarget);
 
     std::size_t CachedTexts() const { return texts_.Size(); }
+    std::uint64_t CachedMaskPixels() const { return masks_.Pixels(); }
     // Items of the last frame that came from the layer instead of being painted.
     std::size_t ItemsFromLayer() const { return fromLayer_; }
     // What the last Paint changed on the target: the whole of it, a few rectangles, or none.
@@ -57,8 +58,10 @@ private:
     // Fewer leading items than this are cheaper to paint than to keep.
     static constexpr std::size_t kMinLayerItems = 8;
     // Text images kept beyond the frame just drawn: half a 1080 x 1920 screen, 4 MB, room for the texts
-    // a screen shows again soon. Masks are bounded by age alone: a looping tween brings its sizes back.
+    // a screen shows again soon. Masks get as much: room for the sizes a looping tween of small shapes
+    // (a pulsing ring) brings back, while a panel that grows in leaves only its last few sizes behind.
     static constexpr std::uint64_t kMostTextPixels = 1u << 20;
+    static constexpr std::uint64_t kMostMaskPixels = 1u << 20;
     // A change over more of the screen than this is painted whole.
     static constexpr long long kMostChangedPercent = 40;
 

@@ -12,11 +12,13 @@ namespace ryn {
 
 class MaskTextures final {
 public:
-    explicit MaskTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `mostPixels` bounds the masks kept beyond those of the frame just drawn.
+    MaskTextures(SDL_Renderer* renderer, std::uint64_t mostPixels) : renderer_(renderer), cache_(120, mostPixels) {}
 
     SDL_Texture* Get(const MaskRecipe& recipe, SDL_Color rgb);
     void EndFrame(std::uint64_t pinned) { cache_.EndFrame(pinned); }
     std::uint64_t Frame() const { return cache_.Frame(); }
+    std::uint64_t Pixels() const { return cache_.Pixels(); }
 
 private:
     TexturePtr Make(const MaskRecipe& recipe, Uint32 rgb) const;

@@ -40,6 +40,7 @@ public:
         return painter_ ? painter_->DrawnPixelSize(frame, text, width_, height_) : 0;
     }
     std::size_t CachedTexts() const { return painter_ ? painter_->CachedTexts() : 0; }
+    std::uint64_t CachedMaskPixels() const { return painter_ ? painter_->CachedMaskPixels() : 0; }
     std::size_t ItemsFromLayer() const { return painter_ ? painter_->ItemsFromLayer() : 0; }
     // The rectangles the last frame repainted (the whole image when it was painted whole).
     std::vector<SDL_Rect> ChangedRects() const { return painter_ ? painter_->ChangedRects() : std::vector<SDL_Rect>{}; }
