@@ -20,10 +20,12 @@ namespace {
 // The advertisement, a medium rectangle about 900 x 750 reference pixels at the screen's centre, sits
 // between the title and the menus; without advertising, ExitDialogColor moves the two together (title
 // at y 160, menus at 0) and the dialog is only as tall as they need.
-constexpr Vec2 kDialogWithAd{980, 1600};
+constexpr Vec2 kDialogWithAd{980, 1700};
 constexpr Vec2 kDialogWithoutAd{940, 800};
-constexpr Vec2 kTitleAt{0, 620};
-constexpr Vec2 kMenusAt{0, -390};  // clear of the advertisement's lower edge
+constexpr Vec2 kTitleAt{0, 660};
+// Quit stands well clear of the advertisement's lower edge (y -375), so a tap meant for it never
+// lands on the ad.
+constexpr Vec2 kMenusAt{0, -420};
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
