@@ -25,7 +25,7 @@ constexpr Vec2 kDialogWithoutAd{940, 800};
 constexpr Vec2 kTitleAt{0, 660};
 // Quit stands well clear of the advertisement's lower edge (y -375), so a tap meant for it never
 // lands on the ad.
-constexpr Vec2 kMenusAt{0, -420};
+constexpr Vec2 kMenusAt{0, -440};
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
@@ -43,10 +43,10 @@ GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
 GameObject& MenuBlock(Engine& engine, GameObject& dialog, const ThemePalette& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
     GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
-    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .labelKey = "Quit"}, [&back] { back.confirmOk(); });
-    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -225, .labelKey = "Stay", .primary = false},
+    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -50, .labelKey = "Quit"}, [&back] { back.confirmOk(); });
+    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -205, .labelKey = "Stay", .primary = false},
                        [&back] { back.confirmCancel(); });
-    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -345}, .size = {560, 100}},
+    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -320}, .size = {560, 90}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}},
                              .label = UiBuilder::Words{"MoreGames"},
                              .text = {.fontSize = 50, .color = theme.accent, .bold = true}},

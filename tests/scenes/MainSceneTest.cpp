@@ -223,15 +223,12 @@ TEST_F(MainSceneTest, TheBackKeyOpensTheExitDialog) {
 }
 
 // The house ad's medium rectangle (250 points at three pixels a point) stands at the screen's centre,
-// over the dialog; a button just under it invites a tap on the ad meant for Quit.
+// over the dialog; a button just under it invites a tap on the ad meant for Quit. Without advertising
+// the title and the menus move together, and the card is only as tall as they need.
 TEST_F(MainSceneTest, TheExitDialogsButtonsStandClearOfItsAdvertisementAndInsideTheCard) {
     constexpr float kAdLowerEdge = 960 - 375;
+    constexpr float kAdUpperEdge = 960 + 375;
     constexpr float kClear = 32;  // 16 px at 540 x 960
-    LoadMain();
-    harness_.Advance(0.6);
-    harness_.PressBack();
-    harness_.Advance(1);
-    ASSERT_TRUE(RynData::IsExitDialog);
     struct Box {
         float bottom, top;
     };
@@ -243,12 +240,27 @@ TEST_F(MainSceneTest, TheExitDialogsButtonsStandClearOfItsAdvertisementAndInside
         const float y = harness_.ReferencePointOf(*object).y;
         return Box{y - half, y + half};
     };
-    const Box card = box(std::string(ExitDialogPanel::kName) + "Card");
-    const Box quit = box("ExitOk");
-    EXPECT_GE(kAdLowerEdge - quit.top, kClear) << "Quit under the advertisement";
-    EXPECT_GE(box("ExitTitle").bottom - (960 + 375), 0) << "the title over the advertisement";
-    EXPECT_GE(card.top - box("ExitTitle").top, kClear);
-    EXPECT_GE(box("ExitMore").bottom - card.bottom, kClear) << "More games inside the card";
+    for (const bool ads : {true, false}) {
+        SCOPED_TRACE(ads ? "with the advertisement" : "without advertising");
+        SecurePlayerPrefs::SetInt(RynData::dataAds, ads ? 1 : 0);
+        LoadMain();
+        harness_.Advance(0.6);
+        harness_.PressBack();
+        harness_.Advance(1);
+        ASSERT_TRUE(RynData::IsExitDialog);
+        const Box card = box(std::string(ExitDialogPanel::kName) + "Card");
+        const Box title = box("ExitTitle");
+        const Box quit = box("ExitOk");
+        if (ads) {
+            EXPECT_GE(kAdLowerEdge - quit.top, kClear) << "Quit under the advertisement";
+            EXPECT_GE(title.bottom - kAdUpperEdge, 0) << "the title over the advertisement";
+        }
+        EXPECT_GE(title.bottom - quit.top, kClear);
+        EXPECT_GE(card.top - title.top, kClear);
+        EXPECT_GE(box("ExitMore").bottom - card.bottom, kClear) << "More games inside the card";
+        harness_.PressBack();
+        harness_.Advance(1);
+    }
 }
 
 TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {
