@@ -29,6 +29,7 @@ constexpr Color kAdFill = Color::FromBytes(255, 196, 61);
 constexpr Color kAdInk = Color::FromBytes(40, 32, 20);
 constexpr Color kCardFill = Color::FromBytes(248, 246, 240);
 constexpr Color kAccent = Color::FromBytes(222, 84, 64);
+constexpr Color kAccentOnAdFill = Color::FromBytes(150, 30, 20);  // the accent is too light to read on the yellow
 constexpr Color kLabelFill = Color::FromBytes(40, 32, 20, 200);
 constexpr Color kTrack = Color::FromBytes(40, 32, 20, 40);
 
@@ -109,7 +110,7 @@ void HouseAdOverlay::ShowBanner(int viewId, AdSize size, AdPosition position) {
         UiBuilder::TextObject(engine_, name + "Text", banner, {.position = {0, -40}, .size = {820, 100}},
                               Words{"HouseAdSlogan"}, {.fontSize = 54, .color = kAdInk});
         UiBuilder::TextObject(engine_, name + "More", banner, {.position = {0, -200}, .size = {820, 80}},
-                              Words{"HouseAdBlockMode"}, {.fontSize = 44, .color = kAccent});
+                              Words{"HouseAdBlockMode"}, {.fontSize = 44, .color = kAccentOnAdFill});
     }
     banners_[viewId] = &banner;
 }

@@ -20,10 +20,12 @@ namespace {
 // The advertisement, a medium rectangle about 900 x 750 reference pixels at the screen's centre, sits
 // between the title and the menus; without advertising, ExitDialogColor moves the two together (title
 // at y 160, menus at 0) and the dialog is only as tall as they need.
-constexpr Vec2 kDialogWithAd{980, 1600};
+constexpr Vec2 kDialogWithAd{980, 1700};
 constexpr Vec2 kDialogWithoutAd{940, 800};
-constexpr Vec2 kTitleAt{0, 620};
-constexpr Vec2 kMenusAt{0, -390};  // clear of the advertisement's lower edge
+constexpr Vec2 kTitleAt{0, 660};
+// Quit stands well clear of the advertisement's lower edge (y -375), so a tap meant for it never
+// lands on the ad.
+constexpr Vec2 kMenusAt{0, -440};
 
 bool AdsOn() { return SecurePlayerPrefs::GetInt(RynData::dataAds, 1) == 1; }
 
@@ -41,10 +43,10 @@ GameObject& TitleBlock(Engine& engine, GameObject& dialog) {
 GameObject& MenuBlock(Engine& engine, GameObject& dialog, const ThemePalette& theme, AndroidBackButtonCtrl& back,
                       ExitDialogColor& colour) {
     GameObject& menus = UiBuilder::Object(engine, "ExitMenus", dialog, {.position = kMenusAt, .size = {860, 10}});
-    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -70, .labelKey = "Quit"}, [&back] { back.confirmOk(); });
-    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -225, .labelKey = "Stay", .primary = false},
+    PopupPanel::Button(engine, menus, "ExitOk", theme, {.y = -50, .labelKey = "Quit"}, [&back] { back.confirmOk(); });
+    PopupPanel::Button(engine, menus, "ExitCancel", theme, {.y = -205, .labelKey = "Stay", .primary = false},
                        [&back] { back.confirmCancel(); });
-    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -345}, .size = {560, 100}},
+    UiBuilder::ButtonObject(engine, "ExitMore", menus, {.position = {0, -320}, .size = {560, 90}},
                             {.face = {.shape = ShapeKind::RoundedRect, .color = Color{0, 0, 0, 0}},
                              .label = UiBuilder::Words{"MoreGames"},
                              .text = {.fontSize = 50, .color = theme.accent, .bold = true}},

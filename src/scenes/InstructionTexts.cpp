@@ -30,6 +30,9 @@ constexpr float kGuideBottomArrowY = 330;  // over the hint and solution buttons
 constexpr float kGuideBottomMenuY = 400;
 constexpr Vec2 kGuideArrowSize{44, 38};
 constexpr Vec2 kMenuSize{236, 60};  // side by side over neighbouring buttons
+constexpr float kGuideFont = 36;
+// The size at which the longer of the two prices fits its box, so the pair reads as one row.
+constexpr float kGuidePriceFont = 32;
 
 struct GuideMark {
     const char* key;
@@ -38,13 +41,15 @@ struct GuideMark {
     float arrowY;
     float menuY;
     float arrowTurn;  // degrees; the triangle points up unturned
+    float font;
 };
 
 constexpr GuideMark kGuide[] = {
-    {"GuideMenu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0},
-    {"GuideCoins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0},
-    {"GuideHint", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
-    {"GuideSolution", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180},
+    {"GuideMenu", TopCenter, kPausePosition.x, kGuideArrowY, kGuideMenuY, 0, kGuideFont},
+    {"GuideCoins", TopCenter, kStarCoinPosition.x, kGuideArrowY, kGuideMenuY, 0, kGuideFont},
+    {"GuideHint", BottomCenter, -1.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180, kGuidePriceFont},
+    {"GuideSolution", BottomCenter, -0.5f * kButtonSpacing, kGuideBottomArrowY, kGuideBottomMenuY, 180,
+     kGuidePriceFont},
 };
 
 }  // namespace
@@ -67,7 +72,7 @@ Instruction& InstructionTexts::Build(Engine& engine, GameObject& canvas) {
         instruction.Arrows.push_back(&arrow);
         instruction.Menus.push_back(&UiBuilder::TextObject(
             engine, mark.key, root, {.anchor = mark.anchor, .position = {mark.x, mark.menuY}, .size = kMenuSize},
-            Words{mark.key}, {.fontSize = 36, .color = kHidden, .bold = true}));
+            Words{mark.key}, {.fontSize = mark.font, .color = kHidden, .bold = true}));
     }
     return instruction;
 }

@@ -53,13 +53,13 @@ GameObject& PageDots::Build(Engine& engine, GameObject& canvas, const ThemePalet
     view.view = paged.view;
     view.row = paged.row;
     view.on = theme.accent;
-    view.off = theme.buttonFill;
+    view.off = theme.caption;  // the buttons' fill all but vanished on the background
     const float first = -kDotSpacing * static_cast<float>(pages - 1) / 2;
     for (int i = 0; i < pages; ++i) {
         view.dots.push_back(&UiBuilder::ImageObject(
             engine, "PageDot" + std::to_string(i), strip,
             {.position = {first + kDotSpacing * static_cast<float>(i), 0}, .size = {kDotSize, kDotSize}},
-            {.shape = ShapeKind::Circle, .color = theme.buttonFill}));
+            {.shape = ShapeKind::Circle, .color = theme.caption}));
     }
     return strip;
 }

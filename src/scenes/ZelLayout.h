@@ -15,12 +15,16 @@ inline constexpr float kCellCorner = 10;
 inline constexpr float kOutlineSize = 100;      // board border, behind the cells
 inline constexpr float kBlockOutlineSize = 96;  // a resting block's frame, behind its shadow
 
-// Top bar (rows 0 and 1), from the canvas's top corners and centre. Its buttons, the level and the
-// coins share row 0, so row 1 is left whole to the hint line.
+// Top bar (rows 0 and 1), from the canvas's top centre. Its buttons, the level and the coins share
+// row 0, so row 1 is left whole to the hint line. The back button and the coins sit in from the
+// layout's edges, not the window's, so a wide window keeps them by the grid as the line mode does.
 inline constexpr float kRow0Y = -kGridTop - kCell / 2;
 inline constexpr float kRow1Y = -kGridTop - kCell * 1.5f;
 inline constexpr Vec2 kTopButtonSize{104, 104};
 inline constexpr float kTopButtonInset = 100;
+inline constexpr float kLayoutHalfWidth = 540;
+inline constexpr float kBackButtonX = -kLayoutHalfWidth + kTopButtonInset;
+inline constexpr float kCoinsX = kLayoutHalfWidth - kTopButtonInset - 60;
 inline constexpr float kStepButtonX = 190;
 inline constexpr Vec2 kStepButtonSize{96, 96};
 

@@ -52,7 +52,7 @@ struct TopBarObjects {
 
 TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& theme, Zel_MenuController& menu) {
     TopBarObjects top;
-    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopLeft, {kTopButtonInset, kRow0Y},
+    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopCenter, {kBackButtonX, kRow0Y},
                                [&menu] { menu.Back(); });
     top.level = &UiBuilder::TextObject(engine, "CurrentLevel", canvas,
                                        {.anchor = UiBuilder::TopCenter, .position = {0, kRow0Y}, .size = {300, 90}},
@@ -69,12 +69,13 @@ TopBarObjects TopBar(Engine& engine, GameObject& canvas, const ThemePalette& the
         &UiBuilder::TextObject(engine, std::string(ZelNames::kHintDescription), canvas,
                                {.anchor = UiBuilder::TopCenter, .position = {0, kRow1Y}, .size = {700, 70}},
                                Words{"ZelHintDescription"}, {.fontSize = 36, .color = Colors::Clear});
-    const Vec2 coinAt{-kTopButtonInset - 60, kRow0Y};
+    const Vec2 coinAt{kCoinsX, kRow0Y};
     SharedControls::StarCoin(engine, "CoinIcon", canvas,
-                             {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{-70, 0}, .size = {74, 74}});
-    top.coins = &UiBuilder::TextObject(
-        engine, "NumHint", canvas, {.anchor = UiBuilder::TopRight, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
-        Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});
+                             {.anchor = UiBuilder::TopCenter, .position = coinAt + Vec2{-70, 0}, .size = {74, 74}});
+    top.coins =
+        &UiBuilder::TextObject(engine, "NumHint", canvas,
+                               {.anchor = UiBuilder::TopCenter, .position = coinAt + Vec2{40, 0}, .size = {150, 90}},
+                               Sign{""}, {.fontSize = 60, .color = theme.text, .bold = true});
     return top;
 }
 

@@ -81,7 +81,7 @@ void ZelSelectScene::Build(Engine& engine) {
     GameObject& controllerObject = engine.CreateObject("Zel_SelectLevelController");
     Zel_SelectLevelController& controller = controllerObject.AddComponent<Zel_SelectLevelController>();
 
-    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopLeft, {kTopButtonInset, kRow0Y},
+    SharedControls::BackButton(engine, "Back", canvas, theme, UiBuilder::TopCenter, {kBackButtonX, kRow0Y},
                                [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); });
     UiBuilder::TextObject(engine, "Title", canvas,
                           {.anchor = UiBuilder::TopCenter, .position = {0, -300}, .size = {900, 140}},

@@ -1,5 +1,6 @@
 // The house ads on screen: loading takes its time, the rewarded card counts down and pays only at
-// the end, both full-screen cards close from their button, banners appear and go.
+// the end, both full-screen cards close from their button, banners appear and go, and every text of
+// every ad reads on what it stands on.
 #include "platform/LocalAdProvider.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "engine/HeadlessHarness.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "platform/AdService.h"
+#include "support/Contrast.h"
 
 namespace ryn {
 namespace {
@@ -142,6 +145,45 @@ TEST_F(LocalAdProviderTest, ATopBannerStaysWhollyInViewWhenTheWindowChangesShape
         EXPECT_NEAR(centre.y + half.y, camera.center.y + camera.WorldHeight() / 2, 1e-3f) << "at the top edge";
         EXPECT_LE(half.y * 2, camera.WorldHeight() * 0.1f) << "a strip, not a tenth of the screen";
     }
+}
+
+// What a text stands on: the images of its parents laid one over the other, from the outermost.
+Color Behind(const Text& text) {
+    std::vector<const Image*> images;
+    for (const GameObject* o = text.GetGameObject().Parent(); o != nullptr; o = o->Parent()) {
+        if (const Image* image = o->GetComponent<Image>()) images.push_back(image);
+    }
+    Color under = Colors::Black;
+    for (auto it = images.rbegin(); it != images.rend(); ++it) {
+        const Color& c = (*it)->color;
+        under = {under.r + (c.r - under.r) * c.a, under.g + (c.g - under.g) * c.a, under.b + (c.b - under.b) * c.a, 1};
+    }
+    return under;
+}
+
+TEST_F(LocalAdProviderTest, EveryTextOfEveryAdReadsOnWhatItStandsOn) {
+    auto strip = service_.CreateBannerView("strip", AdSize::Banner, AdPosition::Top);
+    auto rectangle = service_.CreateBannerView("rectangle", AdSize::MediumRectangle, AdPosition::Center);
+    auto interstitial = service_.CreateInterstitial("inter");
+    strip->LoadAd({});
+    rectangle->LoadAd({});
+    interstitial->LoadAd({});
+    service_.RewardedVideo().LoadAd({}, "unit");
+    harness_.Advance(1.1);
+    interstitial->Show();
+    service_.RewardedVideo().Show();
+    harness_.RunFrames(2);
+    const GameObject* root = harness_.Find("HouseAds");
+    ASSERT_NE(root, nullptr);
+    int texts = 0;
+    for (const Text* text : root->GetComponentsInChildren<Text>()) {
+        ++texts;
+        // Large text (24 px at 540 x 960, or bold from about 19 px) may have 3:1, the rest 4.5:1.
+        const bool large = text->fontSize >= 48 || (text->bold && text->fontSize >= 38);
+        EXPECT_GE(Contrast(text->color, Behind(*text)), large ? 3.0 : 4.5)
+            << text->GetGameObject().Name() << " \"" << text->GetText() << "\"";
+    }
+    EXPECT_GE(texts, 12) << "the strip, the rectangle and both cards are up";
 }
 
 TEST(LocalAdProviderNoFillTest, ConfiguredNoFillFailsTheLoad) {

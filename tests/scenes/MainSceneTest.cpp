@@ -2,7 +2,8 @@
 // overlay with the end of a cloud operation and its timeout, the menu listening only while it lives,
 // leaderboard and achievements with and without a signed-in
 // player, sync, waits on a platform that never answers or answers late, quitting while the cloud save
-// never ends, the maker's page with its app-then-browser fallback, and where Play leads.
+// never ends, the maker's page with its app-then-browser fallback, where Play leads, and the exit
+// dialog's buttons standing clear of its advertisement.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,8 +11,10 @@
 #include "MenuFixture.h"
 #include "engine/Animation.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "flow/MainController.h"
+#include "scenes/ExitDialogPanel.h"
 #include "state/GPGSIds.h"
 #include "state/GameLinks.h"
 #include "state/ThemePalette.h"
@@ -244,6 +247,47 @@ TEST_F(MainSceneTest, TheBackKeyOpensTheExitDialog) {
     harness_.PressBack();
     harness_.RunFrames(2);
     EXPECT_TRUE(RynData::IsExitDialog);
+}
+
+// The house ad's medium rectangle (250 points at three pixels a point) stands at the screen's centre,
+// over the dialog; a button just under it invites a tap on the ad meant for Quit. Without advertising
+// the title and the menus move together, and the card is only as tall as they need.
+TEST_F(MainSceneTest, TheExitDialogsButtonsStandClearOfItsAdvertisementAndInsideTheCard) {
+    constexpr float kAdLowerEdge = 960 - 375;
+    constexpr float kAdUpperEdge = 960 + 375;
+    constexpr float kClear = 32;  // 16 px at 540 x 960
+    struct Box {
+        float bottom, top;
+    };
+    const auto box = [this](const std::string& name) {
+        const GameObject* object = harness_.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr) return Box{};
+        const float half = object->GetRectTransform()->Size().y / 2;
+        const float y = harness_.ReferencePointOf(*object).y;
+        return Box{y - half, y + half};
+    };
+    for (const bool ads : {true, false}) {
+        SCOPED_TRACE(ads ? "with the advertisement" : "without advertising");
+        SecurePlayerPrefs::SetInt(RynData::dataAds, ads ? 1 : 0);
+        LoadMain();
+        harness_.Advance(0.6);
+        harness_.PressBack();
+        harness_.Advance(1);
+        ASSERT_TRUE(RynData::IsExitDialog);
+        const Box card = box(std::string(ExitDialogPanel::kName) + "Card");
+        const Box title = box("ExitTitle");
+        const Box quit = box("ExitOk");
+        if (ads) {
+            EXPECT_GE(kAdLowerEdge - quit.top, kClear) << "Quit under the advertisement";
+            EXPECT_GE(title.bottom - kAdUpperEdge, 0) << "the title over the advertisement";
+        }
+        EXPECT_GE(title.bottom - quit.top, kClear);
+        EXPECT_GE(card.top - title.top, kClear);
+        EXPECT_GE(box("ExitMore").bottom - card.bottom, kClear) << "More games inside the card";
+        harness_.PressBack();
+        harness_.Advance(1);
+    }
 }
 
 TEST_F(MainSceneTest, AFailedSignInOnlyHidesTheOverlay) {

@@ -3,7 +3,6 @@
 // contrast of at least 3:1, in both themes and colour-blind mode), and a stroke that reads as one path
 // also over double and orange edges; a double edge that reads as two strokes; and the labels of the hint
 // and solution panels' buttons.
-#include <algorithm>
 #include <cmath>
 
 #include "PlayFixture.h"
@@ -14,19 +13,10 @@
 #include "linepuzzle/StrokeCasing.h"
 #include "linerules/BoardStyle.h"
 #include "state/ThemePalette.h"
+#include "support/Contrast.h"
 
 namespace ryn::test {
 namespace {
-
-double Luminance(const Color& c) {
-    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-
-double Contrast(const Color& a, const Color& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 constexpr double kLegible = 3.0;
 

@@ -1,6 +1,6 @@
 // The world and level selection through their real scenes: counts, marks and locks by the unlock
 // rule, the unlock animation, new levels, repaired progress, level pages with their locks, "?" and
-// colours, and the way from the worlds to a level.
+// colours, page dots that show in both themes, and the way from the worlds to a level.
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
@@ -14,6 +14,8 @@
 #include "flow/SelectWorldController.h"
 #include "scenes/SelectLayout.h"
 #include "state/SceneNames.h"
+#include "state/ThemePalette.h"
+#include "support/Contrast.h"
 
 namespace ryn {
 namespace {
@@ -207,6 +209,23 @@ TEST_F(SelectionTest, NeighbourPagesStayFadedOutUntilADragBringsOneOver) {
     EXPECT_EQ(alpha(1), 1);
     EXPECT_EQ(alpha(3), 0);
     harness_.Release();
+}
+
+TEST_F(SelectionTest, EveryPageDotShowsOnTheBackgroundAndTheCurrentOneStandsOut) {
+    for (const THEME theme : {THEME::WHITE, THEME::BLACK}) {
+        SCOPED_TRACE(theme == THEME::WHITE ? "white" : "black");
+        SecurePlayerPrefs::SetInt(RynData::dataTheme, theme == THEME::WHITE ? 1 : 2);
+        RynData::Theme = theme;
+        SetProgress({});
+        for (const char* scene : {SceneNames::SelectWorld, SceneNames::SelectLevel}) {
+            Open(scene);
+            const Color background = ThemePalette::For(theme).background;
+            const Color current = harness_.Get<Image>("PageDot0")->color;
+            const Color other = harness_.Get<Image>("PageDot1")->color;
+            EXPECT_GE(Contrast(other, background), 3.0) << scene << ": a dot a player can see";
+            EXPECT_NE(current, other) << scene;
+        }
+    }
 }
 
 TEST_F(SelectionTest, TheBackKeyWalksBackToTheMainMenu) {

@@ -1,5 +1,6 @@
-// One look across both modes: the block scenes' back button and coin are the line mode's, and every
-// caption of the main menu's round buttons keeps the common size in both languages.
+// One look across both modes: the block scenes' back button and coin are the line mode's and, as the
+// line mode's, keep to the layout on a wide window; every caption of the main menu's round buttons
+// keeps the common size in both languages.
 #include <gtest/gtest.h>
 
 #include "ZelFixture.h"
@@ -53,6 +54,33 @@ TEST_F(SharedLookTest, TheBlockScenesBackButtonAndCoinAreTheLineModes) {
     Play(1);
     ExpectSame(LookOf("Back"), back, "the block level's back button");
     ExpectSame(LookOf("CoinIcon"), coin, "the block level's coin");
+}
+
+TEST_F(SharedLookTest, OnAWideWindowTheBlockScenesTopBarKeepsToTheLayoutAsTheLineModesDoes) {
+    const auto placesAt = [this](int width, int height, bool play) {
+        harness_.GetEngine().SetScreenSize(width, height);
+        std::vector<Vec3> places;
+        if (play) {
+            Play(1);
+        } else {
+            EXPECT_TRUE(Load(SceneNames::Zel_Select));
+            harness_.RunFrames(2);
+        }
+        for (const char* name : play ? std::vector{"Back", "CoinIcon", "NumHint"} : std::vector{"Back"}) {
+            const GameObject* object = harness_.Find(name);
+            EXPECT_NE(object, nullptr) << name;
+            places.push_back(object ? object->GetTransform().Position() : Vec3{});
+        }
+        return places;
+    };
+    for (const bool play : {false, true}) {
+        const std::vector<Vec3> portrait = placesAt(1080, 1920, play);
+        const std::vector<Vec3> wide = placesAt(1600, 1000, play);
+        for (std::size_t i = 0; i < portrait.size(); ++i) {
+            EXPECT_NEAR(wide[i].x, portrait[i].x, 1e-3f) << (play ? "level, " : "list, ") << i;
+            EXPECT_NEAR(wide[i].y, portrait[i].y, 1e-3f) << (play ? "level, " : "list, ") << i;
+        }
+    }
 }
 
 TEST_F(SharedLookTest, EveryMenuCaptionFitsAtTheCommonSizeInBothLanguages) {

@@ -1,7 +1,8 @@
 // No text of the game is drawn too small to read: built through the real builders in each language,
 // every text of every scene, shown or not yet shown (the instructions of every mechanic, the pop-ups),
-// is drawn at 14 px or more on a 540 x 960 screen once fitted to its box; the instructions, which
-// teach each mechanic, keep their full size in every language.
+// and every text of the house ads over them, is drawn at 14 px or more on a 540 x 960 screen once
+// fitted to its box; the instructions, which teach each mechanic, keep their full size in every
+// language; the labels of one row share one size.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/Localization.h"
 #include "engine/Text.h"
 #include "flow/Instruction.h"
+#include "platform/HouseAdOverlay.h"
 #include "state/SceneNames.h"
 
 namespace ryn::test {
@@ -92,6 +94,49 @@ TEST_F(TextSizeFixture, EveryInstructionIsDrawnAtItsFullSizeInBothLanguages) {
             ASSERT_NE(text, nullptr) << name;
             const int asked = static_cast<int>(std::lround(text->fontSize * 960 / 1920));
             EXPECT_EQ(DrawnPixels(*text), asked) << name << " in " << language << ": \"" << text->GetText() << "\"";
+        }
+    }
+}
+
+TEST_F(TextSizeFixture, EveryTextOfTheHouseAdsIsDrawnLargeEnoughToRead) {
+    for (const char* language : {"en", "ko"}) {
+        LoadIn(SceneNames::Play, language);
+        HouseAdOverlay ads(harness_.GetEngine());
+        ads.ShowBanner(1, AdSize::Banner, AdPosition::Top);
+        ads.ShowBanner(2, AdSize::MediumRectangle, AdPosition::Center);
+        ads.ShowInterstitial([] {});
+        ads.ShowRewardedVideo(5, [] {});
+        harness_.RunFrames(1);
+        frame_ = {};
+        harness_.GetEngine().BuildDrawList(frame_);
+        const GameObject* root = harness_.Find("HouseAds");
+        ASSERT_NE(root, nullptr);
+        for (Text* text : root->GetComponentsInChildren<Text>()) {
+            EXPECT_GE(DrawnPixels(*text), kSmallestPixels)
+                << language << ": \"" << text->GetGameObject().Name() << "\" shows \"" << text->GetText() << "\"";
+        }
+    }
+}
+
+// A row of like labels reads as one: a longer text that shrank to its box beside one that did not
+// looks out of place.
+TEST_F(TextSizeFixture, LabelsOfOneRowAreDrawnAtOneSizeInBothLanguages) {
+    const std::vector<std::vector<const char*>> rows = {
+        {"GuideMenu", "GuideCoins"},
+        {"GuideHint", "GuideSolution"},
+        {"HintButtonCaption", "SolutionButtonCaption", "ResetButtonCaption", "UndoButtonCaption"},
+    };
+    for (const char* language : {"en", "ko"}) {
+        LoadIn(SceneNames::Play, language);
+        for (const auto& row : rows) {
+            Text* first = harness_.Get<Text>(row.front());
+            ASSERT_NE(first, nullptr) << row.front();
+            for (const char* name : row) {
+                Text* text = harness_.Get<Text>(name);
+                ASSERT_NE(text, nullptr) << name;
+                EXPECT_EQ(DrawnPixels(*text), DrawnPixels(*first))
+                    << language << ": \"" << text->GetText() << "\" beside \"" << first->GetText() << "\"";
+            }
         }
     }
 }
