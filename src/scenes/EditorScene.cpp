@@ -11,6 +11,8 @@
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/NativeShare.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/EditorActions.h"
+#include "scenes/EditorLayout.h"
 #include "scenes/EditorLevelsPanel.h"
 #include "scenes/EditorPalette.h"
 #include "scenes/PlayBoard.h"
@@ -49,7 +51,9 @@ Prefab LineMark() {
 
 GameObject& Line(Engine& engine, GameObject& canvas, const char* name, float y, float size, Color color, bool bold) {
     return UiBuilder::TextObject(engine, name, canvas,
-                                 {.anchor = UiBuilder::TopCenter, .position = {0, y}, .size = {1040, size + 30}},
+                                 {.anchor = UiBuilder::TopCenter,
+                                  .position = {0, y},
+                                  .size = {EditorLayout::kTextWidth, size + 30}},
                                  Sign{""}, {.fontSize = size, .color = color, .bold = bold});
 }
 
@@ -74,12 +78,15 @@ void EditorScene::Build(Engine& engine) {
     editor.nodeMarkTemplate = NodeMark();
     editor.lineMarkTemplate = LineMark();
     editor.markColor = WithAlpha(kMarkRed, 0.85f);  // the line shows through its mark
-    editor.verdictText = &Line(engine, canvas, "Verdict", -110, 46, theme.text, true);
-    editor.problemText = &Line(engine, canvas, "Problem", -200, 34, theme.text, false);
+    editor.verdictText =
+        &Line(engine, canvas, "Verdict", EditorLayout::kVerdictY, EditorLayout::kVerdictFont, theme.text, true);
+    editor.problemText =
+        &Line(engine, canvas, "Problem", EditorLayout::kProblemY, EditorLayout::kProblemFont, theme.text, false);
     board.root->AddComponent<NativeShare>().MyImage = board.root;  // the board as it is drawn
     EditorLevelList& levels = EditorLevelsPanel::Build(engine, canvas, theme, *board.root);
-    EditorPalette::Build(engine, canvas, theme, editor, levels);
-    levels.GetGameObject().SetAsLastSibling();  // over the palette
+    EditorActions::Build(engine, canvas, theme, editor, levels);
+    EditorPalette::Build(engine, canvas, theme, editor);
+    levels.GetGameObject().SetAsLastSibling();  // over the actions and the tools
 }
 
 }  // namespace ryn
