@@ -39,12 +39,13 @@ Prefab NodeMark() {
     };
 }
 
-// A red band over a line that breaks a board rule, wider than the line, so the line shows in it.
+// A red halo under a line that breaks a board rule: wider than the line, so the line keeps its own
+// colour and the red shows along both its sides.
 Prefab LineMark() {
     return [](GameObject& root) {
         root.SetName("LineMark");
         LineRenderer& line = root.AddComponent<LineRenderer>();
-        line.SetWidths(PlayLayout::kSegmentWidth * 1.6f);
+        line.SetWidths(PlayLayout::kEdgeWidth * 2.4f);
         line.material = LineMaterial::Solid;
     };
 }
@@ -69,6 +70,7 @@ void EditorScene::Build(Engine& engine) {
     loader.readsLevelFile = false;  // the editor hands it each level to draw
     PlayBoard::SetUpLoader(loader, board, nullptr);
     GameObject& marks = UiBuilder::Filling(engine, "Marks", *board.root);
+    marks.SetSiblingIndex(board.surface->SiblingIndex() + 1);  // under the lines and the nodes
     EditorController& editor = board.root->AddComponent<EditorController>();
     editor.board = board.root;
     editor.nodeContainer = board.nodeContainer;
@@ -77,7 +79,7 @@ void EditorScene::Build(Engine& engine) {
     editor.segmentTemplate = BoardTemplates::Segment();
     editor.nodeMarkTemplate = NodeMark();
     editor.lineMarkTemplate = LineMark();
-    editor.markColor = WithAlpha(kMarkRed, 0.85f);  // the line shows through its mark
+    editor.markColor = kMarkRed;
     editor.verdictText =
         &Line(engine, canvas, "Verdict", EditorLayout::kVerdictY, EditorLayout::kVerdictFont, theme.text, true);
     editor.problemText =
