@@ -29,19 +29,19 @@ double Difficulty::Count(Measure m) const {
     return 1.0;
 }
 
-Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads) {
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads, const std::atomic<bool>* cancel) {
     Difficulty d;
     const auto players = [&] {
-        d.player = GradeForPlayers(level);
-        d.uninformed = UninformedClearChance(level);
+        d.player = GradeForPlayers(level, cancel);
+        d.uninformed = UninformedClearChance(level, cancel);
     };
     if (threads > 1) {
         std::thread side(players);
-        d.solverEffort = SolverEffort(level, threads - 1);
+        d.solverEffort = SolverEffort(level, threads - 1, cancel);
         side.join();
     } else {
         players();
-        d.solverEffort = SolverEffort(level);
+        d.solverEffort = SolverEffort(level, 1, cancel);
     }
     double logSum = 0.0;
     for (Measure m : kAllMeasures) logSum += PortableLog(d.Count(m));

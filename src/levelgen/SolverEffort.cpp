@@ -37,7 +37,7 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
     return out;
 }
 
-double SolverEffort(const LevelModel& level, unsigned threads) {
+double SolverEffort(const LevelModel& level, unsigned threads, const std::atomic<bool>* cancel) {
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -52,6 +52,7 @@ double SolverEffort(const LevelModel& level, unsigned threads) {
     const auto run = [&] {
         SolverOptions options;
         options.stateBudget = kSolveBudget;
+        options.cancel = cancel;
         for (std::size_t i = next++; i < numberings.size(); i = next++)
             states[i] = Solver(numberings[i], options).Solve().statesVisited;
     };
