@@ -34,8 +34,7 @@ struct Difficulty {
 // With `threads` above 1 the measures run side by side (the level editor's verdict waits on them);
 // the figures are the same on any number of threads. Once `cancel` turns true the measures stop
 // early and the figures mean nothing (the editor drops a grade it no longer needs).
-Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1,
-                             const std::atomic<bool>* cancel = nullptr);
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1, const std::atomic<bool>* cancel = nullptr);
 // Every level's difficulty, measured on `threads` threads; the figures do not depend on the count.
 std::vector<Difficulty> MeasureDifficulties(const std::vector<const LevelModel*>& levels, unsigned threads);
 

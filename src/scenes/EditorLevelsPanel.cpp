@@ -45,9 +45,9 @@ void Row(Engine& engine, GameObject& card, const ThemePalette& theme, EditorLeve
         engine, "LevelRow" + n, card,
         {.position = {0, kFirstRowY - kRowStep * static_cast<float>(i)}, .size = {kCardSize.x - 20, kRowButton.y}});
     list.rows[static_cast<std::size_t>(i)] = &row;
-    list.names[static_cast<std::size_t>(i)] =
-        &UiBuilder::TextObject(engine, "LevelName" + n, row, {.position = {kNamePlace.x, 0}, .size = {kNamePlace.y, kRowButton.y}},
-                               Sign{""}, {.fontSize = 36, .color = theme.panelText, .alignment = TextAlign::Left});
+    list.names[static_cast<std::size_t>(i)] = &UiBuilder::TextObject(
+        engine, "LevelName" + n, row, {.position = {kNamePlace.x, 0}, .size = {kNamePlace.y, kRowButton.y}}, Sign{""},
+        {.fontSize = 36, .color = theme.panelText, .alignment = TextAlign::Left});
     SmallButton(engine, row, theme, "LevelOpen" + n, "EditorOpen", 0, [&list, i] { list.Open(i); });
     SmallButton(engine, row, theme, "LevelPlay" + n, "EditorPlay", 1, [&list, i] { list.Play(i); });
     SmallButton(engine, row, theme, "LevelRename" + n, "EditorRename", 2, [&list, i] { list.Rename(i); });

@@ -27,8 +27,8 @@ namespace {
 constexpr float kGap = 5;
 constexpr float kRing = 6;  // the chosen cell's ring
 constexpr float kCorner = 26;
-constexpr float kSwatchY = 34;    // above the cell's centre
-constexpr float kCaptionY = -36;  // below it
+constexpr float kSwatchY = 34;        // above the cell's centre
+constexpr float kCaptionY = -36;      // below it
 constexpr float kCaptionHeight = 74;  // two lines, for the captions that wrap
 
 struct ToolButton {
@@ -74,9 +74,9 @@ ToolCell Cell(Engine& engine, GameObject& canvas, const ThemePalette& theme, con
          .sound = AudioManager::ButtonSound},
         std::move(action));
     const Vec2 inner{place.size.x - 2 * kRing, place.size.y - 2 * kRing};
-    GameObject& face =
-        UiBuilder::ImageObject(engine, std::string(b.name) + "Face", ring, {.size = inner},
-                               {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kCorner - kRing});
+    GameObject& face = UiBuilder::ImageObject(
+        engine, std::string(b.name) + "Face", ring, {.size = inner},
+        {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kCorner - kRing});
     b.swatch(face, {0, kSwatchY});
     GameObject& caption = UiBuilder::TextObject(engine, std::string(b.name) + "Label", face,
                                                 {.position = {0, kCaptionY}, .size = {place.size.x, kCaptionHeight}},
@@ -86,7 +86,8 @@ ToolCell Cell(Engine& engine, GameObject& canvas, const ThemePalette& theme, con
 
 void ToolRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor, float y,
              const std::vector<ToolButton>& buttons, const std::shared_ptr<ToolCells>& cells) {
-    const float step = std::min(EditorLayout::kToolCell.x + kGap, EditorLayout::kRowWidth / static_cast<float>(buttons.size()));
+    const float step =
+        std::min(EditorLayout::kToolCell.x + kGap, EditorLayout::kRowWidth / static_cast<float>(buttons.size()));
     const float first = -step * static_cast<float>(buttons.size() - 1) / 2;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const ToolButton& b = buttons[i];
@@ -131,8 +132,9 @@ std::vector<ToolButton> NodeTools(Engine& engine, Color ink) {
     add("EditorNodeMagenta", NODE_TYPE::MAGENTA);
     add("EditorNodePurple", NODE_TYPE::PURPLE);
     add("EditorWarpMaker", NODE_TYPE::SILVER);
-    tools.push_back({"EditorDelete", {.mode = EditorTool::Mode::Delete},
-                     [&engine, ink](GameObject& cell, Vec2 at) { EditorSwatches::Cross(engine, cell, at, ink); }});
+    tools.push_back({"EditorDelete", {.mode = EditorTool::Mode::Delete}, [&engine, ink](GameObject& cell, Vec2 at) {
+                         EditorSwatches::Cross(engine, cell, at, ink);
+                     }});
     return tools;
 }
 

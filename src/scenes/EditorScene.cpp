@@ -51,11 +51,10 @@ Prefab LineMark() {
 }
 
 GameObject& Line(Engine& engine, GameObject& canvas, const char* name, float y, float size, Color color, bool bold) {
-    return UiBuilder::TextObject(engine, name, canvas,
-                                 {.anchor = UiBuilder::TopCenter,
-                                  .position = {0, y},
-                                  .size = {EditorLayout::kTextWidth, size + 30}},
-                                 Sign{""}, {.fontSize = size, .color = color, .bold = bold});
+    return UiBuilder::TextObject(
+        engine, name, canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {0, y}, .size = {EditorLayout::kTextWidth, size + 30}}, Sign{""},
+        {.fontSize = size, .color = color, .bold = bold});
 }
 
 }  // namespace
