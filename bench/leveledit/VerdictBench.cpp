@@ -62,7 +62,7 @@ VerdictTimes VerdictMs(const EditSession& session) {
     std::optional<ryn::leveledit::Verdict> verdict = ryn::leveledit::CountWays(session.Level(), goOn);
     VerdictTimes times{ms(start), 0.0};
     if (verdict && verdict->kind == ryn::leveledit::VerdictKind::Clearable)
-        ryn::leveledit::Grade(session.Level(), *verdict);
+        ryn::leveledit::Grade(session.Level(), *verdict, goOn);
     times.graded = ms(start);
     benchmark::DoNotOptimize(verdict);
     return times;

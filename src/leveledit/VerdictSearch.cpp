@@ -39,14 +39,17 @@ std::optional<Verdict> CountWays(const LevelModel& level, const std::atomic<bool
     return verdict;
 }
 
-void Grade(const LevelModel& level, Verdict& verdict) {
-    verdict.difficulty = levelgen::MeasureDifficulty(level, GradingThreads()).figure;
+bool Grade(const LevelModel& level, Verdict& verdict, const std::atomic<bool>& cancel) {
+    const double figure = levelgen::MeasureDifficulty(level, GradingThreads(), &cancel).figure;
+    if (cancel) return false;
+    verdict.difficulty = figure;
     verdict.graded = true;
+    return true;
 }
 
 std::optional<Verdict> SearchVerdict(const LevelModel& level, const std::atomic<bool>& cancel) {
     std::optional<Verdict> verdict = CountWays(level, cancel);
-    if (verdict && verdict->kind == VerdictKind::Clearable) Grade(level, *verdict);
+    if (verdict && verdict->kind == VerdictKind::Clearable) Grade(level, *verdict, cancel);
     if (cancel) return std::nullopt;
     return verdict;
 }

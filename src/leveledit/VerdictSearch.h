@@ -1,7 +1,7 @@
 // The verdict on one level, searched on the calling thread: the solver counts clearing strokes up to
 // a cap, then a clearable level is graded as the shipped levels are. The count is quick; the grade
 // can take longer (two of its six renumbered searches run to the grade's state budget on the
-// hardest shipped level), so the two come apart. Setting `cancel` stops the count.
+// hardest shipped level), so the two come apart. Setting `cancel` stops either.
 #pragma once
 
 #include <atomic>
@@ -18,7 +18,8 @@ inline constexpr std::size_t kWaysCap = 1000;
 
 // Clearable, not yet graded; nothing when it was cancelled.
 std::optional<Verdict> CountWays(const LevelModel& level, const std::atomic<bool>& cancel);
-void Grade(const LevelModel& level, Verdict& verdict);
+// False when it was cancelled, the verdict left ungraded.
+bool Grade(const LevelModel& level, Verdict& verdict, const std::atomic<bool>& cancel);
 // Both; nothing when it was cancelled.
 std::optional<Verdict> SearchVerdict(const LevelModel& level, const std::atomic<bool>& cancel);
 

@@ -58,7 +58,8 @@ void VerdictWorker::Run() {
     }
 }
 
-// The count is told at once; the grade follows unless a newer level came meanwhile.
+// The count is told at once; the grade follows unless a newer level came meanwhile, which, as the
+// worker's end does, cancels it.
 void VerdictWorker::Decide(const Job& job) {
     std::optional<Verdict> verdict = CountWays(job.level, cancel_);
     {
@@ -74,10 +75,11 @@ void VerdictWorker::Decide(const Job& job) {
             decided_ = job.revision;
             return;
         }
+        cancel_ = false;  // the time bound may have come just as the count ended
     }
-    Grade(job.level, *verdict);
+    const bool graded = Grade(job.level, *verdict, cancel_);
     const std::lock_guard lock(mutex_);
-    if (pending_ || stopping_) return;
+    if (!graded || pending_ || stopping_) return;
     found_ = RevisionVerdict{job.revision, std::move(*verdict)};
     decided_ = job.revision;
 }

@@ -1,6 +1,7 @@
 // The verdict off the main thread. Each edit hands the new level over; a newer level cancels the
-// search of an older one, so only the latest board is ever decided. A search still going after the
-// time bound is stopped and reported undecided. The main thread calls Poll once a frame: it applies
+// search of an older one, so only the latest board is ever decided, and the worker's end cancels what
+// runs, so leaving the editor never waits for a grade. A search still going after the time bound is
+// stopped and reported undecided. The main thread calls Poll once a frame: it applies
 // the time bound and takes the verdict when there is one, never waiting for the search.
 #pragma once
 

@@ -29,21 +29,21 @@ double Difficulty::Count(Measure m) const {
     return 1.0;
 }
 
-Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads) {
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads, const std::atomic<bool>* cancel) {
     PlayerGrade player;
     UninformedChance uninformed;
     const auto players = [&] {
-        player = GradeForPlayers(level);
-        uninformed = UninformedClearChance(level);
+        player = GradeForPlayers(level, cancel);
+        uninformed = UninformedClearChance(level, cancel);
     };
     double effort = 0;
     if (threads > 1) {
         std::thread side(players);
-        effort = SolverEffort(level, threads - 1);
+        effort = SolverEffort(level, threads - 1, cancel);
         side.join();
     } else {
         players();
-        effort = SolverEffort(level);
+        effort = SolverEffort(level, 1, cancel);
     }
     return CombineDifficulty(player, uninformed, effort);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 #include "levelgen/PlayerModel.h"
@@ -31,8 +32,9 @@ struct Difficulty {
 };
 
 // With `threads` above 1 the measures run side by side (the level editor's verdict waits on them);
-// the figures are the same on any number of threads.
-Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1);
+// the figures are the same on any number of threads. Once `cancel` turns true the measures stop
+// early and the figures mean nothing (the editor drops a grade it no longer needs).
+Difficulty MeasureDifficulty(const LevelModel& level, unsigned threads = 1, const std::atomic<bool>* cancel = nullptr);
 // The difficulty of measures already taken: a caller that judged a level by the cheaper two first
 // measures only the solver's effort.
 Difficulty CombineDifficulty(const PlayerGrade& player, const UninformedChance& uninformed, double solverEffort);

@@ -178,13 +178,13 @@ private:
 
 }  // namespace
 
-PlayerGrade GradeForPlayers(const LevelModel& level) {
+PlayerGrade GradeForPlayers(const LevelModel& level, const std::atomic<bool>* cancel) {
     PlayerGrade grade;
     Player player(level);
     double meanChance = 0.0;
     for (std::size_t kind = 0; kind < kPlayerSkills.size(); ++kind) {
         int tries = 0, clears = 0;
-        while (tries < kTriesMost && (tries < kTriesFirst || clears < kClearsWanted)) {
+        while (tries < kTriesMost && (tries < kTriesFirst || clears < kClearsWanted) && !(cancel && *cancel)) {
             clears += player.Try(kPlayerSkills[kind]) ? 1 : 0;
             ++tries;
         }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "linerules/LevelModel.h"
@@ -22,6 +23,7 @@ struct PlayerGrade {
     int tries = 0;                        // simulated tries in all
 };
 
-PlayerGrade GradeForPlayers(const LevelModel& level);
+// Stops early, its figures meaning nothing, once `cancel` turns true.
+PlayerGrade GradeForPlayers(const LevelModel& level, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace ryn::levelgen

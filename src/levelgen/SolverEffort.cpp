@@ -40,8 +40,10 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
 namespace {
 
 // The geometric mean of the states per first solution over the numberings, searched on up to `threads`
-// threads; `solvedAll` tells whether each cleared within the budget.
-double Effort(const LevelModel& level, std::size_t budget, unsigned threads, bool& solvedAll) {
+// threads; `solvedAll` tells whether each cleared within the budget. Once `cancel` turns true the
+// searches stop and the figure means nothing.
+double Effort(const LevelModel& level, std::size_t budget, unsigned threads, const std::atomic<bool>* cancel,
+              bool& solvedAll) {
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -56,6 +58,7 @@ double Effort(const LevelModel& level, std::size_t budget, unsigned threads, boo
     const auto run = [&] {
         SolverOptions options;
         options.stateBudget = budget;
+        options.cancel = cancel;
         for (std::size_t i = next++; i < numberings.size(); i = next++) results[i] = Solver(numberings[i], options).Solve();
     };
     std::vector<std::thread> pool;
@@ -74,14 +77,14 @@ double Effort(const LevelModel& level, std::size_t budget, unsigned threads, boo
 
 }  // namespace
 
-double SolverEffort(const LevelModel& level, unsigned threads) {
+double SolverEffort(const LevelModel& level, unsigned threads, const std::atomic<bool>* cancel) {
     bool solvedAll = false;
-    return Effort(level, kSolveBudget, threads, solvedAll);
+    return Effort(level, kSolveBudget, threads, cancel, solvedAll);
 }
 
 std::optional<double> SolverEffortWithin(const LevelModel& level, std::size_t budget) {
     bool solvedAll = false;
-    const double effort = Effort(level, budget, 1, solvedAll);
+    const double effort = Effort(level, budget, 1, nullptr, solvedAll);
     if (!solvedAll) return std::nullopt;
     return effort;
 }

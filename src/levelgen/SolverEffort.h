@@ -4,6 +4,7 @@
 // mean over several seeded renumberings, the same every time for the same file.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -20,7 +21,8 @@ LevelModel Renumbered(const LevelModel& level, const std::vector<int>& newNumber
 
 // States per first solution, at least 1; a numbering the solver cannot clear within the level
 // budget counts as the budget. The numberings may be searched on up to `threads` threads at once.
-double SolverEffort(const LevelModel& level, unsigned threads = 1);
+// Once `cancel` turns true the searches stop and the figure means nothing.
+double SolverEffort(const LevelModel& level, unsigned threads = 1, const std::atomic<bool>* cancel = nullptr);
 // The same effort when every numbering clears within `budget` states (so the figure is the one
 // above); nothing when one does not. Bounds the time a search spends on one level.
 std::optional<double> SolverEffortWithin(const LevelModel& level, std::size_t budget);

@@ -61,11 +61,11 @@ private:
 
 }  // namespace
 
-UninformedChance UninformedClearChance(const LevelModel& level) {
+UninformedChance UninformedClearChance(const LevelModel& level, const std::atomic<bool>* cancel) {
     UninformedChance result;
     Walker walker(level);
     while (result.walks < kUninformedWalksMost &&
-           (result.walks < kUninformedWalksFirst || result.clears < kUninformedClearsWanted)) {
+           (result.walks < kUninformedWalksFirst || result.clears < kUninformedClearsWanted) && !(cancel && *cancel)) {
         result.clears += walker.Walk() ? 1 : 0;
         ++result.walks;
     }

@@ -4,6 +4,8 @@
 // many of its strokes lead to a clear. The walks are seeded, so a file always gets the same figure.
 #pragma once
 
+#include <atomic>
+
 #include "linerules/LevelModel.h"
 
 namespace ryn::levelgen {
@@ -21,6 +23,7 @@ struct UninformedChance {
     double chance = 0.0;
 };
 
-UninformedChance UninformedClearChance(const LevelModel& level);
+// Stops early, its figures meaning nothing, once `cancel` turns true.
+UninformedChance UninformedClearChance(const LevelModel& level, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace ryn::levelgen

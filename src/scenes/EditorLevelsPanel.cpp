@@ -16,12 +16,14 @@ using UiBuilder::Words;
 
 namespace {
 
-constexpr Vec2 kCardSize{1000, 1500};
+constexpr Vec2 kCardSize{1040, 1500};
 constexpr float kFirstRowY = 520;
 constexpr float kRowStep = 128;
-constexpr Vec2 kRowButton{135, 96};
-constexpr float kFirstButtonX = -5;
-constexpr float kButtonStep = 140;
+constexpr Vec2 kRowButton{157, 96};
+constexpr float kButtonFont = 30;
+constexpr float kFirstButtonX = -67;
+constexpr float kButtonStep = 165;
+constexpr Vec2 kNamePlace{-330, 340};  // x and width: left of the buttons
 constexpr Color kBackdrop{0, 0, 0, 0.45f};
 
 GameObject& SmallButton(Engine& engine, GameObject& row, const ThemePalette& theme, const std::string& name,
@@ -32,7 +34,7 @@ GameObject& SmallButton(Engine& engine, GameObject& row, const ThemePalette& the
         {.fill = theme.buttonFill,
          .label = Words{key},
          .ink = theme.buttonGlyph,
-         .fontSize = 26,
+         .fontSize = kButtonFont,
          .sound = AudioManager::ButtonSound},
         std::move(action));
 }
@@ -43,9 +45,9 @@ void Row(Engine& engine, GameObject& card, const ThemePalette& theme, EditorLeve
         engine, "LevelRow" + n, card,
         {.position = {0, kFirstRowY - kRowStep * static_cast<float>(i)}, .size = {kCardSize.x - 20, kRowButton.y}});
     list.rows[static_cast<std::size_t>(i)] = &row;
-    list.names[static_cast<std::size_t>(i)] =
-        &UiBuilder::TextObject(engine, "LevelName" + n, row, {.position = {-285, 0}, .size = {400, kRowButton.y}},
-                               Sign{""}, {.fontSize = 36, .color = theme.panelText, .alignment = TextAlign::Left});
+    list.names[static_cast<std::size_t>(i)] = &UiBuilder::TextObject(
+        engine, "LevelName" + n, row, {.position = {kNamePlace.x, 0}, .size = {kNamePlace.y, kRowButton.y}}, Sign{""},
+        {.fontSize = 36, .color = theme.panelText, .alignment = TextAlign::Left});
     SmallButton(engine, row, theme, "LevelOpen" + n, "EditorOpen", 0, [&list, i] { list.Open(i); });
     SmallButton(engine, row, theme, "LevelPlay" + n, "EditorPlay", 1, [&list, i] { list.Play(i); });
     SmallButton(engine, row, theme, "LevelRename" + n, "EditorRename", 2, [&list, i] { list.Rename(i); });

@@ -1,52 +1,63 @@
-// Building the palette rows.
+// Building the tool rows.
 #include "scenes/EditorPalette.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "editor/EditorController.h"
-#include "editor/EditorLevelList.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/UiBuilder.h"
-#include "routing/FadeOut.h"
+#include "scenes/EditorLayout.h"
+#include "scenes/EditorSwatches.h"
 #include "settings/AudioManager.h"
-#include "state/SceneNames.h"
 #include "state/ThemePalette.h"
 
 namespace ryn {
 
 using leveledit::LineKind;
+using UiBuilder::Place;
 using UiBuilder::Words;
 
 namespace {
 
-constexpr float kRowHeight = 92;
-constexpr float kRowGap = 105;
-constexpr float kFirstRowY = 300;
-constexpr float kRowWidth = 1050;
-constexpr float kFontSize = 28;
+constexpr float kGap = 5;
+constexpr float kRing = 6;  // the chosen cell's ring
+constexpr float kCorner = 26;
+constexpr float kSwatchY = 34;        // above the cell's centre
+constexpr float kCaptionY = -36;      // below it
+constexpr float kCaptionHeight = 74;  // two lines, for the captions that wrap
 
 struct ToolButton {
-    const char* name;
-    const char* key;
+    const char* name;  // also the caption's key
+    EditorTool tool;
+    std::function<void(GameObject& cell, Vec2 at)> swatch;
+};
+
+struct ToolCell {
+    ObjectRef ring;
+    ObjectRef caption;
     EditorTool tool;
 };
 
-// The tool buttons' faces, repainted when the chosen tool changes.
-struct ToolFaces {
-    std::vector<std::pair<ObjectRef, EditorTool>> faces;
+// The tool cells, repainted when the chosen tool changes.
+struct ToolCells {
+    std::vector<ToolCell> cells;
     Color chosen;
-    Color plain;
+    Color ink;
 
     void Paint(const EditorTool& now) const {
-        for (const auto& [ref, tool] : faces) {
-            Image* image = ref ? ref->GetComponent<Image>() : nullptr;
-            const bool same = tool.mode == now.mode &&
-                              (tool.mode != EditorTool::Mode::Lines || tool.line == now.line) &&
-                              (tool.mode != EditorTool::Mode::NodeKind || tool.node == now.node);
-            if (image) image->color = same ? chosen : plain;
+        for (const ToolCell& cell : cells) {
+            const bool same = cell.tool.mode == now.mode &&
+                              (cell.tool.mode != EditorTool::Mode::Lines || cell.tool.line == now.line) &&
+                              (cell.tool.mode != EditorTool::Mode::NodeKind || cell.tool.node == now.node);
+            if (Image* ring = cell.ring ? cell.ring->GetComponent<Image>() : nullptr)
+                ring->color = same ? chosen : Colors::Clear;
+            if (Text* caption = cell.caption ? cell.caption->GetComponent<Text>() : nullptr)
+                caption->color = same ? chosen : ink;
         }
     }
 };
@@ -54,85 +65,86 @@ struct ToolFaces {
 EditorTool Line(LineKind kind) { return {.mode = EditorTool::Mode::Lines, .line = kind}; }
 EditorTool NodeKind(NODE_TYPE kind) { return {.mode = EditorTool::Mode::NodeKind, .node = kind}; }
 
-Vec2 Slot(int row, int index, int count) {
-    const float width = kRowWidth / static_cast<float>(count);
-    return {-kRowWidth / 2 + width * (static_cast<float>(index) + 0.5f),
-            kFirstRowY - kRowGap * static_cast<float>(row)};
+// A ringed face (the ring shows only when chosen) holding the swatch above the caption.
+ToolCell Cell(Engine& engine, GameObject& canvas, const ThemePalette& theme, const ToolButton& b, const Place& place,
+              std::function<void()> action) {
+    GameObject& ring = UiBuilder::ButtonObject(
+        engine, b.name, canvas, place,
+        {.face = {.shape = ShapeKind::RoundedRect, .color = Colors::Clear, .cornerRadius = kCorner},
+         .sound = AudioManager::ButtonSound},
+        std::move(action));
+    const Vec2 inner{place.size.x - 2 * kRing, place.size.y - 2 * kRing};
+    GameObject& face = UiBuilder::ImageObject(
+        engine, std::string(b.name) + "Face", ring, {.size = inner},
+        {.shape = ShapeKind::RoundedRect, .color = theme.buttonFill, .cornerRadius = kCorner - kRing});
+    b.swatch(face, {0, kSwatchY});
+    GameObject& caption = UiBuilder::TextObject(engine, std::string(b.name) + "Label", face,
+                                                {.position = {0, kCaptionY}, .size = {place.size.x, kCaptionHeight}},
+                                                Words{b.name}, {.fontSize = EditorLayout::kCaptionFont});
+    return {&ring, &caption, b.tool};
 }
 
-GameObject& Button(Engine& engine, GameObject& canvas, const ThemePalette& theme, const char* name, const char* key,
-                   Vec2 at, float width, std::function<void()> action) {
-    return UiBuilder::PillButton(engine, name, canvas,
-                                 {.anchor = UiBuilder::BottomCenter, .position = at, .size = {width - 10, kRowHeight}},
-                                 {.fill = theme.buttonFill,
-                                  .label = Words{key},
-                                  .ink = theme.buttonGlyph,
-                                  .fontSize = kFontSize,
-                                  .sound = AudioManager::ButtonSound},
-                                 std::move(action));
-}
-
-void ToolRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor, int row,
-             const std::vector<ToolButton>& buttons, const std::shared_ptr<ToolFaces>& faces) {
-    const int count = static_cast<int>(buttons.size());
-    for (int i = 0; i < count; ++i) {
-        const ToolButton& b = buttons[static_cast<std::size_t>(i)];
-        GameObject& button = Button(engine, canvas, theme, b.name, b.key, Slot(row, i, count), kRowWidth / count,
-                                    [&editor, tool = b.tool, faces] {
-                                        editor.tool = tool;
-                                        faces->Paint(tool);
-                                    });
-        faces->faces.emplace_back(&button, b.tool);
+void ToolRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor, float y,
+             const std::vector<ToolButton>& buttons, const std::shared_ptr<ToolCells>& cells) {
+    const float step =
+        std::min(EditorLayout::kToolCell.x + kGap, EditorLayout::kRowWidth / static_cast<float>(buttons.size()));
+    const float first = -step * static_cast<float>(buttons.size() - 1) / 2;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ToolButton& b = buttons[i];
+        const Place place{.anchor = UiBuilder::BottomCenter,
+                          .position = {first + step * static_cast<float>(i), y},
+                          .size = {step - kGap, EditorLayout::kToolCell.y}};
+        cells->cells.push_back(Cell(engine, canvas, theme, b, place, [&editor, tool = b.tool, cells] {
+            editor.tool = tool;
+            cells->Paint(tool);
+        }));
     }
 }
 
-void ActionRow(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor,
-               EditorLevelList& levels) {
-    const std::vector<std::pair<const char*, std::function<void()>>> actions{
-        {"EditorUndo", [&editor] { editor.Undo(); }},
-        {"EditorRedo", [&editor] { editor.Redo(); }},
-        {"EditorGrid", [&editor] { editor.ToggleGrid(); }},
-        {"EditorShowWay", [&editor] { editor.ShowAWay(); }},
-        {"EditorSave", [&editor] { editor.Save(); }},
-        {"EditorPlay", [&editor] { editor.Play(); }},
-        {"EditorLevels", [&levels] { levels.Show(); }},
-        {"EditorShare", [&editor] { editor.Share(); }},
-        {"EditorMenu", [&engine] { FadeOut::LoadScene(engine, SceneNames::Main); }},
+std::vector<ToolButton> LineTools(Engine& engine, Color ink) {
+    std::vector<ToolButton> tools;
+    const auto add = [&](const char* name, LineKind kind) {
+        tools.push_back({name, Line(kind), [&engine, kind, ink](GameObject& cell, Vec2 at) {
+                             EditorSwatches::LineSample(engine, cell, at, kind, ink);
+                         }});
     };
-    const int count = static_cast<int>(actions.size());
-    for (int i = 0; i < count; ++i) {
-        const auto& [key, action] = actions[static_cast<std::size_t>(i)];
-        GameObject& button = Button(engine, canvas, theme, key, key, Slot(2, i, count), kRowWidth / count, action);
-        if (std::string_view(key) == "EditorGrid") editor.gridLabel = button.Children().front();
-    }
+    add("EditorPlain", LineKind::Plain);
+    add("EditorDouble", LineKind::Double);
+    add("EditorOneWay", LineKind::OneWay);
+    add("EditorOrange", LineKind::Orange);
+    add("EditorGreenArrow", LineKind::GreenArrow);
+    add("EditorPurple", LineKind::Purple);
+    add("EditorMagenta", LineKind::Magenta);
+    add("EditorWarp", LineKind::Warp);
+    return tools;
+}
+
+std::vector<ToolButton> NodeTools(Engine& engine, Color ink) {
+    std::vector<ToolButton> tools;
+    const auto add = [&](const char* name, NODE_TYPE kind) {
+        tools.push_back({name, NodeKind(kind), [&engine, kind](GameObject& cell, Vec2 at) {
+                             EditorSwatches::NodeDisc(engine, cell, at, kind);
+                         }});
+    };
+    add("EditorNodeBlue", NODE_TYPE::BLUE);
+    add("EditorNodeYellow", NODE_TYPE::YELLOW);
+    add("EditorNodeGreen", NODE_TYPE::GREEN);
+    add("EditorNodeMagenta", NODE_TYPE::MAGENTA);
+    add("EditorNodePurple", NODE_TYPE::PURPLE);
+    add("EditorWarpMaker", NODE_TYPE::SILVER);
+    tools.push_back({"EditorDelete", {.mode = EditorTool::Mode::Delete}, [&engine, ink](GameObject& cell, Vec2 at) {
+                         EditorSwatches::Cross(engine, cell, at, ink);
+                     }});
+    return tools;
 }
 
 }  // namespace
 
-void EditorPalette::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor,
-                          EditorLevelList& levels) {
-    auto faces = std::make_shared<ToolFaces>(ToolFaces{{}, theme.accent, theme.buttonFill});
-    ToolRow(engine, canvas, theme, editor, 0,
-            {{"EditorPlain", "EditorPlain", Line(LineKind::Plain)},
-             {"EditorDouble", "EditorDouble", Line(LineKind::Double)},
-             {"EditorOneWay", "EditorOneWay", Line(LineKind::OneWay)},
-             {"EditorOrange", "EditorOrange", Line(LineKind::Orange)},
-             {"EditorGreenArrow", "EditorGreenArrow", Line(LineKind::GreenArrow)},
-             {"EditorPurple", "EditorPurple", Line(LineKind::Purple)},
-             {"EditorMagenta", "EditorMagenta", Line(LineKind::Magenta)},
-             {"EditorWarp", "EditorWarp", Line(LineKind::Warp)}},
-            faces);
-    ToolRow(engine, canvas, theme, editor, 1,
-            {{"EditorNodeBlue", "EditorNodeBlue", NodeKind(NODE_TYPE::BLUE)},
-             {"EditorNodeYellow", "EditorNodeYellow", NodeKind(NODE_TYPE::YELLOW)},
-             {"EditorNodeGreen", "EditorNodeGreen", NodeKind(NODE_TYPE::GREEN)},
-             {"EditorNodeMagenta", "EditorNodeMagenta", NodeKind(NODE_TYPE::MAGENTA)},
-             {"EditorNodePurple", "EditorNodePurple", NodeKind(NODE_TYPE::PURPLE)},
-             {"EditorWarpMaker", "EditorWarpMaker", NodeKind(NODE_TYPE::SILVER)},
-             {"EditorDelete", "EditorDelete", {.mode = EditorTool::Mode::Delete}}},
-            faces);
-    faces->Paint(editor.tool);
-    ActionRow(engine, canvas, theme, editor, levels);
+void EditorPalette::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, EditorController& editor) {
+    auto cells = std::make_shared<ToolCells>(ToolCells{{}, theme.accent, theme.buttonGlyph});
+    ToolRow(engine, canvas, theme, editor, EditorLayout::kLineRowY, LineTools(engine, theme.buttonGlyph), cells);
+    ToolRow(engine, canvas, theme, editor, EditorLayout::kNodeRowY, NodeTools(engine, theme.buttonGlyph), cells);
+    cells->Paint(editor.tool);
 }
 
 }  // namespace ryn

@@ -11,6 +11,8 @@
 #include "linepuzzle/MapData.h"
 #include "linepuzzle/NativeShare.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/EditorActions.h"
+#include "scenes/EditorLayout.h"
 #include "scenes/EditorLevelsPanel.h"
 #include "scenes/EditorPalette.h"
 #include "scenes/PlayBoard.h"
@@ -37,20 +39,22 @@ Prefab NodeMark() {
     };
 }
 
-// A red band over a line that breaks a board rule, wider than the line, so the line shows in it.
+// A red halo under a line that breaks a board rule: wider than the line, so the line keeps its own
+// colour and the red shows along both its sides.
 Prefab LineMark() {
     return [](GameObject& root) {
         root.SetName("LineMark");
         LineRenderer& line = root.AddComponent<LineRenderer>();
-        line.SetWidths(PlayLayout::kSegmentWidth * 1.6f);
+        line.SetWidths(PlayLayout::kEdgeWidth * 2.4f);
         line.material = LineMaterial::Solid;
     };
 }
 
 GameObject& Line(Engine& engine, GameObject& canvas, const char* name, float y, float size, Color color, bool bold) {
-    return UiBuilder::TextObject(engine, name, canvas,
-                                 {.anchor = UiBuilder::TopCenter, .position = {0, y}, .size = {1040, size + 30}},
-                                 Sign{""}, {.fontSize = size, .color = color, .bold = bold});
+    return UiBuilder::TextObject(
+        engine, name, canvas,
+        {.anchor = UiBuilder::TopCenter, .position = {0, y}, .size = {EditorLayout::kTextWidth, size + 30}}, Sign{""},
+        {.fontSize = size, .color = color, .bold = bold});
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ void EditorScene::Build(Engine& engine) {
     loader.readsLevelFile = false;  // the editor hands it each level to draw
     PlayBoard::SetUpLoader(loader, board, nullptr);
     GameObject& marks = UiBuilder::Filling(engine, "Marks", *board.root);
+    marks.SetSiblingIndex(board.surface->SiblingIndex() + 1);  // under the lines and the nodes
     EditorController& editor = board.root->AddComponent<EditorController>();
     editor.board = board.root;
     editor.nodeContainer = board.nodeContainer;
@@ -73,13 +78,16 @@ void EditorScene::Build(Engine& engine) {
     editor.segmentTemplate = BoardTemplates::Segment();
     editor.nodeMarkTemplate = NodeMark();
     editor.lineMarkTemplate = LineMark();
-    editor.markColor = WithAlpha(kMarkRed, 0.85f);  // the line shows through its mark
-    editor.verdictText = &Line(engine, canvas, "Verdict", -110, 46, theme.text, true);
-    editor.problemText = &Line(engine, canvas, "Problem", -200, 34, theme.text, false);
+    editor.markColor = kMarkRed;
+    editor.verdictText =
+        &Line(engine, canvas, "Verdict", EditorLayout::kVerdictY, EditorLayout::kVerdictFont, theme.text, true);
+    editor.problemText =
+        &Line(engine, canvas, "Problem", EditorLayout::kProblemY, EditorLayout::kProblemFont, theme.text, false);
     board.root->AddComponent<NativeShare>().MyImage = board.root;  // the board as it is drawn
     EditorLevelList& levels = EditorLevelsPanel::Build(engine, canvas, theme, *board.root);
-    EditorPalette::Build(engine, canvas, theme, editor, levels);
-    levels.GetGameObject().SetAsLastSibling();  // over the palette
+    EditorActions::Build(engine, canvas, theme, editor, levels);
+    EditorPalette::Build(engine, canvas, theme, editor);
+    levels.GetGameObject().SetAsLastSibling();  // over the actions and the tools
 }
 
 }  // namespace ryn

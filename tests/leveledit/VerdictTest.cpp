@@ -1,12 +1,16 @@
 // The solver's verdict: counts, the cap, boards that cannot clear, and the worker that keeps only
-// the newest board's search and stops one that runs past its time.
+// the newest board's search, stops one that runs past its time and cancels a grade when it ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "leveledit/DraftFile.h"
 #include "leveledit/EditSession.h"
 #include "leveledit/VerdictSearch.h"
 #include "leveledit/VerdictWorker.h"
+#include "levelgen/LevelFile.h"
 
 namespace ryn::leveledit {
 namespace {
@@ -91,6 +95,35 @@ TEST(VerdictWorker, ASearchPastItsTimeIsUndecided) {
     const RevisionVerdict found = WaitFor(worker);
     EXPECT_EQ(found.revision, 7u);
     EXPECT_EQ(found.verdict.kind, VerdictKind::Undecided);
+}
+
+// The hardest shipped level: counted at once, graded in a good part of a second.
+LevelModel Hardest() {
+    const std::filesystem::path file = std::filesystem::path(RYN_LEVELS_DIR) / "6" / "100.xml";
+    const DraftLoad load = LoadDraft(levelgen::ReadFileText(file).value_or(""));
+    EXPECT_TRUE(load.ok) << load.reason;
+    return EditSession(load.draft).Level();
+}
+
+// Leaving the editor ends its worker: the grade under way stops rather than holding up the leave.
+TEST(VerdictWorker, ItsEndCancelsTheGradeUnderWay) {
+    using Clock = VerdictWorker::Clock;
+    const LevelModel level = Hardest();
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(SearchVerdict(level, kGoOn)->graded);
+    const Clock::duration whole = Clock::now() - start;
+    auto worker = std::make_unique<VerdictWorker>();
+    worker->Submit(1, level);
+    std::optional<RevisionVerdict> counted;
+    for (int i = 0; i < 20'000 && !counted; ++i) {
+        counted = worker->Poll();
+        if (!counted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(counted.has_value());
+    ASSERT_FALSE(counted->verdict.graded) << "the grade is under way";
+    const Clock::time_point leave = Clock::now();
+    worker.reset();
+    EXPECT_LT(Clock::now() - leave, whole / 4);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "editor/EditorController.h"
 #include "editor/EditorLevelList.h"
 #include "editor/OwnLevelFiles.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
+#include "linepuzzle/LinePalette.h"
 #include "state/SceneNames.h"
 
 namespace ryn::test {
@@ -152,6 +154,33 @@ TEST_F(EditorSceneTest, BrokenRulesAreMarkedWithTheFirstReasonAndClearedByTheFix
     harness_.RunFrames(1);
     EXPECT_EQ(marks(), 0);
     EXPECT_EQ(Shown("Problem"), "");
+}
+
+// The mark of a line lies under the line and is wider, so the line's own colour still shows in it.
+TEST_F(EditorSceneTest, AMarkedLineKeepsItsOwnColourOverItsMark) {
+    ASSERT_TRUE(Load("Editor"));
+    Tap({300, 700});
+    Tap({780, 700});
+    Tap({540, 730});
+    harness_.Tap("EditorOrange");
+    Drag({300, 700}, {780, 700});
+    harness_.RunFrames(1);
+    ASSERT_EQ(Shown("Problem"), "This line passes too close to a node it does not join");
+    DrawList frame;
+    harness_.GetEngine().BuildDrawList(frame);
+    const auto lineIn = [&](Color color) {
+        for (std::size_t i = 0; i < frame.items.size(); ++i) {
+            const DrawItem& item = frame.items[i];
+            if (item.kind == DrawItem::Kind::Line && item.line.fromColor == color) return i;
+        }
+        return frame.items.size();
+    };
+    const std::size_t mark = lineIn(Editor().markColor);
+    const std::size_t orange = lineIn(LinePalette::Edges[2]);
+    ASSERT_LT(mark, frame.items.size());
+    ASSERT_LT(orange, frame.items.size());
+    EXPECT_LT(mark, orange) << "the mark is drawn first, under the line";
+    EXPECT_GT(frame.items[mark].line.fromWidth, frame.items[orange].line.fromWidth);
 }
 
 TEST_F(EditorSceneTest, TheGridButtonSnapsAndSaysSo) {
