@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "linerules/LevelModel.h"
 #include "linerules/StrokeState.h"
@@ -22,7 +23,8 @@ class ClearBound final {
 public:
     ClearBound(const LevelModel& level, const PairCells& cells);
 
-    bool CanStillClear(const StrokeState& state) const;
+    // Not const: it works in scratch storage kept between calls, so a state costs no allocation.
+    bool CanStillClear(const StrokeState& state);
 
     // How a pair of live cells can still be used, whatever the special elements do to it later.
     enum class PairUse : std::uint8_t { Dead, Link, Forward, Backward, BothWays };
@@ -32,7 +34,7 @@ public:
         bool magenta = false;       // one of the magenta node's two lines: one crossing between them
         bool orange = false;        // free: crossed any number of times
     };
-    using PairStates = std::array<PairState, kMaxNode*(kMaxNode - 1) / 2>;
+    using PairStates = std::vector<PairState>;  // one per pair of PairCells, in its order
 
 private:
     // Crossings left at each node, by how they may run.
@@ -50,6 +52,7 @@ private:
 
     const LevelModel* level_;
     const PairCells* cells_;
+    PairStates pairs_;
 };
 
 }  // namespace ryn
