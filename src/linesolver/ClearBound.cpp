@@ -65,16 +65,10 @@ bool Leads(const PairState& ps, bool fromA) {
 ClearBound::ClearBound(const LevelModel& level, const PairCells& cells)
     : level_(&level), cells_(&cells), pairs_(cells.Pairs().size()) {}
 
-std::uint32_t ClearBound::Reachable(const StrokeState& s, const PairStates& pairs) const {
+// `next` holds, for each node, where one step along a live pair can take the stroke.
+std::uint32_t ClearBound::Reachable(const StrokeState& s, NodeSets next) const {
     const LevelModel& lv = *level_;
     const std::uint32_t all = lv.numNode >= 32 ? ~0u : (1u << lv.numNode) - 1u;
-    // Where one step along a live pair can take the stroke from each node, as node sets.
-    std::array<std::uint32_t, kMaxNode> next{};
-    for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
-        const NodePair& p = cells_->Pairs()[i];
-        if (Leads(pairs[i], true)) next[static_cast<std::size_t>(p.a)] |= Bit(p.b);
-        if (Leads(pairs[i], false)) next[static_cast<std::size_t>(p.b)] |= Bit(p.a);
-    }
     if (IsNodeIndex(lv.warpmakersrc) && IsNodeIndex(s.warpmakerdest)) {
         next[static_cast<std::size_t>(lv.warpmakersrc)] |= Bit(s.warpmakerdest);
         next[static_cast<std::size_t>(s.warpmakerdest)] |= Bit(lv.warpmakersrc);
@@ -174,12 +168,15 @@ bool ClearBound::CanStillClear(const StrokeState& s) {
     const int needed = level_->numEdge - s.m_ididNumEdge;
     if (needed < 0) return false;  // counts only go up: past the edge count there is no way back
     if (needed == 0) return true;
+    NodeSets next{};
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const NodePair& p = cells_->Pairs()[i];
         pairs_[i] = ClassifyFast(s.Edge[p.a].column[p.b], s.Edge[p.b].column[p.a]);
+        if (Leads(pairs_[i], true)) next[static_cast<std::size_t>(p.a)] |= Bit(p.b);
+        if (Leads(pairs_[i], false)) next[static_cast<std::size_t>(p.b)] |= Bit(p.a);
     }
     NodeFlow flow;
-    const int capacity = ReachableCapacity(s, pairs_, Reachable(s, pairs_), flow);
+    const int capacity = ReachableCapacity(s, pairs_, Reachable(s, next), flow);
     if (needed > capacity) return false;
     // Only when every reachable crossing is needed must every node's lines be used up.
     return needed < capacity || BalanceAllows(s, flow);

@@ -45,7 +45,8 @@ private:
         std::uint32_t unjudged = 0;        // nodes whose balance is not judged
     };
 
-    std::uint32_t Reachable(const StrokeState& state, const PairStates& pairs) const;
+    using NodeSets = std::array<std::uint32_t, kMaxNode>;
+    std::uint32_t Reachable(const StrokeState& state, NodeSets next) const;
     std::int32_t Merged(const StrokeState& state, std::int32_t node) const;
     int ReachableCapacity(const StrokeState& state, const PairStates& pairs, std::uint32_t reach, NodeFlow& flow) const;
     bool BalanceAllows(const StrokeState& state, const NodeFlow& flow) const;

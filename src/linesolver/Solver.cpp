@@ -69,13 +69,16 @@ bool Solver::Stopped() const {
 // that run alone, and the two together key the stored counts.
 std::size_t Solver::Enter(int depth, std::uint64_t run) {
     const std::uint64_t key = key_.Of(rules_.State());
-    if (std::find(onStroke_.begin(), onStroke_.end(), key) != onStroke_.end()) return 0;
     const bool counting = options_.pruning && options_.solutionCap > 1;
+    const bool once = options_.pruning && !counting;
+    if (once) {
+        // One solution wanted: reaching a clear is plain graph reachability, so no state needs a
+        // second visit. The states met hold those of the current stroke, which need no list.
+        return seen_.Insert(key, true) && bound_.CanStillClear(rules_.State()) ? Explore(depth, run ^ key) : 0;
+    }
+    if (std::find(onStroke_.begin(), onStroke_.end(), key) != onStroke_.end()) return 0;
     const std::uint64_t memoKey = Combine(key, run);
-    if (options_.pruning && !counting) {
-        // One solution wanted: reaching a clear is plain graph reachability, so no state needs a second visit.
-        if (!seen_.Insert(key, true) || !bound_.CanStillClear(rules_.State())) return 0;
-    } else if (counting) {
+    if (counting) {
         if (const std::size_t* stored = memo_.Find(memoKey)) {
             result_.solutions += *stored;  // every stroke below it goes on from this new prefix
             return *stored;
