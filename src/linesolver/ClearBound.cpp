@@ -96,6 +96,8 @@ std::int32_t ClearBound::Merged(const StrokeState& s, std::int32_t node) const {
 
 int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs, std::uint32_t reach,
                                   NodeFlow& flow) const {
+    std::array<std::int32_t, kMaxNode> merged;
+    for (std::int32_t n = 0; n < level_->numNode; ++n) merged[static_cast<std::size_t>(n)] = Merged(s, n);
     int capacity = 0;
     bool magentaLeft = false;
     for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
@@ -105,8 +107,8 @@ int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs,
                                    : ps.use == PairUse::Backward ? Bit(p.b)
                                                                  : Bit(p.a) | Bit(p.b);
         if (ps.use == PairUse::Dead || ps.use == PairUse::Link || !(reach & tail)) continue;
-        const std::int32_t a = Merged(s, p.a);
-        const std::int32_t b = Merged(s, p.b);
+        const std::int32_t a = merged[static_cast<std::size_t>(p.a)];
+        const std::int32_t b = merged[static_cast<std::size_t>(p.b)];
         if (ps.use == PairUse::Forward) {
             flow.out[a] += ps.capacity;
             flow.in[b] += ps.capacity;
