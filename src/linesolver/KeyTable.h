@@ -13,11 +13,8 @@ namespace ryn {
 template <typename Value>
 class KeyTable final {
 public:
-    KeyTable() { Clear(); }
-
     // Empties the table; the storage is kept for the next search.
     void Clear() {
-        if (keys_.empty()) Resize(kFirstSlots);
         std::fill(keys_.begin(), keys_.end(), kEmpty);
         size_ = 0;
         hasZero_ = false;
@@ -26,6 +23,7 @@ public:
     // The value stored under `key`, or nullptr.
     const Value* Find(std::uint64_t key) const {
         if (key == kEmpty) return hasZero_ ? &zeroValue_ : nullptr;
+        if (keys_.empty()) return nullptr;
         for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
             if (keys_[i] == key) return &values_[i];
             if (keys_[i] == kEmpty) return nullptr;
@@ -40,6 +38,8 @@ public:
             zeroValue_ = value;
             return true;
         }
+        // A search that ends after a few states (a stroke near its end) allocates nothing.
+        if (keys_.empty()) Resize(kFirstSlots);
         std::size_t i = Slot(key);
         for (; keys_[i] != kEmpty; i = (i + 1) & mask_) {
             if (keys_[i] == key) return false;
@@ -52,7 +52,7 @@ public:
 
 private:
     static constexpr std::uint64_t kEmpty = 0;  // key 0 itself is kept aside
-    static constexpr std::size_t kFirstSlots = 1024;
+    static constexpr std::size_t kFirstSlots = 256;
 
     // Keys are hashes already; the multiply spreads their high bits over the slot index.
     std::size_t Slot(std::uint64_t key) const {
