@@ -47,9 +47,9 @@ private:
     StateKey key_;
     ClearBound bound_;
     StrokeRules rules_;
-    std::vector<StrokeState> snapshots_;                   // one per depth, reused so branching does not allocate
-    KeyTable<bool> seen_;                 // pruning, finding one solution
-    KeyTable<std::size_t> memo_;          // pruning, counting: solutions below a state
+    std::vector<StrokeState> snapshots_;   // one per depth, reused so branching does not allocate
+    KeyTable<bool> seen_;                  // pruning, finding one solution
+    KeyTable<std::size_t> memo_;           // pruning, counting: solutions below a state
     std::vector<std::uint64_t> onStroke_;  // states of the current stroke, a short list
     SolveResult result_;
 };
