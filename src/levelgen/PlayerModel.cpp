@@ -2,6 +2,9 @@
 #include "levelgen/PlayerModel.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "levelgen/SeededRandom.h"
@@ -83,47 +86,39 @@ private:
     }
 
     // The lines still to draw all hang together with the node the stroke stands at: one pass over
-    // the level's node pairs, joining the ends of every live line (and the made warp) in a union-find.
+    // the level's node pairs for the live lines (and the made warp) as node sets, then the nodes
+    // they join to the stroke's, a set at a time.
     bool StillConnected() const {
-        std::array<std::int8_t, 30> parent{};
-        for (int a = 0; a < level_.numNode; ++a) parent[static_cast<std::size_t>(a)] = static_cast<std::int8_t>(a);
-        const auto root = [&](int a) {
-            while (parent[static_cast<std::size_t>(a)] != a)
-                a = parent[static_cast<std::size_t>(a)] =
-                    parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(a)])];
-            return a;
-        };
-        const auto join = [&](int a, int b) {
-            parent[static_cast<std::size_t>(root(a))] = static_cast<std::int8_t>(root(b));
-        };
-        std::array<bool, 30> needed{};
-        bool any = false;
+        std::array<std::uint32_t, 30> joined{};
+        std::uint32_t needed = 0;
         for (const auto& [a, b] : pairs_) {
             const int ab = rules_.LiveCell(a, b), ba = rules_.LiveCell(b, a);
-            if (Counts(ab) || Counts(ba))
-                needed[static_cast<std::size_t>(a)] = needed[static_cast<std::size_t>(b)] = any = true;
-            if (Links(ab) || Links(ba)) join(a, b);
-        }
-        if (!any) return true;
-        // The made warp is no line of the level, but it joins its two ends.
-        if (rules_.State().warpmakerdest != -1) join(level_.warpmakersrc, rules_.State().warpmakerdest);
-        const int home = root(rules_.State().m_icurrent);
-        for (int a = 0; a < level_.numNode; ++a) {
-            if (needed[static_cast<std::size_t>(a)] && root(a) != home) return false;
-        }
-        return true;
-    }
-
-    bool HasMove() {
-        probe_ = rules_.State();  // a kept copy: assigning reuses its storage
-        if (probe_.m_bmakewarp) return true;
-        for (int to : around_[static_cast<std::size_t>(probe_.m_icurrent)]) {
-            if (rules_.isAnyNeighborSelected(to)) {
-                rules_.Restore(probe_);
-                return true;
+            if (Counts(ab) || Counts(ba)) needed |= 1u << a | 1u << b;
+            if (Links(ab) || Links(ba)) {
+                joined[static_cast<std::size_t>(a)] |= 1u << b;
+                joined[static_cast<std::size_t>(b)] |= 1u << a;
             }
         }
-        return false;
+        if (needed == 0) return true;
+        // The made warp is no line of the level, but it joins its two ends.
+        if (const int dest = rules_.State().warpmakerdest; dest != -1) {
+            joined[static_cast<std::size_t>(level_.warpmakersrc)] |= 1u << dest;
+            joined[static_cast<std::size_t>(dest)] |= 1u << level_.warpmakersrc;
+        }
+        std::uint32_t reach = 1u << rules_.State().m_icurrent;
+        for (std::uint32_t fresh = reach; fresh != 0;) {
+            std::uint32_t found = 0;
+            for (std::uint32_t left = fresh; left != 0; left &= left - 1) found |= joined[std::countr_zero(left)];
+            fresh = found & ~reach;
+            reach |= fresh;
+        }
+        return (needed & ~reach) == 0;
+    }
+
+    bool HasMove() const {
+        if (rules_.State().m_bmakewarp) return true;
+        const auto& around = around_[static_cast<std::size_t>(rules_.State().m_icurrent)];
+        return std::any_of(around.begin(), around.end(), [&](int to) { return rules_.AcceptsStep(to); });
     }
 
     bool Step(double skill) {
@@ -171,7 +166,6 @@ private:
     std::vector<std::pair<int, int>> pairs_;  // node pairs the level joins, a < b
     std::vector<int> odd_;
     StrokeState before_;
-    StrokeState probe_;
     std::vector<Move> moves_;
     std::vector<double> weights_;
 };

@@ -79,11 +79,25 @@ void StrokeRules::ApplyReverseCell(std::int32_t cur, std::int32_t node, MoveActi
     }
 }
 
+bool StrokeRules::AcceptsStep(std::int32_t node) const {
+    const std::int32_t cur = state_.m_icurrent;
+    // A step onto the node the stroke is at would use one cell as both of its cells.
+    if (!IsNodeIndex(cur) || node < 0 || node >= level_->numNode || node == cur) return false;
+    switch (LiveCell(cur, node)) {
+        case EdgeCode::Plain:
+        case EdgeCode::Double:
+        case EdgeCode::MagentaOpen:
+        case EdgeCode::GreenArrow:
+        case EdgeCode::Orange:
+        case EdgeCode::PurpleOpen: return true;
+        default: return false;
+    }
+}
+
 bool StrokeRules::isAnyNeighborSelected(std::int32_t node) {
     const std::int32_t cur = state_.m_icurrent;
     state_.m_inext = -1;
-    // A step onto the node the stroke is at would use one cell as both of its cells.
-    if (!IsNodeIndex(cur) || node < 0 || node >= level_->numNode || node == cur) return false;
+    if (!AcceptsStep(node)) return false;
     const std::int32_t a = LiveCell(cur, node);
     MoveAction m;
     switch (a) {

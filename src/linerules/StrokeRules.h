@@ -31,6 +31,8 @@ public:
     // The move check alone: from m_icurrent to `node`, changing the live cells and recording the step
     // when allowed; m_inext is `node`, or -1 when refused. CheckAndAdjust is the full step.
     bool isAnyNeighborSelected(std::int32_t node);
+    // Whether the move check would allow the step to `node`, changing nothing.
+    bool AcceptsStep(std::int32_t node) const;
     // One step: move check, counting, arrival rules (warp pair, warp maker, green arrow, magenta,
     // purple), the segment to draw and the clear test.
     StepReport CheckAndAdjust(std::int32_t node);

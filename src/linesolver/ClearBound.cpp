@@ -1,6 +1,7 @@
 // Reach, capacity and parity bounds over the live matrix.
 #include "linesolver/ClearBound.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "linerules/EdgeCode.h"
@@ -12,11 +13,11 @@ namespace {
 using PairUse = ClearBound::PairUse;
 using PairState = ClearBound::PairState;
 
-bool IsPlain(int code) { return code == EdgeCode::Plain || code == EdgeCode::Double; }
-bool IsMagenta(int code) { return code == EdgeCode::MagentaOpen || code == EdgeCode::MagentaClosed; }
-bool IsLink(int code) { return code == EdgeCode::WarpLink || code == EdgeCode::MadeWarpLink; }
+constexpr bool IsPlain(int code) { return code == EdgeCode::Plain || code == EdgeCode::Double; }
+constexpr bool IsMagenta(int code) { return code == EdgeCode::MagentaOpen || code == EdgeCode::MagentaClosed; }
+constexpr bool IsLink(int code) { return code == EdgeCode::WarpLink || code == EdgeCode::MadeWarpLink; }
 
-PairState Classify(int ab, int ba) {
+constexpr PairState Classify(int ab, int ba) {
     if (ab == 0 && ba == 0) return {};
     if (IsLink(ab) || IsLink(ba)) return {PairUse::Link, 0, false, false};
     if (IsPlain(ab) && ba == 0) return {PairUse::Forward, static_cast<std::uint8_t>(ab), false, false};
@@ -28,6 +29,21 @@ PairState Classify(int ab, int ba) {
     // The green arrow either way round and the purple line at any count: crossed once, in a
     // direction the arrivals decide.
     return {PairUse::BothWays, 1, false, false};
+}
+
+// Classify for every pair of codes a level holds, looked up once per pair and state.
+using CodeTable = std::array<std::array<PairState, EdgeCode::Highest + 1>, EdgeCode::Highest + 1>;
+constexpr CodeTable kClassified = [] {
+    CodeTable table{};
+    for (int ab = 0; ab <= EdgeCode::Highest; ++ab) {
+        for (int ba = 0; ba <= EdgeCode::Highest; ++ba) table[ab][ba] = Classify(ab, ba);
+    }
+    return table;
+}();
+
+PairState ClassifyFast(int ab, int ba) {
+    const bool known = ab >= 0 && ab <= EdgeCode::Highest && ba >= 0 && ba <= EdgeCode::Highest;
+    return known ? kClassified[static_cast<std::size_t>(ab)][static_cast<std::size_t>(ba)] : Classify(ab, ba);
 }
 
 constexpr std::uint32_t Bit(std::int32_t n) { return n >= 0 && n < 32 ? 1u << n : 0u; }
@@ -46,33 +62,27 @@ bool Leads(const PairState& ps, bool fromA) {
 
 }  // namespace
 
-ClearBound::ClearBound(const LevelModel& level, const PairCells& cells) : level_(&level), cells_(&cells) {}
+ClearBound::ClearBound(const LevelModel& level, const PairCells& cells)
+    : level_(&level), cells_(&cells), pairs_(cells.Pairs().size()) {}
 
-std::uint32_t ClearBound::Reachable(const StrokeState& s, const PairStates& pairs) const {
+// `next` holds, for each node, where one step along a live pair can take the stroke.
+std::uint32_t ClearBound::Reachable(const StrokeState& s, NodeSets next) const {
     const LevelModel& lv = *level_;
     const std::uint32_t all = lv.numNode >= 32 ? ~0u : (1u << lv.numNode) - 1u;
-    const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
-    std::array<std::int32_t, kMaxNode> queue{};
-    std::size_t head = 0;
-    std::size_t tail = 0;
-    std::uint32_t reach = 0;
-    const auto add = [&](std::int32_t n) {
-        if (n < 0 || (reach & Bit(n))) return;
-        reach |= Bit(n);
-        queue[tail++] = n;
-    };
-    add(s.m_icurrent);
-    while (head < tail) {
-        const std::int32_t u = queue[head++];
-        // Before the warp is made, the warp maker may send the stroke to almost any node.
-        if (makerPending && u == lv.warpmakersrc) return all;
-        if (u == lv.warpmakersrc) add(s.warpmakerdest);
-        if (u == s.warpmakerdest) add(lv.warpmakersrc);
-        for (std::int32_t i : cells_->IncidentPairs(u)) {
-            const NodePair& p = cells_->Pairs()[static_cast<std::size_t>(i)];
-            if (Leads(pairs[static_cast<std::size_t>(i)], u == p.a)) add(u == p.a ? p.b : p.a);
-        }
+    if (IsNodeIndex(lv.warpmakersrc) && IsNodeIndex(s.warpmakerdest)) {
+        next[static_cast<std::size_t>(lv.warpmakersrc)] |= Bit(s.warpmakerdest);
+        next[static_cast<std::size_t>(s.warpmakerdest)] |= Bit(lv.warpmakersrc);
     }
+    std::uint32_t reach = Bit(s.m_icurrent);
+    for (std::uint32_t fresh = reach; fresh != 0;) {
+        std::uint32_t found = 0;
+        for (std::uint32_t left = fresh; left != 0; left &= left - 1) found |= next[std::countr_zero(left)];
+        fresh = found & ~reach;
+        reach |= fresh;
+    }
+    // Before the warp is made, the warp maker may send the stroke to almost any node.
+    const bool makerPending = lv.warpmakersrc != -1 && s.warpmakerdest == -1;
+    if (makerPending && (reach & Bit(lv.warpmakersrc))) return all;
     return reach;
 }
 
@@ -86,6 +96,8 @@ std::int32_t ClearBound::Merged(const StrokeState& s, std::int32_t node) const {
 
 int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs, std::uint32_t reach,
                                   NodeFlow& flow) const {
+    std::array<std::int32_t, kMaxNode> merged;
+    for (std::int32_t n = 0; n < level_->numNode; ++n) merged[static_cast<std::size_t>(n)] = Merged(s, n);
     int capacity = 0;
     bool magentaLeft = false;
     for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
@@ -95,8 +107,8 @@ int ClearBound::ReachableCapacity(const StrokeState& s, const PairStates& pairs,
                                    : ps.use == PairUse::Backward ? Bit(p.b)
                                                                  : Bit(p.a) | Bit(p.b);
         if (ps.use == PairUse::Dead || ps.use == PairUse::Link || !(reach & tail)) continue;
-        const std::int32_t a = Merged(s, p.a);
-        const std::int32_t b = Merged(s, p.b);
+        const std::int32_t a = merged[static_cast<std::size_t>(p.a)];
+        const std::int32_t b = merged[static_cast<std::size_t>(p.b)];
         if (ps.use == PairUse::Forward) {
             flow.out[a] += ps.capacity;
             flow.in[b] += ps.capacity;
@@ -154,17 +166,19 @@ bool ClearBound::BalanceAllows(const StrokeState& s, const NodeFlow& flow) const
     return false;
 }
 
-bool ClearBound::CanStillClear(const StrokeState& s) const {
+bool ClearBound::CanStillClear(const StrokeState& s) {
     const int needed = level_->numEdge - s.m_ididNumEdge;
     if (needed < 0) return false;  // counts only go up: past the edge count there is no way back
     if (needed == 0) return true;
-    PairStates pairs;
-    for (std::size_t i = 0; i < cells_->Pairs().size(); ++i) {
+    NodeSets next{};
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
         const NodePair& p = cells_->Pairs()[i];
-        pairs[i] = Classify(CellOf(s.Edge, p.a, p.b), CellOf(s.Edge, p.b, p.a));
+        pairs_[i] = ClassifyFast(s.Edge[p.a].column[p.b], s.Edge[p.b].column[p.a]);
+        if (Leads(pairs_[i], true)) next[static_cast<std::size_t>(p.a)] |= Bit(p.b);
+        if (Leads(pairs_[i], false)) next[static_cast<std::size_t>(p.b)] |= Bit(p.a);
     }
     NodeFlow flow;
-    const int capacity = ReachableCapacity(s, pairs, Reachable(s, pairs), flow);
+    const int capacity = ReachableCapacity(s, pairs_, Reachable(s, next), flow);
     if (needed > capacity) return false;
     // Only when every reachable crossing is needed must every node's lines be used up.
     return needed < capacity || BalanceAllows(s, flow);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "linerules/LevelModel.h"
 #include "linerules/StrokeState.h"
@@ -22,7 +23,8 @@ class ClearBound final {
 public:
     ClearBound(const LevelModel& level, const PairCells& cells);
 
-    bool CanStillClear(const StrokeState& state) const;
+    // Not const: it works in scratch storage kept between calls, so a state costs no allocation.
+    bool CanStillClear(const StrokeState& state);
 
     // How a pair of live cells can still be used, whatever the special elements do to it later.
     enum class PairUse : std::uint8_t { Dead, Link, Forward, Backward, BothWays };
@@ -32,7 +34,7 @@ public:
         bool magenta = false;       // one of the magenta node's two lines: one crossing between them
         bool orange = false;        // free: crossed any number of times
     };
-    using PairStates = std::array<PairState, kMaxNode*(kMaxNode - 1) / 2>;
+    using PairStates = std::vector<PairState>;  // one per pair of PairCells, in its order
 
 private:
     // Crossings left at each node, by how they may run.
@@ -43,13 +45,15 @@ private:
         std::uint32_t unjudged = 0;        // nodes whose balance is not judged
     };
 
-    std::uint32_t Reachable(const StrokeState& state, const PairStates& pairs) const;
+    using NodeSets = std::array<std::uint32_t, kMaxNode>;
+    std::uint32_t Reachable(const StrokeState& state, NodeSets next) const;
     std::int32_t Merged(const StrokeState& state, std::int32_t node) const;
     int ReachableCapacity(const StrokeState& state, const PairStates& pairs, std::uint32_t reach, NodeFlow& flow) const;
     bool BalanceAllows(const StrokeState& state, const NodeFlow& flow) const;
 
     const LevelModel* level_;
     const PairCells* cells_;
+    PairStates pairs_;
 };
 
 }  // namespace ryn

@@ -44,8 +44,8 @@ SolveResult Solver::SolveFrom(const StrokeState& stroke) {
 
 void Solver::Begin() {
     result_ = {};
-    seen_.clear();
-    memo_.clear();
+    seen_.Clear();
+    memo_.Clear();
     onStroke_.clear();
 }
 
@@ -69,26 +69,29 @@ bool Solver::Stopped() const {
 // that run alone, and the two together key the stored counts.
 std::size_t Solver::Enter(int depth, std::uint64_t run) {
     const std::uint64_t key = key_.Of(rules_.State());
-    if (onStroke_.contains(key)) return 0;
     const bool counting = options_.pruning && options_.solutionCap > 1;
+    const bool once = options_.pruning && !counting;
+    if (once) {
+        // One solution wanted: reaching a clear is plain graph reachability, so no state needs a
+        // second visit. The states met hold those of the current stroke, which need no list.
+        return seen_.Insert(key, true) && bound_.CanStillClear(rules_.State()) ? Explore(depth, run ^ key) : 0;
+    }
+    if (std::find(onStroke_.begin(), onStroke_.end(), key) != onStroke_.end()) return 0;
     const std::uint64_t memoKey = Combine(key, run);
-    if (options_.pruning && !counting) {
-        // One solution wanted: reaching a clear is plain graph reachability, so no state needs a second visit.
-        if (!seen_.insert(key).second || !bound_.CanStillClear(rules_.State())) return 0;
-    } else if (counting) {
-        if (const auto m = memo_.find(memoKey); m != memo_.end()) {
-            result_.solutions += m->second;  // every stroke below it goes on from this new prefix
-            return m->second;
+    if (counting) {
+        if (const std::size_t* stored = memo_.Find(memoKey)) {
+            result_.solutions += *stored;  // every stroke below it goes on from this new prefix
+            return *stored;
         }
         if (!bound_.CanStillClear(rules_.State())) {
-            memo_.emplace(memoKey, 0);
+            memo_.Insert(memoKey, 0);
             return 0;
         }
     }
-    onStroke_.insert(key);
+    onStroke_.push_back(key);
     const std::size_t count = Explore(depth, run ^ key);
-    onStroke_.erase(key);
-    if (counting && !Stopped()) memo_.emplace(memoKey, std::min(count, options_.solutionCap));
+    onStroke_.pop_back();
+    if (counting && !Stopped()) memo_.Insert(memoKey, std::min(count, options_.solutionCap));
     return count;
 }
 

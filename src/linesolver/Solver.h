@@ -6,14 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "linerules/LevelModel.h"
 #include "linerules/StrokeRules.h"
 #include "linerules/StrokeState.h"
 #include "linesolver/ClearBound.h"
+#include "linesolver/KeyTable.h"
 #include "linesolver/PairCells.h"
 #include "linesolver/SolveResult.h"
 #include "linesolver/SolverOptions.h"
@@ -48,10 +47,10 @@ private:
     StateKey key_;
     ClearBound bound_;
     StrokeRules rules_;
-    std::vector<StrokeState> snapshots_;                   // one per depth, reused so branching does not allocate
-    std::unordered_set<std::uint64_t> seen_;               // pruning, finding one solution
-    std::unordered_map<std::uint64_t, std::size_t> memo_;  // pruning, counting: solutions below a state
-    std::unordered_set<std::uint64_t> onStroke_;           // states of the current stroke
+    std::vector<StrokeState> snapshots_;   // one per depth, reused so branching does not allocate
+    KeyTable<bool> seen_;                  // pruning, finding one solution
+    KeyTable<std::size_t> memo_;           // pruning, counting: solutions below a state
+    std::vector<std::uint64_t> onStroke_;  // states of the current stroke, a short list
     SolveResult result_;
 };
 

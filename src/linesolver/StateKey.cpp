@@ -13,12 +13,7 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-StateKey::StateKey(const PairCells& cells) {
-    for (const NodePair& p : cells.Pairs()) {
-        cells_.push_back(static_cast<std::uint16_t>(p.a * kMaxNode + p.b));
-        cells_.push_back(static_cast<std::uint16_t>(p.b * kMaxNode + p.a));
-    }
-}
+StateKey::StateKey(const PairCells& cells) : pairs_(&cells.Pairs()) {}
 
 std::uint64_t StateKey::Of(const StrokeState& s) const {
     std::uint64_t h = 0;
@@ -27,10 +22,11 @@ std::uint64_t StateKey::Of(const StrokeState& s) const {
                    static_cast<std::uint64_t>(s.warpmakerdest + 1) << 48);
     std::uint64_t word = 0;
     int filled = 0;
-    for (std::uint16_t cell : cells_) {
-        // Cell codes stay below 256 in any level a stroke can play: eight of them fill a word.
-        word = (word << 8) | static_cast<std::uint8_t>(s.Edge[cell / kMaxNode].column[cell % kMaxNode]);
-        if (++filled == 8) {
+    for (const NodePair& p : *pairs_) {
+        // Cell codes stay below 256 in any level a stroke can play: four pairs of them fill a word.
+        word = (word << 16) | static_cast<std::uint64_t>(static_cast<std::uint8_t>(s.Edge[p.a].column[p.b])) << 8 |
+               static_cast<std::uint8_t>(s.Edge[p.b].column[p.a]);
+        if (++filled == 4) {
             h = Mix(h, word);
             word = 0;
             filled = 0;

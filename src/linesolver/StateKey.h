@@ -18,7 +18,7 @@ public:
     std::uint64_t Of(const StrokeState& state) const;
 
 private:
-    std::vector<std::uint16_t> cells_;  // row * 30 + column of every cell that can ever be non-zero
+    const std::vector<NodePair>* pairs_;  // both cells of each can ever be non-zero
 };
 
 }  // namespace ryn

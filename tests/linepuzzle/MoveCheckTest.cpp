@@ -36,6 +36,7 @@ TEST_P(MoveCheck, ChangesCellsAndRecordsTheStep) {
     StrokeRules rules(level);
     ASSERT_TRUE(rules.StartStroke(0));
 
+    EXPECT_EQ(rules.AcceptsStep(1), c.accepted) << "the check alone agrees with the step";
     EXPECT_EQ(rules.isAnyNeighborSelected(1), c.accepted);
     EXPECT_EQ(rules.LiveCell(0, 1), c.liveA);
     EXPECT_EQ(rules.LiveCell(1, 0), c.liveB);
