@@ -4,7 +4,10 @@
 # first finding stops its test. Run after ./test has installed the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# -O1 with line tables only: the build is most of this check's time, and about a third shorter so;
+# the reports still name every function and line.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYN_SANITIZE=ON -DRYN_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DRYN_WERROR="${RYN_WERROR:-OFF}" >/dev/null
 cmake --build build/asan
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \

@@ -5,7 +5,10 @@
 # The first race found fails its test. Run after ./test has installed the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# -O1 with line tables only: the build is most of this check's time, and about a third shorter so;
+# the reports still name every function and line.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYN_TSAN=ON -DRYN_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DRYN_WERROR="${RYN_WERROR:-OFF}" >/dev/null
 cmake --build build/tsan
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
