@@ -7,6 +7,7 @@
 #include "app/ScriptedFinger.h"
 #include "engine/Engine.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "state/RynData.h"
 #include "state/StoreBinding.h"
 
 namespace ryn {
@@ -23,6 +24,8 @@ int RunScreenshot(const CommandLine& options, Config& config, const std::shared_
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, config, engine);
     RegisterScenes(engine);
+    // A screenshot is no player's launch: a run that changes nothing stored then writes nothing.
+    RynData::CountsLaunch = false;
     engine.LoadScene(StartScene(options, engine, log));
     ScriptedFinger::RunFor(engine, options.screenshotAfter);
     ScriptedFinger::Play(engine, options.touches, options.settleAfterTouches);

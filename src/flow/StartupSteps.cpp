@@ -22,6 +22,13 @@ void LoadSettings() {
     if (SecurePlayerPrefs::GetInt(RynData::dataAutoReset, 0) == 1) RynData::isAutoReset = true;
 }
 
+// The count stops at the top of its range instead of wrapping to a first launch.
+void CountLaunch() {
+    const int launches = SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0);
+    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching,
+                              launches == std::numeric_limits<int>::max() ? launches : launches + 1);
+}
+
 }  // namespace
 
 THEME StartupSteps::StoredTheme() {
@@ -39,10 +46,7 @@ void StartupSteps::OnSceneStart(Engine& engine) {
     if (SecurePlayerPrefs::GetInt(RynData::dataLanguageSet, 0) == 0)
         SecurePlayerPrefs::SetInt(RynData::dataLanguageSet, 1);
     ScreenMargins::Apply(engine.ScreenWidth(), engine.ScreenHeight());
-    // The count stops at the top of its range instead of wrapping to a first launch.
-    const int launches = SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0);
-    SecurePlayerPrefs::SetInt(RynData::dataNumLaunching,
-                              launches == std::numeric_limits<int>::max() ? launches : launches + 1);
+    if (RynData::CountsLaunch) CountLaunch();
     LoadSettings();
 }
 

@@ -16,7 +16,7 @@ struct StartupSteps final {
     // has one pointer only) and the first-launch values when "data0" is still 0.
     static void OnSceneCreated(Engine& engine);
     // When "Init" starts: the loaded time, the language flag, the margins for the screen, the launch
-    // counter, and the theme and play settings mirrored in RynData.
+    // counter (unless RynData::CountsLaunch is off), and the theme and play settings mirrored in RynData.
     static void OnSceneStart(Engine& engine);
     // The theme "data41" stands for (1 white, anything else black); reading it changes nothing.
     static THEME StoredTheme();

@@ -52,6 +52,7 @@ void RynData::Reset() {
     isAutoReset = false;
     isGPGSProcessing = false;
     BackBtnTime = 0;
+    CountsLaunch = true;
 }
 
 }  // namespace ryn

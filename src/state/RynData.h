@@ -86,6 +86,8 @@ struct RynData final {
     static inline bool isAutoReset = false;
     static inline bool isGPGSProcessing = false;
     static inline int BackBtnTime = 0;  // milliseconds since the app started
+    // A tool run (a headless screenshot) is no player's launch, so it leaves the launch counter be.
+    static inline bool CountsLaunch = true;
 
     // --- Preference keys ---
     static constexpr std::string_view dataNumLaunching = "data0";

@@ -14,6 +14,9 @@ namespace {
 
 #if defined(M_MMAP_THRESHOLD)
 TEST(LargeBlocksTest, ABlockSmallerThanOneFreedBeforeIsStillMapped) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator stands in for glibc's, which this test is about";
+#endif
     // Through a volatile pointer, so the compiler cannot leave out a block nothing reads.
     void* (*volatile allocate)(std::size_t) = std::malloc;
     KeepLargeBlocksMapped();

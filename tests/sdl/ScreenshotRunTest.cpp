@@ -11,8 +11,12 @@
 #include "app/CommandLine.h"
 #include "app/ScreenshotRun.h"
 #include "engine/FileAssetSource.h"
+#include "engine/KeyValueStore.h"
 #include "linerules/LevelReader.h"
 #include "state/Config.h"
+#include "state/RynData.h"
+#include "state/SecurePlayerPrefs.h"
+#include "state/StoreBinding.h"
 
 namespace ryn {
 namespace {
@@ -61,6 +65,37 @@ TEST(ScreenshotRunTest, GameTimeAfterTheTouchesBringsTheResultsPanelIn) {
     ASSERT_FALSE(justCleared.empty());
     ASSERT_FALSE(settled.empty());
     EXPECT_NE(justCleared, settled);
+}
+
+// A screenshot is a tool's run, not a player's launch: once the first run has written the first-launch
+// values, a later run on the same data folder leaves the store's file alone.
+TEST(ScreenshotRunTest, AScreenshotIsNoLaunchAndRewritesNothing) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ryn-shot-again-" + std::to_string(::getpid()));
+    CommandLine options;
+    options.dataFolder = folder / "data";
+    options.world = 6;
+    options.level = 100;
+    options.screenshot = folder / "shot.png";
+    const auto assets = std::make_shared<FileAssetSource>(kAssets);
+    const auto config = [] { return Config::Load(kAssets / Config::kAssetName); };  // each run takes its secrets
+    const std::filesystem::path storeFile = options.dataFolder / "preferences.json";
+    Config firstConfig = config();
+    ASSERT_EQ(RunScreenshot(options, firstConfig, assets), 0);
+    const auto firstWrite = std::filesystem::last_write_time(storeFile);
+    Config secondConfig = config();
+    ASSERT_EQ(RunScreenshot(options, secondConfig, assets), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(storeFile), firstWrite);
+
+    {
+        Config readConfig = config();
+        KeyValueStore store(storeFile);
+        const StoreBinding binding(store, readConfig);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataNumLaunching, 0), 0) << "no launch counted";
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(RynData::dataLanguageSet, 0), 1) << "the first run's values are kept";
+    }
+    RynData::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

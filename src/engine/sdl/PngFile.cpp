@@ -20,7 +20,7 @@ namespace ryn {
 namespace {
 
 // Only plain values live here: libpng reports a failure by a long jump back to the setjmp.
-bool WriteRgbaRows(std::FILE* out, const std::uint8_t* pixels, int pitch, png_uint_32 width, png_uint_32 height) {
+bool WriteRows(std::FILE* out, const SDL_Surface& image, bool bgra) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -29,15 +29,24 @@ bool WriteRgbaRows(std::FILE* out, const std::uint8_t* pixels, int pitch, png_ui
         return false;
     }
     png_init_io(png, out);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.w), static_cast<png_uint_32>(image.h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    if (bgra) png_set_bgr(png);  // swapped in libpng's own row copy, not in the image
+    const auto* pixels = static_cast<const std::uint8_t*>(image.pixels);
+    for (int y = 0; y < image.h; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * image.pitch);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+// libpng takes bytes in R, G, B, A order, or B, G, R, A with its swap; any other layout is converted
+// first. The game's frames are B, G, R, A, so they are written without a copy.
+bool WritableAsIs(const SDL_Surface& image) {
+    const Uint32 format = image.format->format;
+    return (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_BGRA32) && !SDL_MUSTLOCK(&image);
 }
 
 }  // namespace
@@ -49,15 +58,17 @@ bool WritePng(SDL_Surface* image, const std::filesystem::path& file, const Log& 
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    // Bytes in R, G, B, A order, whatever the surface holds.
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ABGR8888, 0));
-    if (!rgba) {
-        log.Error("cannot write " + file.string() + ": " + SDL_GetError());
-        return false;
+    SurfacePtr converted;
+    if (!WritableAsIs(*image)) {
+        converted.reset(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) {
+            log.Error("cannot write " + file.string() + ": " + SDL_GetError());
+            return false;
+        }
     }
+    const SDL_Surface& rows = converted ? *converted : *image;
     std::FILE* out = std::fopen(file.c_str(), "wb");
-    bool written = out && WriteRgbaRows(out, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch,
-                                        static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h));
+    bool written = out && WriteRows(out, rows, rows.format->format == SDL_PIXELFORMAT_BGRA32);
     if (out && std::fclose(out) != 0) written = false;  // a full disk shows only when the last bytes go
     if (!written) {
         log.Error("cannot write " + file.string());
