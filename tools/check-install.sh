@@ -20,7 +20,7 @@ fi
 
 build=build/install
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRYN_BUILD_TESTS=OFF -DRYN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build"
+cmake --build "$build" --target ryn ryn_package_docs  # all the install holds besides plain files
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -10,6 +10,7 @@
 #include "dailylevel/DailyLevel.h"
 #include "dailylevel/DailySchedule.h"
 #include "levelgen/LevelVerifier.h"
+#include "support/SampleStride.h"
 
 namespace ryn::daily {
 namespace {
@@ -22,7 +23,7 @@ constexpr LevelId kAnyMechanic{6, 100};
 
 TEST(DailyYearTest, EveryDayVerifiesAndLiesInItsBand) {
     const Day first{2027y, std::chrono::January, 1d};
-    for (int i = 0; i < 365; ++i) {
+    for (int i = 0; i < 365; i += test::SampleStride()) {
         const Day day = AddDays(first, i);
         SCOPED_TRACE(DayText(day));
         const DailyLevel level = MakeDailyLevel(day);

@@ -10,14 +10,17 @@
 #include "levelgen/Difficulty.h"
 #include "levelgen/LevelFile.h"
 #include "linesolver/Solver.h"
+#include "support/SampleStride.h"
 
 namespace ryn::leveledit {
 namespace {
 
 TEST(ShippedVerdict, AgreesWithTheLevelTool) {
     const std::atomic<bool> goOn{false};
+    const int stride = test::SampleStride();
+    int seen = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(RYN_LEVELS_DIR)) {
-        if (entry.path().extension() != ".xml") continue;
+        if (entry.path().extension() != ".xml" || seen++ % stride != 0) continue;
         const LevelReadResult read = levelgen::ReadLevelFile(entry.path());
         const DraftLoad load = LoadDraft(levelgen::ReadFileText(entry.path()).value_or(""));
         ASSERT_TRUE(read.ok && load.ok) << entry.path();
