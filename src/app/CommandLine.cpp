@@ -90,6 +90,21 @@ Setter NonEmptyInto(Field CommandLine::*field) {
     };
 }
 
+bool SetSignIn(CommandLine& c, const std::string& v) {
+    c.signInFails = v == "fail";
+    return v == "ok" || v == "fail";
+}
+
+bool SetTheme(CommandLine& c, const std::string& v) {
+    c.theme = v;
+    return v == "white" || v == "black";
+}
+
+bool SetDate(CommandLine& c, const std::string& v) {
+    c.date = daily::ParseDay(v);
+    return c.date.has_value();
+}
+
 const std::map<std::string, ValueOption>& ValueOptions() {
     static const std::string seconds = "seconds of game time, 0 to " + std::to_string(CommandLine::kMaxSeconds);
     static const std::string pixels = "pixels, " + std::to_string(CommandLine::kMinPixels) + " to " +
@@ -97,12 +112,7 @@ const std::map<std::string, ValueOption>& ValueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--data", {NonEmptyInto(&CommandLine::dataFolder), "a folder"}},
         {"--cloud", {NonEmptyInto(&CommandLine::cloudFolder), "a folder"}},
-        {"--sign-in",
-         {[](CommandLine& c, const std::string& v) {
-              c.signInFails = v == "fail";
-              return v == "ok" || v == "fail";
-          },
-          "ok or fail"}},
+        {"--sign-in", {SetSignIn, "ok or fail"}},
         {"--assets", {NonEmptyInto(&CommandLine::assetFolder), "a folder"}},
         {"--scene", {NonEmptyInto(&CommandLine::scene), "a scene name"}},
         {"--play-file", {NonEmptyInto(&CommandLine::playFile), "a level file"}},
@@ -120,18 +130,8 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         {"--settle",
          {[](CommandLine& c, const std::string& v) { return ToSeconds(v, c.settleAfterTouches); }, seconds}},
         {"--language", {NonEmptyInto(&CommandLine::language), "a language code"}},
-        {"--theme",
-         {[](CommandLine& c, const std::string& v) {
-              c.theme = v;
-              return v == "white" || v == "black";
-          },
-          "white or black"}},
-        {"--date",
-         {[](CommandLine& c, const std::string& v) {
-              c.date = daily::ParseDay(v);
-              return c.date.has_value();
-          },
-          "a date YYYY-MM-DD"}},
+        {"--theme", {SetTheme, "white or black"}},
+        {"--date", {SetDate, "a date YYYY-MM-DD"}},
         {"--width", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.width); }, pixels}},
         {"--height", {[](CommandLine& c, const std::string& v) { return ToPixels(v, c.height); }, pixels}},
     };
@@ -178,7 +178,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     return line;
 }
 
-std::string CommandLine::Usage() {
+namespace {
+
+// Where the game starts and what it reads.
+std::string StartUsage() {
     return "Usage: ryn [options] [LEVEL-FILE]\n"
            "\n"
            "  --data DIR         user data folder (preferences, cloud folder, screenshots);\n"
@@ -197,11 +200,15 @@ std::string CommandLine::Usage() {
            "  --play W-L         start level L of world W (development)\n"
            "  --play-file FILE   play a level file (the editor's, or any in the game's format)\n"
            "  LEVEL-FILE         open a level file in the level editor\n"
-           "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n"
-           "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
+           "  --zel N            start block colour level N (1 to 20), or the block level list (0)\n";
+}
+
+// What a screenshot run does, how the game looks, and the controls.
+std::string ShotUsage() {
+    return "  --screenshot FILE  render the start scene offscreen, write FILE (PNG) and exit;\n"
            "                     needs no display\n"
            "  --after SECONDS    game time to run before the screenshot (default 1, at most " +
-           std::to_string(kMaxSeconds) +
+           std::to_string(CommandLine::kMaxSeconds) +
            ")\n"
            "  --touch X,Y;X,Y|X,Y..  then press at the first point (pixels of the screenshot),\n"
            "                     drag through the others and lift; each | lifts the finger, and\n"
@@ -209,7 +216,7 @@ std::string CommandLine::Usage() {
            "                     is a tap, then a drag\n"
            "  --settle SECONDS   game time to run after the last lift\n"
            "                     (default 0.25, at most " +
-           std::to_string(kMaxSeconds) +
+           std::to_string(CommandLine::kMaxSeconds) +
            "); long enough shows\n"
            "                     results, pop-ups, fades\n"
            "  --language CODE    show the texts in this language (\"en\", \"ko\") and keep it\n"
@@ -217,7 +224,7 @@ std::string CommandLine::Usage() {
            "  --date YYYY-MM-DD  the day the game believes it is (the daily puzzle, its\n"
            "                     calendar and streak); default: the local calendar date\n"
            "  --width N          window or screenshot width in pixels (default 540, " +
-           std::to_string(kMinPixels) + " to " + std::to_string(kMaxPixels) +
+           std::to_string(CommandLine::kMinPixels) + " to " + std::to_string(CommandLine::kMaxPixels) +
            ")\n"
            "  --height N         window or screenshot height in pixels (default 960, same range)\n"
            "  --help             show this text\n"
@@ -225,5 +232,9 @@ std::string CommandLine::Usage() {
            "Controls: the left mouse button (or a touch) is the finger; Esc is the back key;\n"
            "closing the window saves and exits.\n";
 }
+
+}  // namespace
+
+std::string CommandLine::Usage() { return StartUsage() + ShotUsage(); }
 
 }  // namespace ryn

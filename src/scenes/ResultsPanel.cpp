@@ -182,6 +182,18 @@ void NextAndShare(Engine& engine, GameObject& panel, const ThemePalette& theme, 
     share.GetComponent<Button>()->onClick.AddListener([&sharing] { sharing.ShareScreenshotWithText(); });
 }
 
+// The card follows what the panel shows: no band where a replay hides the star, none under a missing offer.
+void FitCard(GameObject& card, GameObject& offer, GameObject& star, GameObject& heading) {
+    ResultsCardFit& fit = card.AddComponent<ResultsCardFit>();
+    fit.offer = &offer;
+    fit.star = &star;
+    fit.heading = &heading;
+    fit.dropWithoutStar = kDropWithoutStar;
+    fit.top = kPanelSize.y / 2;
+    fit.bottomWithOffer = kOfferAt.y - kOfferSize.y / 2 - kCardMargin;
+    fit.bottomWithoutOffer = kShareAt.y - kPanelButtonSize.y / 2 - kCardMargin;
+}
+
 }  // namespace
 
 GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemePalette& theme, GameObject& sharePicture,
@@ -222,14 +234,7 @@ GameObject& ResultsPanel::Build(Engine& engine, GameObject& canvas, const ThemeP
     NextAndShare(engine, panel, theme, results, sharePicture);
     GameObject& offer = CoinOffer(engine, panel, results);
     results.StarReward = &offer;
-    ResultsCardFit& fit = card.AddComponent<ResultsCardFit>();
-    fit.offer = &offer;
-    fit.star = &star;
-    fit.heading = &heading;
-    fit.dropWithoutStar = kDropWithoutStar;
-    fit.top = kPanelSize.y / 2;
-    fit.bottomWithOffer = kOfferAt.y - kOfferSize.y / 2 - kCardMargin;
-    fit.bottomWithoutOffer = kShareAt.y - kPanelButtonSize.y / 2 - kCardMargin;
+    FitCard(card, offer, star, heading);
     results.NetworkErrorNoti = &NetworkErrorNotice(engine, panel, theme, results);
     return panel;
 }
