@@ -5,7 +5,8 @@ namespace ryn::levelgen {
 
 std::uint32_t SeededRandom::Below(std::uint32_t bound) {
     // Rejection keeps every value equally likely: words past the last whole multiple of bound retry.
-    const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % bound + 1) % bound;
+    // (0 - bound) % bound is 2^32 mod bound in one division.
+    const std::uint32_t limit = 0xFFFFFFFFu - (0u - bound) % bound;
     std::uint32_t word = static_cast<std::uint32_t>(engine_());
     while (word > limit) word = static_cast<std::uint32_t>(engine_());
     return word % bound;

@@ -41,9 +41,10 @@ namespace {
 
 // The geometric mean of the states per first solution over the numberings, searched on up to `threads`
 // threads; `solvedAll` tells whether each cleared within the budget. Once `cancel` turns true the
-// searches stop and the figure means nothing.
+// searches stop and the figure means nothing; with `stopAtFailure` the first numbering that fails to
+// clear stops the rest too, for a caller that wants no figure then.
 double Effort(const LevelModel& level, std::size_t budget, unsigned threads, const std::atomic<bool>* cancel,
-              bool& solvedAll) {
+              bool stopAtFailure, bool& solvedAll) {
     SeededRandom rng(kSeed);
     std::vector<int> numbers(static_cast<std::size_t>(level.numNode));
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -55,11 +56,15 @@ double Effort(const LevelModel& level, std::size_t budget, unsigned threads, con
     }
     std::vector<SolveResult> results(numberings.size());
     std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
     const auto run = [&] {
         SolverOptions options;
         options.stateBudget = budget;
         options.cancel = cancel;
-        for (std::size_t i = next++; i < numberings.size(); i = next++) results[i] = Solver(numberings[i], options).Solve();
+        for (std::size_t i = next++; i < numberings.size() && !(stopAtFailure && failed); i = next++) {
+            results[i] = Solver(numberings[i], options).Solve();
+            if (!results[i].solved) failed = true;
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::min<unsigned>(threads, kEffortNumberings); ++t) pool.emplace_back(run);
@@ -79,12 +84,12 @@ double Effort(const LevelModel& level, std::size_t budget, unsigned threads, con
 
 double SolverEffort(const LevelModel& level, unsigned threads, const std::atomic<bool>* cancel) {
     bool solvedAll = false;
-    return Effort(level, kSolveBudget, threads, cancel, solvedAll);
+    return Effort(level, kSolveBudget, threads, cancel, false, solvedAll);
 }
 
 std::optional<double> SolverEffortWithin(const LevelModel& level, std::size_t budget) {
     bool solvedAll = false;
-    const double effort = Effort(level, budget, 1, nullptr, solvedAll);
+    const double effort = Effort(level, budget, 1, nullptr, true, solvedAll);
     if (!solvedAll) return std::nullopt;
     return effort;
 }
