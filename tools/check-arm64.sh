@@ -11,7 +11,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 packages=(crossbuild-essential-arm64 qemu-user-static
-          libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libpng-dev:arm64 libssl-dev:arm64 libpugixml-dev:arm64
+          libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64 libssl-dev:arm64 libpugixml-dev:arm64
           libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
 missing=()
 for pkg in "${packages[@]}"; do

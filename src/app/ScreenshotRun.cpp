@@ -1,6 +1,8 @@
 // The screenshot run: fixed virtual frames, optional strokes of the finger, one PNG.
 #include "app/ScreenshotRun.h"
 
+#include <utility>
+
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/LocalServicesRun.h"
@@ -12,14 +14,15 @@
 
 namespace ryn {
 
-int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets) {
+int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets,
+                  std::future<StoreKeys> keys) {
     Log log;
     const EngineConfig engineConfig = MakeEngineConfig(options, assets, log);
     OffscreenRenderer renderer(options.width, options.height, log, *assets);
     if (!renderer.Ok()) return 1;
 
     Engine engine(engineConfig);
-    const StoreBinding binding(engine.GetStore(), config);
+    const StoreBinding binding(engine.GetStore(), config, std::move(keys));
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);
     LocalServicesRun services(options, config, engine);

@@ -2,7 +2,10 @@
 // display and no sound.
 #pragma once
 
+#include <future>
 #include <memory>
+
+#include "state/StoreKeys.h"
 
 namespace ryn {
 
@@ -10,8 +13,9 @@ class AssetSource;
 class Config;
 struct CommandLine;
 
-// The process exit code: 0 when the image was written. Binds the store once and reads `assets`, as
-// the window run does.
-int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets);
+// The process exit code: 0 when the image was written. Binds the store once with `keys` (derived
+// from the configured secrets, perhaps still being derived) and reads `assets`, as the window run does.
+int RunScreenshot(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets,
+                  std::future<StoreKeys> keys);
 
 }  // namespace ryn

@@ -2,6 +2,7 @@
 #include "app/WindowRun.h"
 
 #include <random>
+#include <utility>
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
@@ -18,7 +19,8 @@
 
 namespace ryn {
 
-int RunInWindow(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets) {
+int RunInWindow(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets,
+                std::future<StoreKeys> keys) {
     Log log;
     // The backend outlives the engine: destroying scene objects may still play or stop sounds.
     SdlWindow window("Ryn", options.width, options.height, log);
@@ -42,7 +44,7 @@ int RunInWindow(const CommandLine& options, Config& config, const std::shared_pt
     SdlDevice device(window.Get(), log);
 
     Engine engine(engineConfig);
-    const StoreBinding binding(engine.GetStore(), config);
+    const StoreBinding binding(engine.GetStore(), config, std::move(keys));
     engine.SetRenderer(&renderer);
     engine.SetAudioDevice(&audio);
     engine.SetDevice(&device);

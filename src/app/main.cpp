@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ryn: %s\n", configError.what());
         return 1;
     }
-    return options->screenshot.empty() ? ryn::RunInWindow(*options, *config, assets)
-                                       : ryn::RunScreenshot(*options, *config, assets);
+    // The store's keys are slow to derive by design: they are derived while the renderer starts.
+    auto keys = ryn::StoreKeys::DeriveInBackground(config->TakeSecrets());
+    return options->screenshot.empty() ? ryn::RunInWindow(*options, *config, assets, std::move(keys))
+                                       : ryn::RunScreenshot(*options, *config, assets, std::move(keys));
 }

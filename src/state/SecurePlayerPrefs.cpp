@@ -12,15 +12,11 @@
 #include "state/AesCbcCipher.h"
 #include "state/Base64.h"
 #include "state/Md5Hex.h"
-#include "state/Pbkdf2.h"
 #include "state/RynData.h"
-#include "state/SecretText.h"
 
 namespace ryn {
 
 namespace {
-
-constexpr int kIterations = 1000;
 
 std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -56,22 +52,13 @@ std::string SecurePlayerPrefs::_saltForKey;
 std::unique_ptr<AesCbcCipher> SecurePlayerPrefs::cipher_;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
+void SecurePlayerPrefs::Use(KeyValueStore& store, StoreKeys keys) {
     store_ = &store;
-    auto nameBytes = Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, blockSize / 8);
-    auto cipherBytes = Pbkdf2HmacSha1(secrets.passPhraseB, secrets.salt, kIterations, keySize / 8 + blockSize / 8);
-    AesCbcCipher::Key _keys{};
-    AesCbcCipher::Iv _iv{};
-    std::copy_n(cipherBytes.begin(), _keys.size(), _keys.begin());
-    std::copy_n(cipherBytes.begin() + _keys.size(), _iv.size(), _iv.begin());
-
-    _saltForKey = Base64Encode(nameBytes);
-    cipher_ = std::make_unique<AesCbcCipher>(_keys, _iv);
-    // The derived values live on in the cipher and the name suffix only.
-    for (auto* bytes : {&nameBytes, &cipherBytes}) WipeBytes(bytes->data(), bytes->size());
-    WipeBytes(_keys.data(), _keys.size());
-    WipeBytes(_iv.data(), _iv.size());
+    _saltForKey = std::move(keys.nameSuffix);
+    cipher_ = std::move(keys.cipher);
 }
+
+void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) { Use(store, StoreKeys::Derive(secrets)); }
 
 void SecurePlayerPrefs::UseInMemory(const StoreSecrets& secrets) {
     memoryStore_ = std::make_unique<KeyValueStore>();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/StoreKeys.h"
 #include "state/StoreSecrets.h"
 
 namespace ryn {
@@ -28,8 +29,10 @@ class SecurePlayerPrefs final {
 public:
     SecurePlayerPrefs() = delete;
 
+    // Binds the store with keys derived before. The store must outlive its use here.
+    static void Use(KeyValueStore& store, StoreKeys keys);
     // Binds the store and derives the keys from the secrets; only the derived keys are kept, never
-    // the secrets, which the caller wipes. The store must outlive its use here.
+    // the secrets, which the caller wipes.
     static void Use(KeyValueStore& store, const StoreSecrets& secrets);
     // Binds a fresh store kept here in memory only, for a run that must not touch the file on disk.
     static void UseInMemory(const StoreSecrets& secrets);
@@ -66,8 +69,6 @@ public:
     static void Save();
 
 private:
-    static constexpr int keySize = 256;
-    static constexpr int blockSize = 128;
     static constexpr std::size_t _hashLen = 32;
 
     static KeyValueStore& Store();

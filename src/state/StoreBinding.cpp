@@ -12,6 +12,15 @@ StoreBinding::StoreBinding(KeyValueStore& store, Config& config) : store_(store)
     StoreSecrets secrets = config.TakeSecrets();
     SecurePlayerPrefs::Use(store, secrets);
     secrets.Wipe();
+    ApplyConfig(config);
+}
+
+StoreBinding::StoreBinding(KeyValueStore& store, const Config& config, std::future<StoreKeys> keys) : store_(store) {
+    SecurePlayerPrefs::Use(store, keys.get());
+    ApplyConfig(config);
+}
+
+void StoreBinding::ApplyConfig(const Config& config) {
     RynData::ApplyConfig(config);
     GameLinks::ApplyConfig(config);
 }

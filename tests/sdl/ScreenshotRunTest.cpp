@@ -51,7 +51,7 @@ std::string Screenshot(const std::string& name, double settle) {
     options.settleAfterTouches = settle;
     const auto assets = std::make_shared<FileAssetSource>(kAssets);
     Config config = Config::Load(kAssets / Config::kAssetName);
-    EXPECT_EQ(RunScreenshot(options, config, assets), 0);
+    EXPECT_EQ(RunScreenshot(options, config, assets, StoreKeys::DeriveInBackground(config.TakeSecrets())), 0);
     std::ifstream png(options.screenshot, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(png), {}};
     std::filesystem::remove_all(folder / name);
@@ -81,10 +81,10 @@ TEST(ScreenshotRunTest, AScreenshotIsNoLaunchAndRewritesNothing) {
     const auto config = [] { return Config::Load(kAssets / Config::kAssetName); };  // each run takes its secrets
     const std::filesystem::path storeFile = options.dataFolder / "preferences.json";
     Config firstConfig = config();
-    ASSERT_EQ(RunScreenshot(options, firstConfig, assets), 0);
+    ASSERT_EQ(RunScreenshot(options, firstConfig, assets, StoreKeys::DeriveInBackground(firstConfig.TakeSecrets())), 0);
     const auto firstWrite = std::filesystem::last_write_time(storeFile);
     Config secondConfig = config();
-    ASSERT_EQ(RunScreenshot(options, secondConfig, assets), 0);
+    ASSERT_EQ(RunScreenshot(options, secondConfig, assets, StoreKeys::DeriveInBackground(secondConfig.TakeSecrets())), 0);
     EXPECT_EQ(std::filesystem::last_write_time(storeFile), firstWrite);
 
     {

@@ -1,9 +1,8 @@
-// FontLibrary: finds each face and weight's file on first use (by path, or its bytes when the assets
+// FontLibrary: finds each face and weight's file on first use (mapped, or its bytes when the assets
 // have no files) and opens one font object per size it is asked for.
 #include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "engine/AssetSource.h"
 #include "engine/Log.h"
@@ -23,11 +22,6 @@ struct FaceFiles {
 FaceFiles FilesOf(FontFace face) {
     if (face == FontFace::Hangul) return {"fonts/NanumGothic.ttf", nullptr, "Hangul will not show"};
     return {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf", "texts will not show"};
-}
-
-bool IsRegularFile(const std::optional<std::filesystem::path>& path) {
-    std::error_code ec;
-    return path && std::filesystem::is_regular_file(*path, ec);
 }
 
 }  // namespace
@@ -83,10 +77,9 @@ std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) c
     const FaceFiles files = FilesOf(face);
     for (const char* name : {bold && files.bold ? files.bold : files.regular, files.regular}) {
         // A missing bold file falls back to the regular one made bold by FreeType.
-        FontFile file{
-            .name = name, .path = assets_.LocalPath(name), .bytes = {}, .synthetic = bold && name == files.regular};
-        if (IsRegularFile(file.path)) return file;
-        file.path.reset();
+        FontFile file{.name = name, .mapped = {}, .bytes = {}, .synthetic = bold && name == files.regular};
+        if (const auto path = assets_.LocalPath(name)) file.mapped = MappedFile::Open(*path, kMaxAssetBytes);
+        if (file.mapped) return file;
         RegularFileText read = assets_.Read(name, kMaxAssetBytes);
         if (read.Read()) {
             file.bytes = std::move(read.text);
@@ -102,9 +95,9 @@ std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) c
 
 FontPtr FontLibrary::Open(const SizeKey& key, const FontFile& file) {
     const int size = std::get<int>(key);
-    FontPtr font(file.path ? TTF_OpenFont(file.path->c_str(), size)
-                           : TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())),
-                                            1, size));
+    const void* bytes = file.mapped ? static_cast<const void*>(file.mapped->Bytes().data()) : file.bytes.data();
+    const std::size_t length = file.mapped ? file.mapped->Bytes().size() : file.bytes.size();
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes, static_cast<int>(length)), 1, size));
     if (!font) {
         log_.Error("cannot open font " + file.name + ": " + TTF_GetError());
         missing_.insert(std::get<FontFace>(key));

@@ -7,13 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "engine/sdl/MappedFile.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace ryn {
@@ -48,11 +48,11 @@ public:
 private:
     using FileKey = std::tuple<FontFace, bool>;
     using SizeKey = std::tuple<FontFace, bool, int>;
-    // Where a face and weight's font comes from: its file on disk when the assets have one, so the
-    // system pages it in and shares it, else its bytes read once and shared by every size.
+    // Where a face and weight's font comes from: its file on disk mapped when the assets have one, so
+    // the system pages it in and shares it, else its bytes read once; either is shared by every size.
     struct FontFile {
         std::string name;
-        std::optional<std::filesystem::path> path;
+        std::optional<MappedFile> mapped;
         std::string bytes;
         bool synthetic = false;  // the regular file, made bold by FreeType
     };

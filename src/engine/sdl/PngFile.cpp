@@ -1,26 +1,36 @@
 // PNG images through libpng: decoded from memory through its simplified interface, written through the
-// full one to choose the fastest deflate. Writing is tuned for speed (a capture is taken while the game
-// runs, and a screenshot run spends a good part of its time here), so a larger file is better than a
-// stall: no row filters and deflate at level 1. Its matches find the repeats of the game's flat colours
-// four bytes apart, which run-length deflate cannot see: for a 540 x 960 frame about a quarter of the
-// time and a fourteenth of the bytes of run-length.
+// full one. Writing is tuned for speed (a capture is taken while the game runs, and a screenshot run
+// spends a good part of its time here), so a larger file is better than a stall: no row filters, deflate
+// at level 1 in strips at once, and libpng writes the chunks.
 #include "engine/sdl/PngFile.h"
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <cstdio>
 
 #include <png.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/PngImageData.h"
 
 namespace ryn {
 
 namespace {
 
+// The image data of the rows, B, G, R, A pixels written as R, G, B, A.
+std::vector<std::uint8_t> ImageData(const SDL_Surface& image, bool bgra) {
+    const PngRows rows{.first = static_cast<const std::uint8_t*>(image.pixels),
+                       .count = image.h,
+                       .bytes = static_cast<std::size_t>(image.w) * 4,
+                       .pitch = image.pitch,
+                       .swapRedBlue = bgra};
+    return DeflatePngRows(rows, PngStripsFor(image.h));
+}
+
 // Only plain values live here: libpng reports a failure by a long jump back to the setjmp.
-bool WriteRows(std::FILE* out, const SDL_Surface& image, bool bgra) {
+bool WriteChunks(std::FILE* out, const SDL_Surface& image, const std::vector<std::uint8_t>& data) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -31,19 +41,15 @@ bool WriteRows(std::FILE* out, const SDL_Surface& image, bool bgra) {
     png_init_io(png, out);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.w), static_cast<png_uint_32>(image.h), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
     png_write_info(png, info);
-    if (bgra) png_set_bgr(png);  // swapped in libpng's own row copy, not in the image
-    const auto* pixels = static_cast<const std::uint8_t*>(image.pixels);
-    for (int y = 0; y < image.h; ++y) png_write_row(png, pixels + static_cast<std::ptrdiff_t>(y) * image.pitch);
-    png_write_end(png, nullptr);
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), data.data(), data.size());
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
-// libpng takes bytes in R, G, B, A order, or B, G, R, A with its swap; any other layout is converted
-// first. The game's frames are B, G, R, A, so they are written without a copy.
+// Rows are deflated from R, G, B, A or B, G, R, A bytes; any other layout is converted first. The
+// game's frames are B, G, R, A, so they are written without a copy.
 bool WritableAsIs(const SDL_Surface& image) {
     const Uint32 format = image.format->format;
     return (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_BGRA32) && !SDL_MUSTLOCK(&image);
@@ -67,8 +73,9 @@ bool WritePng(SDL_Surface* image, const std::filesystem::path& file, const Log& 
         }
     }
     const SDL_Surface& rows = converted ? *converted : *image;
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    bool written = out && WriteRows(out, rows, rows.format->format == SDL_PIXELFORMAT_BGRA32);
+    const std::vector<std::uint8_t> data = ImageData(rows, rows.format->format == SDL_PIXELFORMAT_BGRA32);
+    std::FILE* out = data.empty() ? nullptr : std::fopen(file.c_str(), "wb");  // empty: deflate failed
+    bool written = out && WriteChunks(out, rows, data);
     if (out && std::fclose(out) != 0) written = false;  // a full disk shows only when the last bytes go
     if (!written) {
         log.Error("cannot write " + file.string());
