@@ -6,6 +6,7 @@
 
 #include <openssl/crypto.h>
 
+#include "engine/UsableCores.h"
 #include "state/Base64.h"
 #include "state/Pbkdf2.h"
 #include "state/SecretText.h"
@@ -18,8 +19,11 @@ constexpr int kIterations = 1000;
 static_assert(std::tuple_size_v<AesCbcCipher::Key> == StoreKeys::keySize / 8);
 static_assert(std::tuple_size_v<AesCbcCipher::Iv> == StoreKeys::blockSize / 8);
 
-// A thread of its own where the system gives one; else the work is done when asked for.
-constexpr auto kOwnThread = std::launch::async | std::launch::deferred;
+// A thread of its own when another core can run it and the system gives one; else the work is done
+// when asked for.
+std::launch OwnThread() {
+    return UsableCores() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+}
 
 std::string DeriveNameSuffix(const StoreSecrets& secrets) {
     std::vector<std::uint8_t> bytes = Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, StoreKeys::blockSize / 8);
@@ -49,13 +53,13 @@ StoreKeys StoreKeys::Derive(const StoreSecrets& secrets) {
     // at the first call, costs time and could only take them away (a FIPS-only setup has no MD5); where
     // libcrypto has started already this changes nothing.
     OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
-    std::future<std::string> suffix = std::async(kOwnThread, DeriveNameSuffix, std::cref(secrets));
+    std::future<std::string> suffix = std::async(OwnThread(), DeriveNameSuffix, std::cref(secrets));
     std::unique_ptr<AesCbcCipher> cipher = DeriveCipher(secrets);
     return {suffix.get(), std::move(cipher)};
 }
 
 std::future<StoreKeys> StoreKeys::DeriveInBackground(StoreSecrets secrets) {
-    return std::async(kOwnThread, [owned = std::move(secrets)]() mutable {
+    return std::async(OwnThread(), [owned = std::move(secrets)]() mutable {
         try {
             StoreKeys keys = Derive(owned);
             owned.Wipe();

@@ -20,11 +20,12 @@ struct StoreKeys {
     std::string nameSuffix;  // Base64 of the first derivation
     std::unique_ptr<AesCbcCipher> cipher;
 
-    // Both derivations at once, the shorter on a thread of its own. Throws std::runtime_error when
-    // libcrypto cannot derive.
+    // Both derivations at once, the shorter on a thread of its own where another core can run it.
+    // Throws std::runtime_error when libcrypto cannot derive.
     static StoreKeys Derive(const StoreSecrets& secrets);
-    // Derive on a thread of its own, started now, with the secrets moved in and wiped once used; its
-    // failure is thrown again by the future's get().
+    // Derive on a thread of its own, started now where another core can run it (else when the keys
+    // are asked for), with the secrets moved in and wiped once used; its failure is thrown again by
+    // the future's get().
     static std::future<StoreKeys> DeriveInBackground(StoreSecrets secrets);
 };
 

@@ -35,6 +35,7 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;
+    const SDL_Surface* Image() const { return image_.get(); }
     // The pixel size a text of `frame` is drawn at, once fitted to its box.
     int DrawnPixelSize(const DrawList& frame, const TextItem& text) {
         return painter_ ? painter_->DrawnPixelSize(frame, text, width_, height_) : 0;

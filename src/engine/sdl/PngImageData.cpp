@@ -8,13 +8,15 @@
 
 #include <zlib.h>
 
+#include "engine/UsableCores.h"
+
 namespace ryn {
 
 namespace {
 
 constexpr int kLevel = 1;  // matches find a flat colour's repeats four bytes apart at a fraction of a stronger level's time
 constexpr int kRawDeflate = -15;  // a 32 KiB window, no zlib wrapper of its own
-constexpr int kMemoryLevel = 8;
+constexpr int kMemoryLevel = 6;  // a quarter of the default's hash table: less to clear per strip, and no larger on frames
 constexpr std::uint8_t kZlibHeader[] = {0x78, 0x01};  // deflate, 32 KiB window, fastest level
 
 struct Strip {
@@ -44,7 +46,8 @@ bool DeflateStrip(const PngRows& rows, Strip& strip) {
     z_stream z{};
     if (deflateInit2(&z, kLevel, Z_DEFLATED, kRawDeflate, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     std::vector<std::uint8_t> row(rows.bytes + 1, 0);
-    strip.deflated.resize(deflateBound(&z, static_cast<uLong>(row.size() * static_cast<std::size_t>(strip.count))));
+    // A frame deflates to a few per cent of its size; the buffer grows when a strip needs more.
+    strip.deflated.resize(row.size() * static_cast<std::size_t>(strip.count) / 16 + 1024);
     strip.adler = adler32(0, nullptr, 0);
     bool ok = true;
     for (int y = 0; ok && y < strip.count; ++y) {
@@ -109,7 +112,7 @@ std::vector<std::uint8_t> DeflatePngRows(const PngRows& rows, int strips) {
 int PngStripsFor(int rowCount) {
     constexpr int kMostStrips = 8;
     constexpr int kRowsPerStrip = 64;  // below this a thread's start costs more than it saves
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(UsableCores());
     return std::clamp(rowCount / kRowsPerStrip, 1, std::min(cores, kMostStrips));
 }
 

@@ -21,7 +21,7 @@ struct PngRows {
 // (at least one, at most one per row). Empty when zlib fails.
 std::vector<std::uint8_t> DeflatePngRows(const PngRows& rows, int strips);
 
-// The strips a machine's cores can deflate at once, for an image of `rowCount` rows.
+// The strips the process's cores can deflate at once, for an image of `rowCount` rows.
 int PngStripsFor(int rowCount);
 
 }  // namespace ryn
