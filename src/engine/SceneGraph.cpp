@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/Collider2D.h"
@@ -294,14 +296,18 @@ void SceneGraph::ForEach(const std::function<void(GameObject&)>& visit, bool inc
     for (GameObject* root : roots_) VisitIn(*root, visit, includeInactive);
 }
 
+// Each root's order is looked up once, not at every comparison: the draw list is built every frame.
 std::vector<GameObject*> SceneGraph::RootsInDrawOrder() const {
-    std::vector<GameObject*> roots = roots_;
-    auto order = [](const GameObject* o) {
-        const Canvas* canvas = o->GetComponent<Canvas>();
-        return canvas ? canvas->sortingOrder : 0;
-    };
-    std::stable_sort(roots.begin(), roots.end(),
-                     [&order](const GameObject* a, const GameObject* b) { return order(a) < order(b); });
+    std::vector<std::pair<int, GameObject*>> ordered;
+    ordered.reserve(roots_.size());
+    for (GameObject* root : roots_) {
+        const Canvas* canvas = root->GetComponent<Canvas>();
+        ordered.emplace_back(canvas ? canvas->sortingOrder : 0, root);
+    }
+    std::ranges::stable_sort(ordered, {}, &std::pair<int, GameObject*>::first);
+    std::vector<GameObject*> roots;
+    roots.reserve(ordered.size());
+    for (const auto& entry : ordered) roots.push_back(entry.second);
     return roots;
 }
 

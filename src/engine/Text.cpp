@@ -1,6 +1,8 @@
 // Text: resolves its localisation key and emits the string into the draw list.
 #include "engine/Text.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 
 namespace ryn {
@@ -8,7 +10,8 @@ namespace ryn {
 std::string Text::GetText() const {
     if (!key_.empty()) {
         if (auto translated = GetEngine().GetLocalization().Get(key_)) {
-            return args_.empty() ? *translated : Localization::Fill(*translated, args_);
+            if (args_.empty()) return std::move(*translated);
+            return Localization::Fill(*translated, args_);
         }
     }
     return text_;
