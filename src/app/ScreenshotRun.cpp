@@ -22,6 +22,7 @@ int RunScreenshot(const CommandLine& options, Config& config, const std::shared_
     if (!renderer.Ok()) return 1;
 
     Engine engine(engineConfig);
+    renderer.OpenFonts();  // while the store's keys are still being derived
     const StoreBinding binding(engine.GetStore(), config, std::move(keys));
     engine.SetRenderer(&renderer);
     engine.SetScreenSize(options.width, options.height);

@@ -44,6 +44,7 @@ int RunInWindow(const CommandLine& options, Config& config, const std::shared_pt
     SdlDevice device(window.Get(), log);
 
     Engine engine(engineConfig);
+    renderer.OpenFonts();  // while the store's keys are still being derived
     const StoreBinding binding(engine.GetStore(), config, std::move(keys));
     engine.SetRenderer(&renderer);
     engine.SetAudioDevice(&audio);

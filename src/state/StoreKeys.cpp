@@ -50,9 +50,10 @@ std::unique_ptr<AesCbcCipher> DeriveCipher(const StoreSecrets& secrets) {
 
 StoreKeys StoreKeys::Derive(const StoreSecrets& secrets) {
     // The store needs only libcrypto's built-in algorithms. The system's configuration, otherwise read
-    // at the first call, costs time and could only take them away (a FIPS-only setup has no MD5); where
+    // at the first call, costs time and could only take them away (a FIPS-only setup has no MD5); and
+    // what libcrypto holds is the system's to free when the process ends, not an exit handler's. Where
     // libcrypto has started already this changes nothing.
-    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr);
     std::future<std::string> suffix = std::async(OwnThread(), DeriveNameSuffix, std::cref(secrets));
     std::unique_ptr<AesCbcCipher> cipher = DeriveCipher(secrets);
     return {suffix.get(), std::move(cipher)};

@@ -112,12 +112,18 @@ void FontLibrary::CloseLeastUsed() {
                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
 }
 
+void FontLibrary::OpenFaces() {
+    for (const FontFace face : {FontFace::Latin, FontFace::Hangul}) {
+        for (const bool bold : {false, true}) Probe(face, bold, kProbeSize);
+    }
+}
+
 FontFace FontLibrary::FaceFor(char32_t codePoint, bool bold, FontFace first) {
     const FontFace other = first == FontFace::Latin ? FontFace::Hangul : FontFace::Latin;
     for (FontFace face : {first, other}) {
         // Which glyphs a font has does not depend on its size.
         auto it = probes_.find({face, bold});
-        TTF_Font* font = it != probes_.end() ? it->second.first.get() : Probe(face, bold, 12);
+        TTF_Font* font = it != probes_.end() ? it->second.first.get() : Probe(face, bold, kProbeSize);
         if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint))) return face;
     }
     return FontFace::Latin;

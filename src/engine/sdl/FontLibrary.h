@@ -43,9 +43,15 @@ public:
     // The face's line metrics at `pixelSize`, or none when its file is missing or unreadable.
     std::optional<Metrics> MetricsOf(FontFace face, bool bold, int pixelSize);
 
+    // Opens what every text's layout reads first (each face and weight's metrics and glyph set), so a
+    // program can do it while it waits for something else instead of at its first text.
+    void OpenFaces();
+
     std::size_t OpenSizes() const { return sized_.size(); }
 
 private:
+    static constexpr int kProbeSize = 12;  // any size tells which glyphs a face has
+
     using FileKey = std::tuple<FontFace, bool>;
     using SizeKey = std::tuple<FontFace, bool, int>;
     // Where a face and weight's font comes from: its file on disk mapped when the assets have one, so

@@ -32,6 +32,8 @@ public:
     int PixelWidth() const override { return width_; }
     int PixelHeight() const override { return height_; }
 
+    // Opens the fonts' faces now rather than at the first text (see FontLibrary::OpenFaces).
+    void OpenFonts() { fonts_.OpenFaces(); }
     bool Ok() const { return renderer_ != nullptr; }
     // The last drawn frame; pixels outside the image read as transparent black.
     Rgba8 Pixel(int x, int y) const;

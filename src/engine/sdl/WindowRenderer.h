@@ -29,6 +29,8 @@ public:
     int PixelWidth() const override;
     int PixelHeight() const override;
 
+    // Opens the fonts' faces now rather than at the first text (see FontLibrary::OpenFaces).
+    void OpenFonts() { fonts_.OpenFaces(); }
     bool Ok() const { return renderer_ != nullptr; }
     // This run tried OpenGL and found it on the CPU.
     bool FoundOpenGlOnTheCpu() const { return foundGlOnCpu_; }
