@@ -1,5 +1,6 @@
-// A steady frame of the play scene while the finger drags over the largest board (6-100): tick, draw
-// list and software rendering at 1080 x 1920, as the desktop loop runs them.
+// Steady frames of the play scene on the largest board (6-100): tick, draw list and software rendering
+// at 1080 x 1920, as the desktop loop runs them, while the finger drags, and once it is up again with
+// only the ring round the stroke's end pulsing (the loop's calm rate, 15 frames a second).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -31,6 +32,26 @@ void BM_PlayDragFrame(benchmark::State& state) {
     harness.Release();
 }
 BENCHMARK(BM_PlayDragFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlayCalmFrame(benchmark::State& state) {
+    SceneFrameRig rig;
+    HeadlessHarness& harness = rig.Harness();
+    RynData::World = 6;
+    RynData::Level = 100;
+    harness.LoadScene(SceneNames::Play);
+    harness.Advance(1.5);
+    const Vec2 start = harness.ReferencePointOf(*MapData::instance->NodeObject(0));
+    harness.Press(start);
+    harness.Release();
+    harness.Advance(1);
+    rig.Draw();
+    constexpr double kCalmFrame = 1.0 / 15;
+    for (auto _ : state) {
+        harness.GetEngine().Tick(kCalmFrame);
+        rig.Draw();
+    }
+}
+BENCHMARK(BM_PlayCalmFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ryn
