@@ -13,7 +13,8 @@ class Config;
 struct CommandLine;
 
 // The process exit code. Owns what happens once per process: the store bound with `keys` (derived from
-// the configured secrets, perhaps still being derived) for the whole run. Levels, texts, pages, sprites and fonts come from `assets`.
+// the configured secrets, perhaps still being derived) for the whole run. Levels, texts, pages,
+// sprites and fonts come from `assets`.
 int RunInWindow(const CommandLine& options, Config& config, const std::shared_ptr<const AssetSource>& assets,
                 std::future<StoreKeys> keys);
 

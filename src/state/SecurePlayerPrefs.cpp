@@ -58,7 +58,9 @@ void SecurePlayerPrefs::Use(KeyValueStore& store, StoreKeys keys) {
     cipher_ = std::move(keys.cipher);
 }
 
-void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) { Use(store, StoreKeys::Derive(secrets)); }
+void SecurePlayerPrefs::Use(KeyValueStore& store, const StoreSecrets& secrets) {
+    Use(store, StoreKeys::Derive(secrets));
+}
 
 void SecurePlayerPrefs::UseInMemory(const StoreSecrets& secrets) {
     memoryStore_ = std::make_unique<KeyValueStore>();

@@ -1,6 +1,6 @@
 // Binds the secure store to one engine's store with keys from the configured secrets for as long as this
-// object lives, and takes the configuration's service identifiers and links into RynData and GameLinks. The program's run
-// holds one for the whole process; when it goes (before the engine's store does), the binding ends, so a late call
+// object lives, and takes the configuration's service identifiers and links into RynData and GameLinks. The program's
+// run holds one for the whole process; when it goes (before the engine's store does), the binding ends, so a late call
 // fails loudly instead of reaching a destroyed store. The secrets are taken out of the configuration and wiped once the
 // keys are derived: from then on only the derived keys exist.
 #pragma once

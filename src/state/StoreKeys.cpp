@@ -26,7 +26,8 @@ std::launch OwnThread() {
 }
 
 std::string DeriveNameSuffix(const StoreSecrets& secrets) {
-    std::vector<std::uint8_t> bytes = Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, StoreKeys::blockSize / 8);
+    std::vector<std::uint8_t> bytes =
+        Pbkdf2HmacSha1(secrets.passPhraseA, secrets.salt, kIterations, StoreKeys::blockSize / 8);
     std::string suffix = Base64Encode(bytes);
     WipeBytes(bytes.data(), bytes.size());
     return suffix;
@@ -35,7 +36,8 @@ std::string DeriveNameSuffix(const StoreSecrets& secrets) {
 std::unique_ptr<AesCbcCipher> DeriveCipher(const StoreSecrets& secrets) {
     AesCbcCipher::Key _keys{};
     AesCbcCipher::Iv _iv{};
-    std::vector<std::uint8_t> bytes = Pbkdf2HmacSha1(secrets.passPhraseB, secrets.salt, kIterations, _keys.size() + _iv.size());
+    std::vector<std::uint8_t> bytes =
+        Pbkdf2HmacSha1(secrets.passPhraseB, secrets.salt, kIterations, _keys.size() + _iv.size());
     std::copy_n(bytes.begin(), _keys.size(), _keys.begin());
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(_keys.size()), _iv.size(), _iv.begin());
     auto cipher = std::make_unique<AesCbcCipher>(_keys, _iv);

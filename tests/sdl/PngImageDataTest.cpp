@@ -25,19 +25,17 @@ TEST(PngImageDataTest, AnySplitInflatesToTheRowsInOrder) {
         int rows, strips;
         bool swap;
     };
-    // One strip, several, more strips than rows, a strip count that does not divide the rows.
-    const Case cases[] = {{5, 1, false}, {5, 2, true}, {3, 8, false}, {1, 4, true}, {97, 7, true}, {200, 3, false}};
+    // One strip, several, more strips than rows, a strip count that does not divide the rows, no rows.
+    const Case cases[] = {{5, 1, false}, {5, 2, true},    {3, 8, false}, {1, 4, true},
+                          {97, 7, true}, {200, 3, false}, {0, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows in " << c.strips << " strips");
         constexpr int kWidth = 37;
         constexpr std::ptrdiff_t kPitch = kWidth * 4 + 12;  // rows with padding, which is not written
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kPitch * c.rows));
         for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7 + i / 300) % 251);
-        const PngRows rows{.first = pixels.data(),
-                           .count = c.rows,
-                           .bytes = kWidth * 4,
-                           .pitch = kPitch,
-                           .swapRedBlue = c.swap};
+        const PngRows rows{
+            .first = pixels.data(), .count = c.rows, .bytes = kWidth * 4, .pitch = kPitch, .swapRedBlue = c.swap};
         std::vector<std::uint8_t> want;
         for (int y = 0; y < c.rows; ++y) {
             want.push_back(0);

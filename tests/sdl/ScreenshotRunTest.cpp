@@ -84,7 +84,8 @@ TEST(ScreenshotRunTest, AScreenshotIsNoLaunchAndRewritesNothing) {
     ASSERT_EQ(RunScreenshot(options, firstConfig, assets, StoreKeys::DeriveInBackground(firstConfig.TakeSecrets())), 0);
     const auto firstWrite = std::filesystem::last_write_time(storeFile);
     Config secondConfig = config();
-    ASSERT_EQ(RunScreenshot(options, secondConfig, assets, StoreKeys::DeriveInBackground(secondConfig.TakeSecrets())), 0);
+    ASSERT_EQ(RunScreenshot(options, secondConfig, assets, StoreKeys::DeriveInBackground(secondConfig.TakeSecrets())),
+              0);
     EXPECT_EQ(std::filesystem::last_write_time(storeFile), firstWrite);
 
     {

@@ -14,9 +14,11 @@ namespace ryn {
 
 namespace {
 
-constexpr int kLevel = 1;  // matches find a flat colour's repeats four bytes apart at a fraction of a stronger level's time
+// Level 1 finds a flat colour's repeats four bytes apart at a fraction of a stronger level's time.
+constexpr int kLevel = 1;
 constexpr int kRawDeflate = -15;  // a 32 KiB window, no zlib wrapper of its own
-constexpr int kMemoryLevel = 6;  // a quarter of the default's hash table: less to clear per strip, and no larger on frames
+// A quarter of the default's hash table: less to clear for each strip, and frames come out no larger.
+constexpr int kMemoryLevel = 6;
 constexpr std::uint8_t kZlibHeader[] = {0x78, 0x01};  // deflate, 32 KiB window, fastest level
 
 struct Strip {
@@ -58,9 +60,9 @@ bool DeflateStrip(const PngRows& rows, Strip& strip) {
         }
         strip.adler = adler32(strip.adler, row.data(), static_cast<uInt>(row.size()));
         strip.fedBytes += row.size();
-        const bool end = y + 1 == strip.count;
-        ok = Feed(z, strip.deflated, row.data(), row.size(), !end ? Z_NO_FLUSH : strip.last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = Feed(z, strip.deflated, row.data(), row.size(), Z_NO_FLUSH);
     }
+    ok = ok && Feed(z, strip.deflated, nullptr, 0, strip.last ? Z_FINISH : Z_SYNC_FLUSH);
     strip.deflated.resize(z.total_out);
     deflateEnd(&z);
     return ok;

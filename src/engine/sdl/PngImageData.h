@@ -12,7 +12,7 @@ namespace ryn {
 struct PngRows {
     const std::uint8_t* first = nullptr;
     int count = 0;
-    std::size_t bytes = 0;    // of pixels in one row
+    std::size_t bytes = 0;     // of pixels in one row
     std::ptrdiff_t pitch = 0;  // from one row's start to the next
     bool swapRedBlue = false;  // B, G, R, A pixels, written as R, G, B, A
 };
