@@ -13,14 +13,19 @@
 namespace ryn {
 namespace {
 
-void BM_PlayDragFrame(benchmark::State& state) {
-    SceneFrameRig rig;
-    HeadlessHarness& harness = rig.Harness();
+// 6-100 settled on screen; returns where its first node is.
+Vec2 OpenLargestBoard(HeadlessHarness& harness) {
     RynData::World = 6;
     RynData::Level = 100;
     harness.LoadScene(SceneNames::Play);
     harness.Advance(1.5);
-    const Vec2 start = harness.ReferencePointOf(*MapData::instance->NodeObject(0));
+    return harness.ReferencePointOf(*MapData::instance->NodeObject(0));
+}
+
+void BM_PlayDragFrame(benchmark::State& state) {
+    SceneFrameRig rig;
+    HeadlessHarness& harness = rig.Harness();
+    const Vec2 start = OpenLargestBoard(harness);
     harness.Press(start);
     float angle = 0;
     for (auto _ : state) {
@@ -36,12 +41,7 @@ BENCHMARK(BM_PlayDragFrame)->Unit(benchmark::kMillisecond);
 void BM_PlayCalmFrame(benchmark::State& state) {
     SceneFrameRig rig;
     HeadlessHarness& harness = rig.Harness();
-    RynData::World = 6;
-    RynData::Level = 100;
-    harness.LoadScene(SceneNames::Play);
-    harness.Advance(1.5);
-    const Vec2 start = harness.ReferencePointOf(*MapData::instance->NodeObject(0));
-    harness.Press(start);
+    harness.Press(OpenLargestBoard(harness));
     harness.Release();
     harness.Advance(1);
     rig.Draw();
