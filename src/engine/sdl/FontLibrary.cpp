@@ -95,9 +95,8 @@ std::optional<FontLibrary::FontFile> FontLibrary::FindFile(const FileKey& key) c
 
 FontPtr FontLibrary::Open(const SizeKey& key, const FontFile& file) {
     const int size = std::get<int>(key);
-    const void* bytes = file.mapped ? static_cast<const void*>(file.mapped->Bytes().data()) : file.bytes.data();
-    const std::size_t length = file.mapped ? file.mapped->Bytes().size() : file.bytes.size();
-    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes, static_cast<int>(length)), 1, size));
+    const std::span<const std::byte> data = file.Data();
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, size));
     if (!font) {
         log_.Error("cannot open font " + file.name + ": " + TTF_GetError());
         missing_.insert(std::get<FontFace>(key));

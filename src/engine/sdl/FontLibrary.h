@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -61,6 +62,8 @@ private:
         std::optional<MappedFile> mapped;
         std::string bytes;
         bool synthetic = false;  // the regular file, made bold by FreeType
+
+        std::span<const std::byte> Data() const { return mapped ? mapped->Bytes() : std::as_bytes(std::span(bytes)); }
     };
     struct SizedFont {
         FontPtr font;
